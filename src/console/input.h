@@ -1,0 +1,26 @@
+// ReadInputLine, the one reader of typed lines: echo through GameOutput,
+// upper case, backspace, the function and cursor key shortcuts, and "?", "-"
+// and "+". Also the text cursor's shapes and the key chart.
+#pragma once
+
+#include <string_view>
+
+#include "world/game.h"
+
+namespace yol {
+
+// Reads one typed line (at most 80 characters, upper case). Throws
+// InputEnded when the keyboard input has ended.
+LineText ReadInputLine(Game& game);
+
+// The text of an extended key's shortcut, empty for a scan code without one.
+std::string_view ShortcutText(int scan_code);
+
+// The "EXPLAIN KEYS" chart, with its pause.
+void ShowKeyChart(Game& game);
+
+void HideCursor(Game& game);
+void InputCursor(Game& game);
+void RestoreCursor(Game& game);
+
+}  // namespace yol

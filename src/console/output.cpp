@@ -1,0 +1,84 @@
+#include "console/output.h"
+
+#include <string>
+
+#include "console/colours.h"
+#include "console/input.h"
+#include "platform/services.h"
+#include "platform/terminal.h"
+#include "world/stop.h"
+
+namespace yol {
+namespace {
+
+constexpr std::size_t kPieceSize = 128;
+
+// The device routine: where one piece of a write leaves the channel.
+void ShowPiece(Game& game, std::string_view piece) {
+  if (piece.substr(0, 3) == " \r\n") {
+    game.platform.terminal->Write(kLineEnd);  // no blank is left on the screen
+  } else {
+    game.platform.terminal->Write(piece);
+  }
+  if (game.console.scriptingOn && game.platform.printer != nullptr && !piece.empty()) {
+    std::string reason;
+    if (!game.platform.printer->Print(piece, reason)) {
+      // The printer refused the copy: say so once, stop scripting, play on.
+      game.console.scriptingOn = false;
+      ConsoleWriteLine(game, " *** The printer failed (" + reason + "); scripting is off ***");
+    }
+  }
+}
+
+void Send(Game& game, std::string_view text) {
+  if (text.empty()) {
+    ShowPiece(game, text);
+    return;
+  }
+  for (std::size_t at = 0; at < text.size(); at += kPieceSize) ShowPiece(game, text.substr(at, kPieceSize));
+}
+
+}  // namespace
+
+void Write(Game& game, std::string_view text) { Send(game, text); }
+
+void WriteLine(Game& game, std::string_view text) {
+  std::string line(text);
+  line.append(kLineEnd);
+  Send(game, line);
+}
+
+void WriteChar(Game& game, char c) { Send(game, std::string_view(&c, 1)); }
+
+void WriteEmptyLine(Game& game) { WriteLine(game, " "); }
+
+void ConsoleWrite(Game& game, std::string_view text) { game.platform.terminal->Write(text); }
+
+void ConsoleWriteLine(Game& game, std::string_view text) {
+  game.platform.terminal->Write(text);
+  game.platform.terminal->Write(kLineEnd);
+}
+
+bool PrinterReady(Game& game) { return game.platform.printer != nullptr && game.platform.printer->Ready(); }
+
+void StartScripting(Game& game) {
+  if (PrinterReady(game)) {
+    game.console.scriptingOn = true;
+  } else {
+    WriteLine(game, " *** Printer is not ready to Print ***");
+  }
+}
+
+void StopScripting(Game& game) { game.console.scriptingOn = false; }
+
+void PauseForReturn(Game& game) {
+  WriteEmptyLine(game);
+  UseInputColours(game);
+  HideCursor(game);
+  Write(game, "                    -- Hit <RETURN> to continue --");
+  if (!game.platform.terminal->ReadPlainLine()) throw InputEnded{};
+  UseTextColours(game);
+  WriteEmptyLine(game);
+}
+
+}  // namespace yol

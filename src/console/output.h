@@ -1,0 +1,35 @@
+// GameOutput, the one channel for all game text: it shows every write on the
+// screen and, while scripting, copies the same bytes to the printer.
+// ConsoleOutput writes to the screen only. Text is code page 437; a line end
+// is carriage return and line feed.
+#pragma once
+
+#include <string_view>
+
+#include "world/game.h"
+
+namespace yol {
+
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+// GameOutput: a text; a text and a line end; one character; the program's
+// empty line, which is a line holding one blank.
+void Write(Game& game, std::string_view text);
+void WriteLine(Game& game, std::string_view text);
+void WriteChar(Game& game, char c);
+void WriteEmptyLine(Game& game);
+
+// ConsoleOutput: the screen only, never the printer.
+void ConsoleWrite(Game& game, std::string_view text);
+void ConsoleWriteLine(Game& game, std::string_view text);
+
+// The printer copy (SCRIPT and UNSCRIPT).
+bool PrinterReady(Game& game);
+void StartScripting(Game& game);
+void StopScripting(Game& game);
+
+// "-- Hit <RETURN> to continue --": waits for a line; LinesSincePause is the
+// caller's to reset.
+void PauseForReturn(Game& game);
+
+}  // namespace yol

@@ -1,0 +1,87 @@
+#include "control/options.h"
+
+#include <charconv>
+
+namespace yol {
+namespace {
+
+// Splits "--name=value" into its two parts.
+std::pair<std::string, std::optional<std::string>> SplitOption(const std::string& arg) {
+  const auto eq = arg.find('=');
+  if (eq == std::string::npos) return {arg, std::nullopt};
+  return {arg.substr(0, eq), arg.substr(eq + 1)};
+}
+
+}  // namespace
+
+OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
+  OptionsResult result;
+  ProgramOptions& o = result.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!arg.starts_with("--")) {
+      o.words.push_back(arg);
+      continue;
+    }
+    auto [name, value] = SplitOption(arg);
+    const auto take_value = [&]() -> std::optional<std::string> {
+      if (value) return value;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+    const auto no_value = [&] {
+      if (value) result.error = "option " + name + " takes no value";
+    };
+    if (name == "--plain") {
+      o.plain = true;
+      no_value();
+    } else if (name == "--no-delay") {
+      o.noDelay = true;
+      no_value();
+    } else if (name == "--help") {
+      o.help = true;
+      no_value();
+    } else if (name == "--version") {
+      o.version = true;
+      no_value();
+    } else if (name == "--seed") {
+      const auto text = take_value();
+      std::uint32_t seed = 0;
+      if (!text || text->empty() ||
+          std::from_chars(text->data(), text->data() + text->size(), seed).ptr != text->data() + text->size()) {
+        result.error = "option --seed needs a whole number from 0 to 4294967295";
+      } else {
+        o.seed = seed;
+      }
+    } else if (name == "--printer") {
+      const auto text = take_value();
+      if (!text || text->empty()) {
+        result.error = "option --printer needs a file name";
+      } else {
+        o.printer = *text;
+      }
+    } else {
+      result.error = "unknown option " + name;
+    }
+    if (!result.error.empty()) return result;
+  }
+  return result;
+}
+
+std::string OptionsHelp() {
+  return "Usage: yol [OPTIONS] NAME [/L] [/B]\n"
+         "Plays the compiled Quillorn game NAME (NAME.DA1 ... NAME.D$$ in NAME's directory).\n"
+         "\n"
+         "  /L              echo typed letters as typed instead of in upper case\n"
+         "  /B              accepted for compatibility; no effect on this system\n"
+         "  --plain         plain console: text on standard output, keys from standard input\n"
+         "                  (chosen by itself when either is not a terminal)\n"
+         "  --no-delay      skip every timed wait (credits pause, waits, tones)\n"
+         "  --seed N        seed the random generator with N, to repeat a game exactly\n"
+         "  --printer PATH  the file that SCRIPT appends its copy of the play to\n"
+         "                  (default: NAME.PRN in the game's directory)\n"
+         "  --help          show this text\n"
+         "  --version       show the version\n";
+}
+
+}  // namespace yol

@@ -1,0 +1,259 @@
+#include "control/startup.h"
+
+#include <fstream>
+
+#include "console/colours.h"
+#include "console/input.h"
+#include "console/output.h"
+#include "engine/tokens.h"
+#include "engine/room_description.h"
+#include "parser/vocabulary.h"
+#include "parser/words.h"
+#include "platform/services.h"
+#include "platform/terminal.h"
+#include "world/loader.h"
+#include "world/stop.h"
+
+namespace yol {
+namespace {
+
+// Reads a game's text file (title, instructions, order form) a line at a
+// time, each line cut at 80 characters; line ends may be CR LF or LF.
+class TextFileReader {
+ public:
+  explicit TextFileReader(const std::filesystem::path& path) : in_(path, std::ios::binary) {}
+  bool IsOpen() const { return static_cast<bool>(in_); }
+  // False when the file has no more lines.
+  bool Next(LineText& line) {
+    std::string text;
+    if (!std::getline(in_, text)) return false;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    line = text;
+    return true;
+  }
+  bool AtEnd() { return in_.peek() == std::char_traits<char>::eof(); }
+
+ private:
+  std::ifstream in_;
+};
+
+bool GameFileExists(const Game& game, std::string_view name) {
+  std::ifstream in(GameFile(game, name), std::ios::binary);
+  return static_cast<bool>(in);
+}
+
+void WriteUsage(Game& game) {
+  WriteEmptyLine(game);
+  WriteLine(game, "Command format: YOL filename");
+  WriteLine(game, " (where \"filename\" is 1..8 characters; do not specify any file extension.)");
+  WriteEmptyLine(game);
+}
+
+}  // namespace
+
+void StartUp(Game& game, const std::vector<std::string>& words) {
+  game.random.seed(game.options.seeded ? game.options.seed : game.platform.clock->Seed());
+  game.console.scriptingOn = false;
+  ReadCommandLine(game, words);
+  HideCursor(game);
+  game.world.newLifePending = true;
+  game.world.lastDescribedRoom = 1000;
+  game.turn.rememberedLine = " ";
+  ShowTitle(game);
+  BuildVerbVocabulary(game);
+  game.world.bonusScore = 0;
+  InitTokenTable(game);
+  LoadGame(game);
+  if (game.world.intro.start >= 1) PauseForReturn(game);
+  game.platform.terminal->ClearScreen();
+  OfferInstructions(game);
+  game.console.linesSincePause = 0;
+  game.parser.playStarted = true;
+  WriteEmptyLine(game);
+  WriteEmptyLine(game);
+  DescribeRoom(game);
+}
+
+void ReadCommandLine(Game& game, const std::vector<std::string>& words) {
+  game.files.finalVersion = false;
+  game.console.echoUpperCase = true;
+  int n = static_cast<int>(words.size());
+  const auto word = [&](int k) { return k < n ? TrimUpper(WordText(words[k])) : LineText(); };
+  // The name keeps its directory part as typed; only its blanks go.
+  std::string name = n >= 1 ? words[0] : std::string();
+  while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  LineText second = word(1);
+  const LineText third = word(2);
+  const auto take_switch = [&](const LineText& w) {
+    if (w == "/L" || w == "L") {
+      game.console.echoUpperCase = false;
+      return true;
+    }
+    if (w == "/B" || w == "B") {
+      game.console.directScreenWrites = false;
+      return true;
+    }
+    return false;
+  };
+  if (take_switch(second)) {
+    second = third;
+    --n;
+  }
+  if (take_switch(third)) --n;
+  const LineText upper_name = TrimUpper(WordText(name));
+  if (n == 1 && upper_name != "?" && upper_name != "HELP") {
+    FindGameFiles(game, name);
+    return;
+  }
+  WriteUsage(game);
+  throw ProgramExit{0};
+}
+
+void FindGameFiles(Game& game, std::string_view name) {
+  // The directory part ends at the last "/" or "\"; a leading drive ("A:")
+  // is accepted and ignored. The directory is used exactly as typed.
+  std::string rest(name);
+  bool drive = false;
+  if (rest.size() >= 2 && rest[1] == ':' &&
+      ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'))) {
+    rest.erase(0, 2);
+    drive = true;
+  }
+  const auto cut = rest.find_last_of("/\\");
+  std::string directory;
+  if (cut != std::string::npos) {
+    directory = rest.substr(0, cut + 1);
+    rest.erase(0, cut + 1);
+    for (char& c : directory) {
+      if (c == '\\') c = '/';
+    }
+    // The final separator goes; a lone one is the root, or after a drive
+    // ("A:\\CASTLE") the current directory of that drive, which is ours.
+    if (directory.size() > 1) {
+      directory.pop_back();
+    } else if (drive) {
+      directory.clear();
+    }
+  }
+  if (!directory.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(directory, ec)) {
+      ConsoleWriteLine(game, "Cannot find directory: " + directory);
+      throw ProgramExit{0};
+    }
+  }
+  GameFiles& f = game.files;
+  f.directory = directory;
+  f.baseName = TrimUpper(WordText(rest));
+  f.datFileName = f.baseName + ".DAT";
+  f.titleFileName = f.baseName + ".TTL";
+  f.descriptionFileName = f.baseName + ".D$$";
+  f.instructionsFileName = f.baseName + ".INS";
+  if (GameFileExists(game, f.descriptionFileName) && GameFileExists(game, f.baseName + ".DA1") &&
+      GameFileExists(game, f.baseName + ".DA2")) {
+    f.finalVersion = true;
+    return;
+  }
+  if (GameFileExists(game, f.datFileName)) return;
+  WriteEmptyLine(game);
+  WriteLine(game, "Final version data file not present on default drive.");
+  WriteLine(game, "You need to compile your adventure, before playing it.");
+  WriteLine(game, "(i.e., First \"QLNMAKE MIRETON\")");
+  WriteLine(game, "YOL program terminated.");
+  throw ProgramExit{0};
+}
+
+void CentreLine(Game& game, std::string_view text) {
+  if (game.console.linesSincePause > 22) {
+    PauseForReturn(game);
+    game.console.linesSincePause = 0;
+  }
+  std::size_t first = 0;
+  while (first < text.size() && text[first] == ' ') ++first;
+  const std::string_view shown = text.substr(first);
+  const int blanks = (80 - static_cast<int>(shown.size())) / 2;
+  Write(game, std::string(static_cast<std::size_t>(std::max(blanks, 0)), ' '));
+  WriteLine(game, shown);
+  ++game.console.linesSincePause;
+}
+
+void ShowTitle(Game& game) {
+  ApplyColours(game, "DEFAULT");
+  game.console.scriptingOn = false;
+  WriteEmptyLine(game);
+  game.console.linesSincePause = 1;
+  if (GameFileExists(game, game.files.titleFileName)) {
+    TextFileReader title(GameFile(game, game.files.titleFileName));
+    LineText line;
+    bool have = title.Next(line);
+    if (have && TrimUpper(line).view().starts_with("COLOR")) {
+      ApplyColours(game, TrimUpper(line));
+      have = title.Next(line);
+    }
+    UseInputColours(game);
+    game.platform.terminal->ClearScreen();
+    for (; have && line != "END OF FILE"; have = title.Next(line)) {
+      if (line.empty()) {
+        ConsoleWrite(game, kLineEnd);
+      } else {
+        CentreLine(game, line);
+      }
+    }
+  }
+  UseTextColours(game);
+  WriteEmptyLine(game);
+  ++game.console.linesSincePause;
+  CentreLine(game, "YOL " YOL_VERSION ", a player for the Quillorn adventure construction kit");
+  CentreLine(game, "Quillorn and its games are the property of their authors; all rights reserved.");
+  CentreLine(game, "Written by the YOL developers for the players of Quillorn games.");
+  Write(game, " ");
+  CentreLine(game, "Quillorn is distributed by");
+  CentreLine(game, "Marrowvale");
+  CentreLine(game, "14 Lantern Row");
+  CentreLine(game, "Mireton MV3 8QL");
+  Write(game, " ");
+  game.console.linesSincePause = Wrap16(game.console.linesSincePause + 2);
+  game.platform.clock->Sleep(5000);
+  WriteEmptyLine(game);
+  if (game.files.finalVersion) CentreLine(game, "Reading data, please wait (should take 10 to 15 seconds)");
+  game.console.linesSincePause = 1;
+  Write(game, " ");
+}
+
+void OfferInstructions(Game& game) {
+  Terminal& terminal = *game.platform.terminal;
+  if (!GameFileExists(game, game.files.instructionsFileName)) {
+    terminal.ClearScreen();
+    return;
+  }
+  Write(game, "Would you like to read the instructions ? ");
+  const LineText answer = ReadInputLine(game);
+  if (!answer.empty() && UpperChar(answer[0]) == 'N') {
+    terminal.ClearScreen();
+    return;
+  }
+  terminal.ClearScreen();
+  TextFileReader instructions(GameFile(game, game.files.instructionsFileName));
+  int counter = 0;
+  while (true) {
+    if (++counter == 22) {
+      PauseForReturn(game);
+      counter = 0;
+    }
+    LineText line;
+    instructions.Next(line);
+    WriteLine(game, line);
+    if (line.view().find("END OF FILE") != std::string_view::npos || instructions.AtEnd()) break;
+  }
+  PauseForReturn(game);
+  terminal.ClearScreen();
+}
+
+char AskYesNo(Game& game) {
+  Write(game, "Please answer Yes or No: ");
+  const LineText answer = ReadInputLine(game);
+  return answer.empty() ? '\0' : UpperChar(answer[0]);
+}
+
+}  // namespace yol

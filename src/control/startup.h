@@ -1,0 +1,30 @@
+// From the launch of the program to the first prompt: the command line, the
+// game's files, the title screen and credits, loading, the introduction, the
+// instructions and the first room.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/game.h"
+
+namespace yol {
+
+// The whole start-up; returns once the first room has been described.
+// `words` are the command-line words left after the options. Throws
+// ProgramExit for the usage text and missing game files.
+void StartUp(Game& game, const std::vector<std::string>& words);
+
+// Reads the command-line words: the game's name and the /L and /B switches.
+void ReadCommandLine(Game& game, const std::vector<std::string>& words);
+// Splits off the directory and checks that the game's files are there.
+void FindGameFiles(Game& game, std::string_view name);
+void ShowTitle(Game& game);
+void CentreLine(Game& game, std::string_view text);
+void OfferInstructions(Game& game);
+// "Please answer Yes or No: " and the first character of the answer in upper
+// case ('\0' for an empty answer).
+char AskYesNo(Game& game);
+
+}  // namespace yol

@@ -1,0 +1,205 @@
+#include "control/turn_loop.h"
+
+#include <fstream>
+
+#include "console/colours.h"
+#include "console/input.h"
+#include "console/output.h"
+#include "control/ending.h"
+#include "engine/interpreter.h"
+#include "engine/room_description.h"
+#include "parser/cleanup.h"
+#include "parser/sentence.h"
+#include "platform/terminal.h"
+#include "verbs/dispatch.h"
+#include "verbs/doors.h"
+#include "verbs/hostility.h"
+
+namespace yol {
+namespace {
+
+bool IsQuitVerb(const WordText& verb) { return verb == "QUIT" || verb == "Q"; }
+
+// Cuts the next sentence off RemainingLine at the first " THEN " or " AND ".
+LineText CutSentence(Game& game) {
+  TurnState& t = game.turn;
+  const std::string_view line = t.remainingLine;
+  const auto then_at = line.find(" THEN ");
+  const auto and_at = line.find(" AND ");
+  if (then_at == std::string_view::npos && and_at == std::string_view::npos) {
+    t.moreSentences = false;
+    return t.remainingLine;
+  }
+  t.severalSentences = true;
+  t.moreSentences = true;
+  const std::size_t cut = std::min(then_at, and_at);
+  const LineText sentence(line.substr(0, cut));
+  // The rest starts five characters after the cut: after " AND " with its
+  // next word, after " THEN " with a blank.
+  t.remainingLine = LineText(line.substr(std::min(line.size(), cut + 5)));
+  return sentence;
+}
+
+// The three metacommand passes of a sentence.
+void RunMetacommandPasses(Game& game) {
+  ParserState& p = game.parser;
+  ParsedCommand& c = p.command;
+  // Every turn, with the words "ANY": the commands filed under ANY.
+  p.addressedCreatureSaved = p.addressedCreature;
+  p.addressedCreature = 0;
+  WordText any_verb = "ANY", any_noun = "ANY", any_object = "ANY";
+  RunMetacommands(game, any_verb, any_noun, any_object);
+  p.addressedCreature = p.addressedCreatureSaved;
+  // A line spoken to a creature: the commands for anyone, also when the
+  // pass for ANY ended the turn.
+  if (p.addressedCreature != 0 && p.addressedCreature != kAddressAnyone) {
+    p.addressedCreatureSaved = p.addressedCreature;
+    p.addressedCreature = kAddressAnyone;
+    RunMetacommands(game, c.verb, c.noun, c.object);
+    p.addressedCreature = p.addressedCreatureSaved;
+  }
+  // The commands of the verb, or of the creature spoken to.
+  if (game.world.continueTurn) RunMetacommands(game, c.verb, c.noun, c.object);
+}
+
+// Plays one parsed sentence: metacommands, presence check, built-in verb,
+// room description, hostile creatures, and the room's end marks.
+void PlayParsedSentence(Game& game) {
+  World& w = game.world;
+  ParsedCommand& c = game.parser.command;
+  w.turnCount = Wrap16(w.turnCount + 1);
+  w.newLife = w.newLifePending;
+  w.newLifePending = false;
+  if (w.hasCommands) RunMetacommandPasses(game);
+  if (w.continueTurn) CheckNounsPresent(game, c.noun, c.object);
+  if (w.continueTurn) DispatchVerb(game, c.verb, c.noun, c.preposition, c.object);
+  DescribeRoom(game);
+  HostilityTurn(game);
+  const RoomRecord& room = RoomAt(game, w.currentRoom);
+  w.gameWon = room.winsGame;
+  w.gameEnded = room.endsGame;
+  if (!w.playerDead) w.playerDead = room.killsPlayer;
+}
+
+void PlaySentences(Game& game) {
+  World& w = game.world;
+  TurnState& t = game.turn;
+  // "AGAIN" inside a line repeats the remembered line, which may hold the
+  // same "AGAIN": a line repeats at most once, so it always ends.
+  bool repeated = false;
+  while (true) {
+    if (t.remainingLine == "AGAIN" || t.remainingLine == "G") {
+      if (repeated) return;
+      repeated = true;
+      t.remainingLine = t.rememberedLine;
+    } else {
+      t.rememberedLine = t.remainingLine;
+    }
+    const LineText sentence = CutSentence(game);
+    w.continueTurn = true;
+    ParseSentence(game, sentence);
+    const ParsedCommand& c = game.parser.command;
+    game.parser.previousVerb = c.verb;
+    if (!c.failed) PlayParsedSentence(game);
+    if (w.playerDead && !w.gameEnded && w.maxLives > 0) Resurrect(game);
+    game.console.linesSincePause = Wrap16(game.console.linesSincePause + 2);
+    if (IsQuitVerb(c.verb) || w.playerDead || w.gameWon || w.gameEnded || c.failed || !t.moreSentences) return;
+  }
+}
+
+void DescribeAsLook(Game& game) {
+  game.parser.command.verb = "LOOK";
+  DescribeRoom(game);
+}
+
+}  // namespace
+
+std::string StatusLineText(const Game& game, int score) {
+  std::string line = std::string(50, ' ') + "SCORE:" + std::string(9, ' ') + "MOVE:" + std::string(10, ' ');
+  const auto put = [&](std::size_t column, std::string_view text) {
+    const std::size_t at = column - 1;
+    line.replace(at, std::min(text.size(), line.size() - at), text.substr(0, line.size() - at));
+  };
+  if (IsRoom(game, game.world.currentRoom)) put(2, RoomAt(game, game.world.currentRoom).name);
+  put(58, std::to_string(score));
+  put(72, std::to_string(game.world.turnCount));
+  return line;
+}
+
+void DrawStatusLine(Game& game, int score) {
+  game.platform.terminal->ShowStatusLine(StatusLineText(game, score), StatusPair(game));
+}
+
+void PrintOrderForm(Game& game) {
+  std::ifstream form(GameFile(game, "ORDERFRM.QLN"), std::ios::binary);
+  if (!form) {
+    WriteLine(game, "THE ORDER FORM FILE (ORDERFRM.QLN) IS NOT ON THE DISK.");
+    WriteLine(game, "Write or call Marrowvale for information on ordering the");
+    WriteLine(game, "Quillorn (QLN) and its associated Adventure games.");
+    return;
+  }
+  const bool was_scripting = game.console.scriptingOn;
+  if (!was_scripting) StartScripting(game);
+  std::string text;
+  while (std::getline(form, text)) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    const LineText line(text);
+    WriteLine(game, line);
+    if (line.view().find("END OF FILE") != std::string_view::npos) break;
+  }
+  if (!was_scripting) StopScripting(game);
+}
+
+void PlayCommandLine(Game& game, const LineText& typed, int score) {
+  TurnState& t = game.turn;
+  Terminal& terminal = *game.platform.terminal;
+  t.remainingLine = TakeAddressee(game, CleanUpLine(typed));
+  t.severalSentences = false;
+  t.moreSentences = false;
+  HideCursor(game);
+  UseTextColours(game);
+  game.console.linesSincePause = 0;
+  if (t.remainingLine.view().starts_with("COLORS")) {
+    ApplyColours(game, t.remainingLine);
+    UseTextColours(game);
+    terminal.ClearScreen();
+    DrawStatusLine(game, score);
+    UseTextColours(game);
+    terminal.ClearWindow();
+    WriteEmptyLine(game);
+    DescribeAsLook(game);
+  } else if (t.remainingLine == "PRINT ORDER FORM") {
+    PrintOrderForm(game);
+    terminal.ClearWindow();
+    WriteEmptyLine(game);
+    WriteLine(game, "You just received 10 extra points for printing the order form.");
+    WriteEmptyLine(game);
+    game.world.bonusScore = Wrap16(game.world.bonusScore + 10);
+    DescribeAsLook(game);
+  } else {
+    PlaySentences(game);
+  }
+}
+
+bool GameIsOver(const Game& game) {
+  const World& w = game.world;
+  return IsQuitVerb(game.parser.command.verb) || w.playerDead || w.gameWon || w.gameEnded;
+}
+
+void RunGame(Game& game) {
+  do {
+    const int score = TotalScore(game);
+    DrawStatusLine(game, score);
+    WriteEmptyLine(game);
+    Write(game, "What Now? ");
+    UseInputColours(game);
+    InputCursor(game);
+    game.parser.previousVerb = " ";
+    game.console.keyShortcutsOn = true;
+    const LineText typed = ReadInputLine(game);
+    game.console.keyShortcutsOn = false;
+    PlayCommandLine(game, typed, score);
+  } while (!GameIsOver(game));
+}
+
+}  // namespace yol

@@ -1,0 +1,29 @@
+// The turn loop: the status line, the "What Now? " prompt, one command line
+// a turn, each of its sentences played in turn, until the game ends.
+#pragma once
+
+#include <string>
+
+#include "world/game.h"
+
+namespace yol {
+
+// The status line: the room's name at column 2, the score at column 58 and
+// the moves at column 72 over the 80-column template.
+std::string StatusLineText(const Game& game, int score);
+void DrawStatusLine(Game& game, int score);
+
+// The "PRINT ORDER FORM" command.
+void PrintOrderForm(Game& game);
+
+// Plays one typed command line (after the prompt): the line commands, or
+// every sentence of it.
+void PlayCommandLine(Game& game, const LineText& typed, int score);
+
+// True once the player quit, won, ended the game or died for good.
+bool GameIsOver(const Game& game);
+
+// Plays until the game ends; the caller writes the final report.
+void RunGame(Game& game);
+
+}  // namespace yol

@@ -1,0 +1,7 @@
+#include "engine/interpreter.h"
+
+namespace yol {
+
+void RunMetacommands(Game&, WordText&, WordText&, WordText&) {}
+
+}  // namespace yol

@@ -1,0 +1,78 @@
+// A whole compiled game as its six files hold it, and the readers and writers
+// of those files. The player, the compiler, the decompiler and the tests all
+// go through here, so there is one description of the formats.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "format/header.h"
+#include "format/records.h"
+
+namespace yol {
+
+struct CompiledGame {
+  GameHeader header;
+  std::vector<RoomRecord> rooms;          // room 2 first
+  std::vector<NounRecord> nouns;          // noun 200 first
+  std::vector<CreatureRecord> creatures;  // creature 300 first
+  std::vector<CommandRecord> commands;    // command 1 first
+  std::vector<LineText> descriptionLines;  // record 0 first
+  bool operator==(const CompiledGame&) const = default;
+};
+
+// The file name of a game file: the base name and the extension ("DA1",
+// "D$$", ...). Game files are found whatever the case of their names on disk;
+// when none exists the upper-case name is given.
+std::filesystem::path GameFilePath(const std::filesystem::path& directory, const std::string& base_name,
+                                   const std::string& extension);
+
+// The file of that name in the directory, whatever its case on disk.
+std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& directory,
+                                                          const std::string& name);
+
+// Reads a whole file; throws FormatError when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+// Record files: the first `count` records of the file. Throws FormatError
+// when the file is missing or holds fewer records; extra records are ignored.
+std::vector<RoomRecord> ReadRoomFile(const std::filesystem::path& path, int count);
+std::vector<NounRecord> ReadNounFile(const std::filesystem::path& path, int count);
+std::vector<CreatureRecord> ReadCreatureFile(const std::filesystem::path& path, int count);
+std::vector<CommandRecord> ReadCommandFile(const std::filesystem::path& path, int count);
+
+// The description file, open for reading records by number.
+class DescriptionFile {
+ public:
+  // Throws FormatError when the file cannot be opened.
+  explicit DescriptionFile(const std::filesystem::path& path);
+  int RecordCount() const { return record_count_; }
+  // Record n (from 0). Throws FormatError when it cannot be positioned or read.
+  LineText Read(int record);
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::ifstream file_;
+  int record_count_ = 0;
+};
+
+std::vector<LineText> ReadDescriptionLines(const std::filesystem::path& path);
+
+// Checks what the header promises against the other files: index entries
+// within 1 .. CommandCount, text ranges within the description file, the
+// start room among the rooms. Throws FormatError naming the file.
+void CheckGameConsistency(const GameHeader& header, int description_records, const std::string& header_file);
+
+// Reads all six files (NAME.DA4 and NAME.DA5 only when the header needs them).
+CompiledGame ReadCompiledGame(const std::filesystem::path& directory, const std::string& base_name);
+
+// Writes all six files with upper-case names; byte for byte what the reader reads.
+void WriteCompiledGame(const CompiledGame& game, const std::filesystem::path& directory,
+                       const std::string& base_name);
+
+}  // namespace yol

@@ -1,0 +1,180 @@
+#include "format/header.h"
+
+#include <charconv>
+
+#include "format/format_error.h"
+
+namespace yol {
+namespace {
+
+class HeaderReader {
+ public:
+  HeaderReader(std::string_view text, const std::string& file) : text_(text), file_(file) {}
+
+  std::string_view NextLine(const char* what) {
+    if (at_ >= text_.size()) {
+      throw FormatError(file_, "line " + std::to_string(line_number_ + 1) + ": the file ends before " + what);
+    }
+    const auto end = text_.find('\n', at_);
+    std::string_view line = text_.substr(at_, end == std::string_view::npos ? std::string_view::npos : end - at_);
+    at_ = end == std::string_view::npos ? text_.size() : end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ++line_number_;
+    return line;
+  }
+
+  // A number: leading blanks skipped, the rest of the line after it ignored.
+  Int16 Number(const char* what) {
+    std::string_view line = NextLine(what);
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    std::size_t j = i;
+    if (j < line.size() && (line[j] == '-' || line[j] == '+')) ++j;
+    const std::size_t digits = j;
+    while (j < line.size() && line[j] >= '0' && line[j] <= '9') ++j;
+    if (j == digits) Fail(std::string("expected a number for ") + what + ", found \"" + Printable(line) + "\"");
+    long value = 0;
+    const char* first = line.data() + (line[i] == '+' ? i + 1 : i);
+    auto [ptr, ec] = std::from_chars(first, line.data() + j, value);
+    (void)ptr;
+    if (ec != std::errc() || value < -32768 || value > 32767) {
+      Fail(std::string("number out of range for ") + what + ": " + std::string(line.substr(i, j - i)));
+    }
+    return static_cast<Int16>(value);
+  }
+
+  DescriptionRange Range(const char* what) {
+    DescriptionRange r;
+    r.start = Number(what);
+    r.count = Number(what);
+    return r;
+  }
+
+  // A problem with the line read last.
+  [[noreturn]] void Fail(const std::string& problem) const {
+    throw FormatError(file_, "line " + std::to_string(line_number_) + ": " + problem);
+  }
+
+ private:
+  static std::string Printable(std::string_view line) {
+    std::string out;
+    for (char c : line.substr(0, 30)) out.push_back(static_cast<unsigned char>(c) < 32 ? '?' : c);
+    return out;
+  }
+
+  std::string_view text_;
+  const std::string& file_;
+  std::size_t at_ = 0;
+  int line_number_ = 0;
+};
+
+void AppendLine(std::string& out, std::string_view line) {
+  out.append(line);
+  out.append("\r\n");
+}
+void AppendNumber(std::string& out, int value) { AppendLine(out, std::to_string(value)); }
+void AppendRange(std::string& out, const DescriptionRange& r) {
+  AppendNumber(out, r.start);
+  AppendNumber(out, r.count);
+}
+
+}  // namespace
+
+GameHeader ParseHeader(std::string_view text, const std::string& file_name) {
+  HeaderReader in(text, file_name);
+  GameHeader h;
+  h.startRoom = in.Number("the start room");
+  h.treasureRoom = in.Number("the treasure room");
+  h.resurrectionRoom = in.Number("the resurrection room");
+  h.maxLives = in.Number("the number of lives");
+  h.maxScore = in.Number("the possible score");
+  h.roomCount = in.Number("the highest room number");
+  if (h.roomCount > kMaxRoom) in.Fail("highest room number " + std::to_string(h.roomCount) + " is above 199");
+  h.lastNoun = in.Number("the highest noun number");
+  if (h.lastNoun > kMaxNoun) in.Fail("highest noun number " + std::to_string(h.lastNoun) + " is above 299");
+  h.lastCreature = in.Number("the highest creature number");
+  if (h.lastCreature > kMaxCreature) {
+    in.Fail("highest creature number " + std::to_string(h.lastCreature) + " is above 399");
+  }
+  h.commandCount = in.Number("the number of metacommands");
+  if (h.commandCount < 0 || h.commandCount > kMaxCommands) {
+    in.Fail("number of metacommands " + std::to_string(h.commandCount) + " is not between 0 and 400");
+  }
+  h.carriedCount = in.Number("the number of things carried");
+  h.wornCount = in.Number("the number of things worn");
+  h.intro = in.Range("the introduction");
+  for (int k = 1; k <= kMaxQuestions; ++k) {
+    h.questions[k] = in.NextLine("a question");
+    h.answers[k] = in.NextLine("an answer");
+  }
+  h.hasCommands = WordText(in.NextLine("the metacommand mark")) == "TRUE";
+  if (h.hasCommands) {
+    for (int k = 0; k < kIndexEntries; ++k) {
+      h.commandStart[k] = in.Number("the metacommand index");
+      h.commandEnd[k] = in.Number("the metacommand index");
+    }
+  }
+  for (auto& line : h.verbSynonyms) line = in.NextLine("a verb synonym line");
+  for (int m = 1; m <= kMaxMessages; ++m) h.messages[m] = in.Range("a message range");
+  for (int r = 0; r < h.RoomRecordCount(); ++r) {
+    RoomTexts t;
+    t.roomDescr = in.Range("a room text range");
+    t.help = in.Range("a room text range");
+    t.special = in.Range("a room text range");
+    h.roomTexts.push_back(t);
+  }
+  for (int n = 0; n < h.NounRecordCount(); ++n) {
+    NounTexts t;
+    t.nounDescr = in.Range("a noun text range");
+    t.pushDescr = in.Range("a noun text range");
+    t.pullDescr = in.Range("a noun text range");
+    t.text = in.Range("a noun text range");
+    t.turnDescr = in.Range("a noun text range");
+    t.playDescr = in.Range("a noun text range");
+    h.nounTexts.push_back(t);
+  }
+  if (h.lastCreature > 0) {
+    for (int c = 0; c < h.CreatureRecordCount(); ++c) h.creatureTexts.push_back(in.Range("a creature text range"));
+  }
+  return h;
+}
+
+std::string FormatHeader(const GameHeader& h) {
+  std::string out;
+  for (int v : {h.startRoom, h.treasureRoom, h.resurrectionRoom, h.maxLives, h.maxScore, h.roomCount, h.lastNoun,
+                h.lastCreature, h.commandCount, h.carriedCount, h.wornCount}) {
+    AppendNumber(out, v);
+  }
+  AppendRange(out, h.intro);
+  for (int k = 1; k <= kMaxQuestions; ++k) {
+    AppendLine(out, h.questions[k]);
+    AppendLine(out, h.answers[k]);
+  }
+  AppendLine(out, h.hasCommands ? "TRUE" : "FALSE");
+  if (h.hasCommands) {
+    for (int k = 0; k < kIndexEntries; ++k) {
+      AppendNumber(out, h.commandStart[k]);
+      AppendNumber(out, h.commandEnd[k]);
+    }
+  }
+  for (const auto& line : h.verbSynonyms) AppendLine(out, line);
+  for (int m = 1; m <= kMaxMessages; ++m) AppendRange(out, h.messages[m]);
+  for (int r = 0; r < h.RoomRecordCount(); ++r) {
+    const RoomTexts t = r < static_cast<int>(h.roomTexts.size()) ? h.roomTexts[r] : RoomTexts{};
+    AppendRange(out, t.roomDescr);
+    AppendRange(out, t.help);
+    AppendRange(out, t.special);
+  }
+  for (int n = 0; n < h.NounRecordCount(); ++n) {
+    const NounTexts t = n < static_cast<int>(h.nounTexts.size()) ? h.nounTexts[n] : NounTexts{};
+    for (const auto& r : {t.nounDescr, t.pushDescr, t.pullDescr, t.text, t.turnDescr, t.playDescr}) AppendRange(out, r);
+  }
+  if (h.lastCreature > 0) {
+    for (int c = 0; c < h.CreatureRecordCount(); ++c) {
+      AppendRange(out, c < static_cast<int>(h.creatureTexts.size()) ? h.creatureTexts[c] : DescriptionRange{});
+    }
+  }
+  return out;
+}
+
+}  // namespace yol

@@ -1,0 +1,130 @@
+#include "parser/nouns.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "parser/words.h"
+#include "world/placement.h"
+
+namespace yol {
+namespace {
+
+constexpr std::array<std::string_view, 14> kSpecialNouns = {
+    "ALL", "EXITS", "DOORS", "GAME", "IT", "THEM", "HIM", "HER", "VERB", "NAME", "NOUN", "OBJECT", "ANY", "DOOR",
+};
+
+bool Fits(bool has_synonyms, std::string_view synonyms, std::string_view name, std::string_view word) {
+  if (has_synonyms) return synonyms.find(" " + std::string(word) + " ") != std::string_view::npos;
+  return name == word;
+}
+
+// Nouns 200 to LastNoun, then creatures 300 to LastCreature.
+template <typename Visit>
+void ForEachThing(const Game& game, Visit visit) {
+  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+    if (!visit(n)) return;
+  }
+  for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) {
+    if (!visit(c)) return;
+  }
+}
+
+const WordText& AdjectiveOf(const Game& game, int thing) {
+  return IsNoun(game, thing) ? NounAt(game, thing).adjective : CreatureAt(game, thing).adjective;
+}
+const WordText& NameOf(const Game& game, int thing) {
+  return IsNoun(game, thing) ? NounAt(game, thing).name : CreatureAt(game, thing).name;
+}
+
+}  // namespace
+
+bool WordFits(const Game& game, int thing, std::string_view word) {
+  if (IsNoun(game, thing)) {
+    const NounRecord& n = NounAt(game, thing);
+    return Fits(n.hasSynonyms, n.synonyms, n.name, word);
+  }
+  if (IsCreature(game, thing)) {
+    const CreatureRecord& c = CreatureAt(game, thing);
+    return Fits(c.hasSynonyms, c.synonyms, c.name, word);
+  }
+  return false;
+}
+
+ObjectNumber ResolveNoun(Game& game, std::string_view raw_word) {
+  ParserState& p = game.parser;
+  const LineText word = TrimUpper(raw_word);
+  p.ambiguous = false;
+  const ParsedCommand& command = p.command;
+  if (word == command.noun.view() && command.nounNum != 0) return command.nounNum;
+  if (word == command.object.view() && command.objectNum != 0) return command.objectNum;
+
+  int fits = 0;
+  int first = 0;
+  int chosen = 0;
+  ForEachThing(game, [&](int thing) {
+    if (!WordFits(game, thing, word)) return true;
+    if (fits++ == 0) first = thing;
+    if (AdjectiveOf(game, thing) == p.adjectiveInUse) {
+      chosen = thing;
+      return false;
+    }
+    return true;
+  });
+  if (chosen != 0) return static_cast<ObjectNumber>(chosen);
+  if (fits <= 1) return static_cast<ObjectNumber>(first);
+
+  p.candidateCount = 0;
+  int present = 0;
+  int last_present = 0;
+  ForEachThing(game, [&](int thing) {
+    if (thing < first || !WordFits(game, thing, word) || !IsPresent(game, thing)) return true;
+    if (p.candidateCount < kMaxCandidates) {
+      p.candidates[p.candidateCount] = {static_cast<ObjectNumber>(thing), AdjectiveOf(game, thing),
+                                        NameOf(game, thing)};
+    }
+    p.candidateCount = Wrap16(p.candidateCount + 1);
+    ++present;
+    last_present = thing;
+    return true;
+  });
+  if (present >= 2) {
+    p.ambiguous = true;
+    return static_cast<ObjectNumber>(last_present);
+  }
+  return static_cast<ObjectNumber>(present == 1 ? last_present : first);
+}
+
+ObjectNumber CreatureNumber(Game& game, std::string_view word) {
+  const ObjectNumber n = ResolveNoun(game, word);
+  return IsCreature(game, n) ? n : ObjectNumber{0};
+}
+
+bool IsKnownNounWord(const Game& game, std::string_view raw_word) {
+  const LineText word = TrimUpper(raw_word);
+  if (!word.empty()) {
+    bool digits = true;
+    long long value = 0;
+    for (char c : word) {
+      digits = digits && c >= '0' && c <= '9';
+      if (digits) value = std::min(value * 10 + (c - '0'), 2147483648LL);
+    }
+    if (digits && value < 2147483648LL) return true;
+  }
+  for (std::string_view special : kSpecialNouns) {
+    if (word == special) return true;
+  }
+  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+    if (WordFits(game, n, word)) return true;
+  }
+  return false;
+}
+
+bool IsCreatureWord(const Game& game, std::string_view word) {
+  for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) {
+    if (WordFits(game, c, word)) return true;
+  }
+  return false;
+}
+
+}  // namespace yol

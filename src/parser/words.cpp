@@ -1,0 +1,70 @@
+#include "parser/words.h"
+
+#include <string>
+
+namespace yol {
+
+LineText TrimUpper(std::string_view text) {
+  std::size_t first = 0;
+  while (first < text.size() && text[first] == ' ') ++first;
+  std::size_t last = text.size();
+  while (last > first && text[last - 1] == ' ') --last;
+  std::string out(text.substr(first, last - first));
+  for (char& c : out) c = UpperChar(c);
+  return LineText(out);
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = LowerChar(c);
+  return out;
+}
+
+WordText FirstWord(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && !IsWordChar(text[i])) ++i;
+  std::size_t j = i;
+  while (j < text.size() && IsWordChar(text[j])) ++j;
+  return WordText(text.substr(i, j - i));
+}
+
+LineText RestAfterFirstWord(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && !IsWordChar(text[i])) ++i;
+  if (i == text.size()) return LineText(" ");
+  std::size_t j = i;
+  while (j < text.size() && IsWordChar(text[j])) ++j;
+  std::string rest(text.substr(j));
+  rest.push_back(' ');
+  return LineText(rest);
+}
+
+Int16 FirstNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && !(text[i] >= '0' && text[i] <= '9')) ++i;
+  if (i == text.size()) return 0;
+  long long value = 0;
+  for (std::size_t n = 0; i < text.size() && n < 10 && text[i] >= '0' && text[i] <= '9'; ++i, ++n) {
+    value = value * 10 + (text[i] - '0');
+  }
+  if (value >= 2147483648LL) return 0;
+  return Wrap16(value);
+}
+
+LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::string_view text, bool lower_new) {
+  const std::string old_word(WordText(old_text).view());
+  std::string replacement(WordText(new_text).view());
+  if (lower_new) replacement = LowerCase(replacement);
+  std::string out(LineText(text).view());
+  if (old_word.empty() || replacement.find(old_word) != std::string::npos) return LineText(out);
+  // A replacement holding the old text would never end; the callers' texts
+  // never do, and the bound keeps any other pair from running away.
+  int budget = 4096;
+  for (auto at = out.find(old_word); at != std::string::npos && budget-- > 0; at = out.find(old_word)) {
+    out.replace(at, old_word.size(), replacement);
+    if (out.size() > LineText::kCapacity) out.resize(LineText::kCapacity);
+  }
+  return LineText(out);
+}
+
+}  // namespace yol

@@ -1,0 +1,37 @@
+// Word operations on the program's short texts, shared by the parser and the
+// rest of the game. All work on upper-case text; comparisons are exact.
+#pragma once
+
+#include <string_view>
+
+#include "format/fixed_text.h"
+
+namespace yol {
+
+// Digits, letters of both cases and ":;<=>?@[\]^_`" (codes 48 to 122).
+constexpr bool IsWordChar(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code >= 48 && code <= 122;
+}
+
+constexpr char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Leading and trailing blanks removed, "a".."z" upper-cased, cut to 80.
+LineText TrimUpper(std::string_view text);
+// "A".."Z" lower-cased; nothing else changes.
+std::string LowerCase(std::string_view text);
+// The first run of word characters, cut to 22; empty when there is none.
+WordText FirstWord(std::string_view text);
+// What follows the first word, then one blank; one blank when there is no word.
+LineText RestAfterFirstWord(std::string_view text);
+// The 16-bit value of the first run of digits (at most 10 of them); 0 when
+// there is none or the value is 2147483648 or more.
+Int16 FirstNumber(std::string_view text);
+// Replaces every occurrence of old_text, searching again from the start after
+// each replacement; the text is cut to 80 after each one. old_text and
+// new_text are cut to 22 first; lower_new lower-cases new_text.
+LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::string_view text,
+                    bool lower_new = false);
+
+}  // namespace yol

@@ -1,0 +1,98 @@
+#include "platform/plain_terminal.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace yol {
+
+PlainTerminal::PlainTerminal(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {}
+
+PlainTerminal::~PlainTerminal() { Flush(); }
+
+void PlainTerminal::Write(std::string_view text) {
+  for (char c : text) {
+    if (pending_cr_) {
+      pending_cr_ = false;
+      if (c == '\n') {
+        out_.push_back('\n');
+        continue;
+      }
+      // A carriage return on its own is not written.
+    }
+    if (c == '\r') {
+      pending_cr_ = true;
+    } else if (c == '\n') {
+      out_.push_back('\n');
+    } else {
+      AppendUtf8(out_, Cp437ToCodePoint(static_cast<unsigned char>(c)));
+    }
+  }
+  if (out_.size() > 4096) Flush();
+}
+
+void PlainTerminal::Flush() {
+  std::size_t at = 0;
+  while (at < out_.size()) {
+    const ssize_t n = ::write(output_fd_, out_.data() + at, out_.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // standard output is gone; nothing more can be shown
+    at += static_cast<std::size_t>(n);
+  }
+  out_.clear();
+}
+
+std::optional<unsigned char> PlainTerminal::NextByte() {
+  if (in_at_ >= in_buffer_.size()) {
+    if (input_ended_) return std::nullopt;
+    in_buffer_.resize(4096);
+    ssize_t n;
+    do {
+      n = ::read(input_fd_, in_buffer_.data(), in_buffer_.size());
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+      input_ended_ = true;
+      in_buffer_.clear();
+      in_at_ = 0;
+      return std::nullopt;
+    }
+    in_buffer_.resize(static_cast<std::size_t>(n));
+    in_at_ = 0;
+  }
+  return static_cast<unsigned char>(in_buffer_[in_at_++]);
+}
+
+std::optional<unsigned char> PlainTerminal::ReadKey() {
+  Flush();
+  while (decoded_.empty()) {
+    auto byte = NextByte();
+    if (!byte) return std::nullopt;
+    if (skip_line_feed_) {
+      skip_line_feed_ = false;
+      if (*byte == '\n') continue;
+    }
+    if (*byte == '\r' || *byte == '\n') {
+      skip_line_feed_ = *byte == '\r';
+      decoded_.push_back(13);
+      break;
+    }
+    decoder_.Feed(*byte, decoded_);
+  }
+  const char32_t cp = decoded_.front();
+  decoded_.erase(decoded_.begin());
+  return CodePointToCp437(cp).value_or('?');
+}
+
+bool PlainTerminal::ReadPlainLine() {
+  std::string typed;
+  while (true) {
+    auto key = ReadKey();
+    if (!key) return false;
+    if (*key == 13) break;
+    typed.push_back(static_cast<char>(*key));
+  }
+  Write(typed);
+  Write("\r\n");
+  return true;
+}
+
+}  // namespace yol

@@ -1,0 +1,60 @@
+// A console for tests: keys come from a prepared script, and everything the
+// game shows is kept, with clears, colours and status lines noted in it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/terminal.h"
+
+namespace yol {
+
+class ScriptedTerminal : public Terminal {
+ public:
+  explicit ScriptedTerminal(std::string keys = {}) : keys_(std::move(keys)) {}
+
+  void AddKeys(std::string_view keys) { keys_.append(keys); }
+
+  void Write(std::string_view text) override { screen_.append(text); }
+  std::optional<unsigned char> ReadKey() override {
+    if (at_ >= keys_.size()) return std::nullopt;
+    return static_cast<unsigned char>(keys_[at_++]);
+  }
+  bool ReadPlainLine() override {
+    while (true) {
+      auto key = ReadKey();
+      if (!key) return false;
+      if (*key == 13) return true;
+    }
+  }
+  void ShowStatusLine(std::string_view text, TextColours) override { statusLines_.emplace_back(text); }
+  void ClearWindow() override { ++windowClears_; }
+  void ClearScreen() override { ++screenClears_; }
+  void SetColours(TextColours colours) override { colours_ = colours; }
+  void SetCursorShape(CursorShape shape) override { cursor_ = shape; }
+  bool IsMonochrome() const override { return monochrome_; }
+  void Flush() override {}
+
+  // What was shown, as code page 437 bytes with the control characters.
+  const std::string& screen() const { return screen_; }
+  void ClearShown() { screen_.clear(); }
+  const std::vector<std::string>& statusLines() const { return statusLines_; }
+  int windowClears() const { return windowClears_; }
+  int screenClears() const { return screenClears_; }
+  TextColours colours() const { return colours_; }
+  CursorShape cursor() const { return cursor_; }
+  void SetMonochrome(bool monochrome) { monochrome_ = monochrome; }
+
+ private:
+  std::string keys_;
+  std::size_t at_ = 0;
+  std::string screen_;
+  std::vector<std::string> statusLines_;
+  int windowClears_ = 0;
+  int screenClears_ = 0;
+  TextColours colours_;
+  CursorShape cursor_ = CursorShape::kNormal;
+  bool monochrome_ = false;
+};
+
+}  // namespace yol

@@ -1,0 +1,7 @@
+#include "verbs/hostility.h"
+
+namespace yol {
+
+void HostilityTurn(Game&) {}
+
+}  // namespace yol

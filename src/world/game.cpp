@@ -1,0 +1,70 @@
+#include "world/game.h"
+
+#include <stdexcept>
+
+namespace yol {
+
+int Game::Random(int n) {
+  if (n <= 0) return 0;
+  return static_cast<int>((static_cast<std::uint64_t>(random()) * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+bool IsRoom(const Game& game, int n) { return n >= kFirstRoom && n <= game.world.roomCount; }
+bool IsNoun(const Game& game, int n) { return n >= kFirstNoun && n <= game.world.lastNoun; }
+bool IsCreature(const Game& game, int n) { return n >= kFirstCreature && n <= game.world.lastCreature; }
+
+namespace {
+[[noreturn]] void NoRecord(const char* kind, int n) {
+  throw std::logic_error(std::string("no ") + kind + " record " + std::to_string(n));
+}
+}  // namespace
+
+RoomRecord& RoomAt(Game& game, int n) {
+  if (!IsRoom(game, n)) NoRecord("room", n);
+  return game.world.rooms[n];
+}
+NounRecord& NounAt(Game& game, int n) {
+  if (!IsNoun(game, n)) NoRecord("noun", n);
+  return game.world.nouns[n - kFirstNoun];
+}
+CreatureRecord& CreatureAt(Game& game, int n) {
+  if (!IsCreature(game, n)) NoRecord("creature", n);
+  return game.world.creatures[n - kFirstCreature];
+}
+const RoomRecord& RoomAt(const Game& game, int n) { return RoomAt(const_cast<Game&>(game), n); }
+const NounRecord& NounAt(const Game& game, int n) { return NounAt(const_cast<Game&>(game), n); }
+const CreatureRecord& CreatureAt(const Game& game, int n) { return CreatureAt(const_cast<Game&>(game), n); }
+
+DescriptionRange DescriptionFor(const Game& game, std::string_view key, int n) {
+  const World& w = game.world;
+  const bool room = n >= kFirstRoom && n <= kMaxRoom;
+  const bool noun = n >= kFirstNoun && n <= kMaxNoun;
+  const auto noun_text = [&](DescriptionRange NounTexts::*field) {
+    return noun ? w.nounTexts[n - kFirstNoun].*field : DescriptionRange{};
+  };
+  if (key == "ROOM_DESCR") return room ? w.roomTexts[n].roomDescr : DescriptionRange{};
+  if (key == "SPECIAL") return room ? w.roomTexts[n].special : DescriptionRange{};
+  if (key == "HELP" || key == "NOUN_DESCR") {
+    if (room) return w.roomTexts[n].help;
+    return noun_text(&NounTexts::nounDescr);
+  }
+  if (key == "PLAY_DESCR") return noun_text(&NounTexts::playDescr);
+  if (key == "TURN_DESCR") return noun_text(&NounTexts::turnDescr);
+  if (key == "PUSH_DESCR") return noun_text(&NounTexts::pushDescr);
+  if (key == "PULL_DESCR") return noun_text(&NounTexts::pullDescr);
+  if (key == "TEXT") return noun_text(&NounTexts::text);
+  if (key == "MESSAGE") return n >= 1 && n <= kMaxMessages ? w.messages[n] : DescriptionRange{};
+  if (key == "CREATURE_DESCR") {
+    return n >= kFirstCreature && n <= kMaxCreature ? w.creatureTexts[n - kFirstCreature] : DescriptionRange{};
+  }
+  if (key == "INTRO") return w.intro;
+  return {};
+}
+
+std::filesystem::path GameFile(const Game& game, std::string_view name) {
+  const std::string wanted(name);
+  if (auto found = FindFileIgnoringCase(game.files.directory, wanted)) return *found;
+  return (game.files.directory.empty() ? std::filesystem::path(".") : game.files.directory) / wanted;
+}
+
+}  // namespace yol

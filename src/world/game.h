@@ -1,0 +1,214 @@
+// The whole state of one game and one session: the loaded world (rooms,
+// nouns, creatures, texts, metacommands), the play state, and the state of
+// the console and the parser. Every subsystem works on one Game, passed by
+// reference; there is nothing global besides it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "format/compiled_game.h"
+#include "format/fixed_text.h"
+#include "format/header.h"
+#include "format/records.h"
+
+namespace yol {
+
+class Terminal;
+class Printer;
+class Clock;
+class Speaker;
+
+// Special places of the ObjectNumber scheme.
+inline constexpr ObjectNumber kNowhere = 0;
+inline constexpr ObjectNumber kCarried = 1;
+inline constexpr ObjectNumber kWorn = 1000;
+// Index entries of the metacommands for addressed words.
+inline constexpr ObjectNumber kAddressAnyone = 106;
+inline constexpr ObjectNumber kAddressEveryone = 107;
+
+// The platform services one game is played through.
+struct Platform {
+  Terminal* terminal = nullptr;
+  Printer* printer = nullptr;
+  Clock* clock = nullptr;
+  Speaker* speaker = nullptr;
+};
+
+// Options of the command line that are not part of the game's own rules.
+struct SessionOptions {
+  bool noDelay = false;
+  bool seeded = false;
+  std::uint32_t seed = 0;
+};
+
+struct GameFiles {
+  std::filesystem::path directory;  // the game's directory, as typed
+  WordText baseName;
+  WordText datFileName, titleFileName, descriptionFileName, instructionsFileName;
+  bool finalVersion = false;
+};
+
+// The loaded world and the play state of the game.
+struct World {
+  // Counts and rooms from the game.
+  ObjectNumber currentRoom = 0;
+  ObjectNumber startRoom = 0;
+  ObjectNumber resurrectionRoom = 0;
+  ObjectNumber treasureRoom = 0;
+  ObjectNumber lastDescribedRoom = 1000;
+  Int16 roomCount = 1;
+  Int16 lastNoun = 199;
+  Int16 lastCreature = 0;
+  Int16 commandCount = 0;
+  Int16 maxScore = 0;
+  Int16 maxLives = 0;
+
+  // Play state.
+  Int16 bonusScore = 0;
+  Int16 turnCount = 0;
+  Int16 saveCount = 0;
+  Int16 restoreCount = 0;
+  Int16 lifeNumber = 1;
+  Int16 carriedCount = 0;
+  Int16 wornCount = 0;
+  bool verbose = true;
+  bool playerDead = false;
+  bool gameWon = false;
+  bool gameEnded = false;
+  bool newLifePending = true;
+  bool newLife = false;
+  bool firstVisit = false;
+  bool continueTurn = true;
+  Int16 enteredNumber = 0;
+  bool answerCorrect = false;
+  std::array<bool, kFlagCount> flags{};
+  std::array<Int16, kCounterCount> counters{};
+  std::array<Int16, kVariableCount> variables{};
+
+  // Records, indexed by number minus the first number of their kind.
+  std::array<RoomRecord, kMaxRoom + 1> rooms{};  // indexed by room number; 0 and 1 unused
+  std::array<NounRecord, kMaxNoun - kFirstNoun + 1> nouns{};
+  std::array<CreatureRecord, kMaxCreature - kFirstCreature + 1> creatures{};
+
+  // Texts: description ranges by table, and the small text tables.
+  std::array<RoomTexts, kMaxRoom + 1> roomTexts{};
+  std::array<NounTexts, kMaxNoun - kFirstNoun + 1> nounTexts{};
+  std::array<DescriptionRange, kMaxCreature - kFirstCreature + 1> creatureTexts{};
+  std::array<DescriptionRange, kMaxMessages + 1> messages{};
+  DescriptionRange intro;
+  std::array<LineText, kMaxQuestions + 1> questions{};
+  std::array<LineText, kMaxQuestions + 1> answers{};
+  std::array<std::array<WordText, 5>, 3> genderWords{};
+  std::array<std::array<WordText, 2>, 2> numberWords{};
+
+  // Metacommands: records 1 .. commandCount (index 0 unused).
+  bool hasCommands = false;
+  std::array<CommandRecord, kMaxCommands + 1> commands{};
+  std::array<Int16, kIndexEntries> commandStart{};
+  std::array<Int16, kIndexEntries> commandEnd{};
+};
+
+// The sentence being played, as the parser leaves it.
+struct ParsedCommand {
+  WordText verb, noun, preposition, object;
+  WordText nounAdjective, objectAdjective;
+  ObjectNumber nounNum = 0;
+  ObjectNumber objectNum = 0;
+  bool failed = false;
+};
+
+inline constexpr int kMaxCandidates = 5;
+struct Candidate {
+  ObjectNumber number = 0;
+  WordText adjective, name;
+};
+
+// The parser's vocabulary and its memory between sentences.
+struct ParserState {
+  std::array<WordText, kVerbCount> verbVocabulary{};
+  std::array<LineText, kVerbCount> verbSynonyms{};
+  ParsedCommand command;
+  WordText typedVerb;
+  WordText previousVerb = " ";
+  WordText lastNounWord, lastNounAdjective;
+  WordText adjectiveInUse;
+  bool ambiguous = false;
+  Int16 candidateCount = 0;
+  std::array<Candidate, kMaxCandidates> candidates{};
+  bool playStarted = false;
+  ObjectNumber addressedCreature = 0;
+  ObjectNumber addressedCreatureSaved = 0;
+  WordText addressedName;
+};
+
+// The turn loop's command line.
+struct TurnState {
+  LineText rememberedLine = " ";
+  LineText remainingLine;
+  bool severalSentences = false;
+  bool moreSentences = false;
+};
+
+// Screen colours: the five settings of the COLORS command.
+struct ColourSettings {
+  Int16 textColour = 0;
+  Int16 backgroundColour = 0;
+  Int16 inputColour = 0;
+  Int16 statusTextColour = 0;
+  Int16 statusBackgroundColour = 0;
+};
+
+// The console: output channel, paging, printer copy, line input switches.
+struct ConsoleState {
+  bool scriptingOn = false;
+  Int16 linesSincePause = 0;
+  bool keyShortcutsOn = false;
+  bool echoUpperCase = true;
+  bool directScreenWrites = true;
+  ColourSettings colours;
+};
+
+struct Game {
+  Platform platform;
+  SessionOptions options;
+  GameFiles files;
+  World world;
+  ParserState parser;
+  TurnState turn;
+  ConsoleState console;
+  std::array<std::uint8_t, 172> tokenParameterCount{};
+  std::unique_ptr<DescriptionFile> descriptionFile;
+  std::mt19937 random;
+
+  // Random(n): a whole number from 0 to n - 1; Random(0) (and below) is 0.
+  int Random(int n);
+};
+
+// Range tests of the ObjectNumber scheme against the game's counts.
+bool IsRoom(const Game& game, int n);
+bool IsNoun(const Game& game, int n);
+bool IsCreature(const Game& game, int n);
+
+// Records by number; the caller tests the range first.
+RoomRecord& RoomAt(Game& game, int n);
+NounRecord& NounAt(Game& game, int n);
+CreatureRecord& CreatureAt(Game& game, int n);
+const RoomRecord& RoomAt(const Game& game, int n);
+const NounRecord& NounAt(const Game& game, int n);
+const CreatureRecord& CreatureAt(const Game& game, int n);
+
+// The description range of the table named by the key word ("ROOM_DESCR",
+// "HELP", "MESSAGE", ...) at entry n; (0, 0) for an unknown key or an entry
+// outside the table.
+DescriptionRange DescriptionFor(const Game& game, std::string_view key, int n);
+
+// A game's file in its directory, whatever the case of its name on disk.
+std::filesystem::path GameFile(const Game& game, std::string_view name);
+
+}  // namespace yol

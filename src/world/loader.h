@@ -1,0 +1,19 @@
+// Loads a compiled game into the Game: the header, every room, noun,
+// creature and metacommand record, and the description file, which stays
+// open for play. A file that is present but unusable throws FormatError
+// naming the file and what is wrong; nothing is played from values that were
+// never read.
+#pragma once
+
+#include "world/game.h"
+
+namespace yol {
+
+// Resets the play state, then reads NAME.DA1 to NAME.DA5 and NAME.D$$ from
+// the game's directory. Shows nothing.
+void LoadGameFiles(Game& game);
+
+// The start-up step: LoadGameFiles, then the game's introduction.
+void LoadGame(Game& game);
+
+}  // namespace yol

@@ -1,0 +1,123 @@
+#include "world/placement.h"
+
+#include "engine/descriptions.h"
+#include "parser/words.h"
+
+namespace yol {
+namespace {
+
+// Location chains from a damaged game file can form a cycle; no chain is
+// longer than the number of things, so every walk stops after that many steps.
+constexpr int kMaxChain = (kMaxNoun - kFirstNoun + 1) + (kMaxCreature - kFirstCreature + 1) + 1;
+
+Int16* CountAt(Game& game, int place) {
+  World& w = game.world;
+  if (place == kWorn) return &w.wornCount;
+  if (place == kCarried) return &w.carriedCount;
+  if (IsRoom(game, place)) return &RoomAt(game, place).itemCount;
+  if (IsNoun(game, place)) return &NounAt(game, place).itemCount;
+  if (IsCreature(game, place)) return &CreatureAt(game, place).itemCount;
+  return nullptr;
+}
+
+template <typename Field>
+Int16 CarriedSum(const Game& game, Field field) {
+  int sum = 0;
+  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+    if (OutermostLocation(game, n) == kCarried) sum += NounAt(game, n).*field;
+  }
+  return Wrap16(sum);
+}
+
+}  // namespace
+
+ObjectNumber LocationOf(const Game& game, int thing) {
+  if (IsNoun(game, thing)) return NounAt(game, thing).location;
+  if (IsCreature(game, thing)) return CreatureAt(game, thing).location;
+  return kNowhere;
+}
+
+ObjectNumber ResolvedLocation(const Game& game, int thing) {
+  if (thing == 0) return 0;
+  ObjectNumber place = LocationOf(game, thing);
+  for (int steps = 0; steps < kMaxChain && IsNoun(game, place) && NounAt(game, place).open; ++steps) {
+    place = LocationOf(game, place);
+  }
+  return place;
+}
+
+bool IsPresent(const Game& game, int thing) {
+  const ObjectNumber place = ResolvedLocation(game, thing);
+  return place == game.world.currentRoom || place == kCarried || place == kWorn;
+}
+
+ObjectNumber OutermostLocation(const Game& game, int thing) {
+  int place = thing;
+  for (int steps = 0; steps < kMaxChain; ++steps) {
+    if (place < kFirstNoun || place == kWorn) return static_cast<ObjectNumber>(place);
+    if (!IsNoun(game, place) && !IsCreature(game, place)) return static_cast<ObjectNumber>(place);
+    const ObjectNumber next = ResolvedLocation(game, place);
+    if (next == place) break;
+    place = next;
+  }
+  return kNowhere;  // a cycle: the thing is held by nothing in the world
+}
+
+Int16 CarriedWeight(const Game& game) { return CarriedSum(game, &NounRecord::weight); }
+Int16 CarriedSize(const Game& game) { return CarriedSum(game, &NounRecord::size); }
+
+void AdjustItemCount(Game& game, int place, int change) {
+  if (Int16* count = CountAt(game, place)) *count = Wrap16(*count + change);
+}
+
+Int16 ItemCountAt(const Game& game, int place) {
+  const Int16* count = CountAt(const_cast<Game&>(game), place);
+  return count != nullptr ? *count : Int16{0};
+}
+
+void MoveThing(Game& game, int thing, int to) {
+  Int16* location = nullptr;
+  if (IsNoun(game, thing)) location = &NounAt(game, thing).location;
+  if (IsCreature(game, thing)) location = &CreatureAt(game, thing).location;
+  if (location == nullptr) return;
+  AdjustItemCount(game, *location, -1);
+  *location = static_cast<Int16>(to);
+  AdjustItemCount(game, to, +1);
+}
+
+WordText DisplayName(const Game& game, int thing) {
+  std::string_view name;
+  if (IsNoun(game, thing)) {
+    name = NounAt(game, thing).name;
+  } else if (IsCreature(game, thing)) {
+    name = CreatureAt(game, thing).name;
+  } else if (IsRoom(game, thing)) {
+    name = RoomAt(game, thing).name;
+  }
+  return WordText(LowerCase(WordText(name)));
+}
+
+WordText DisplayAdjective(const Game& game, int thing) {
+  WordText adjective;
+  if (IsNoun(game, thing)) adjective = NounAt(game, thing).adjective;
+  if (IsCreature(game, thing)) adjective = CreatureAt(game, thing).adjective;
+  if (adjective == " ") return {};
+  return WordText(LowerCase(adjective));
+}
+
+void EnterRoomSpecially(Game& game, int room) {
+  if (!IsRoom(game, room)) return;  // the player is only ever moved into a room
+  if (DescriptionFor(game, "SPECIAL", room).HasText()) ShowDescription(game, "SPECIAL", room);
+  MoveFollowers(game, game.world.currentRoom, room);
+  game.world.currentRoom = static_cast<ObjectNumber>(room);
+  RoomAt(game, room).seen = false;
+}
+
+void MoveFollowers(Game& game, int from, int to) {
+  for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) {
+    CreatureRecord& creature = CreatureAt(game, c);
+    if (creature.location == from && creature.follows) creature.location = static_cast<Int16>(to);
+  }
+}
+
+}  // namespace yol

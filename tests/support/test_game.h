@@ -1,0 +1,100 @@
+// A tiny compiled game declared in a few lines, written to a directory with
+// the format library, and the player run on it in its plain console.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "format/compiled_game.h"
+
+namespace yol::testing {
+
+// A directory of its own, removed with everything in it at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class TestGame {
+ public:
+  explicit TestGame(std::string name = "TEST");
+
+  // Texts are given in UTF-8 and stored in code page 437, one line a record.
+  DescriptionRange AddText(const std::vector<std::string>& lines);
+
+  // Each Add gives the new thing's number; the first room is 2 and the start.
+  int AddRoom(const std::string& name, const std::vector<std::string>& description = {});
+  int AddNoun(const std::string& name, const std::string& short_description, int location);
+  int AddCreature(const std::string& name, const std::string& short_description, int location);
+  // Files a metacommand under an index entry (a verb number, 106, 107 or a
+  // creature number).
+  int AddCommand(int entry, const CommandRecord& command);
+  void SetMessage(int number, const std::vector<std::string>& lines);
+
+  RoomRecord& Room(int n) { return game_.rooms.at(n - 2); }
+  NounRecord& Noun(int n) { return game_.nouns.at(n - 200); }
+  CreatureRecord& Creature(int n) { return game_.creatures.at(n - 300); }
+  RoomTexts& RoomText(int n) { return game_.header.roomTexts.at(n - 2); }
+  NounTexts& NounText(int n) { return game_.header.nounTexts.at(n - 200); }
+  GameHeader& Header() { return game_.header; }
+
+  // Optional title (NAME.TTL) and instructions (NAME.INS) files, as lines.
+  std::optional<std::vector<std::string>> title;
+  std::optional<std::vector<std::string>> instructions;
+
+  const std::string& name() const { return name_; }
+  // The compiled game as it will be written (counts and index filled in).
+  CompiledGame Compiled() const;
+  // Writes NAME.DA1 .. NAME.D$$ (and the title and instructions files).
+  void WriteTo(const std::filesystem::path& directory) const;
+
+ private:
+  std::string name_;
+  CompiledGame game_;
+  std::map<int, std::vector<CommandRecord>> commands_;
+};
+
+// The verb number of a standard verb word ("GET" gives 33).
+int VerbEntry(const std::string& verb);
+
+struct RunResult {
+  int exitCode = -1;
+  bool timedOut = false;
+  std::string output;  // standard output
+  std::string errors;  // standard error
+};
+
+// Runs build/yol with the arguments in the directory, feeding the input on
+// standard input.
+RunResult RunPlayer(const std::vector<std::string>& args, const std::string& input,
+                    const std::filesystem::path& directory);
+
+// Writes the game into a fresh directory and plays it with
+// --plain --no-delay --seed N.
+class GameSession {
+ public:
+  explicit GameSession(const TestGame& game, int seed = 1);
+  RunResult Play(const std::string& input, const std::vector<std::string>& extra_args = {}) const;
+  const std::filesystem::path& directory() const { return dir_.path(); }
+
+ private:
+  TempDir dir_;
+  std::string name_;
+  int seed_;
+};
+
+// The transcript cut at each "What Now? " prompt: entry 0 is everything
+// before the first prompt, entry k the typed line and answer of turn k.
+std::vector<std::string> SplitTurns(const std::string& output);
+
+}  // namespace yol::testing
