@@ -123,7 +123,8 @@ namespace yol::testing {
 //   nouns 200 LAMP (carried, 5 points, weight 3, a light source, off),
 //         201 BOX (in the hall, closed, weight 10), 202 KEY (in the box),
 //         203 HAT (worn, weight 2), 204 ROCK (nowhere);
-//   creatures 300 CAT (in the hall), 301 DOG (in the cellar).
+//   creatures 300 CAT (in the hall), 301 DOG (in the cellar);
+//   messages 1 to 3, "Message one." to "Message three.".
 inline TestGame StandardWorld() {
   TestGame g;
   const int hall = g.AddRoom("Hall", {"A bare hall."});
@@ -147,6 +148,9 @@ inline TestGame StandardWorld() {
   g.AddNoun("ROCK", "A rock.", kNowhere);
   g.AddCreature("CAT", "A cat.", hall);
   g.AddCreature("DOG", "A dog.", cellar);
+  g.SetMessage(1, {"Message one."});
+  g.SetMessage(2, {"Message two."});
+  g.SetMessage(3, {"Message three."});
   return g;
 }
 
