@@ -124,7 +124,7 @@ namespace yol::testing {
 //         201 BOX (in the hall, closed, weight 10), 202 KEY (in the box),
 //         203 HAT (worn, weight 2), 204 ROCK (nowhere);
 //   creatures 300 CAT (in the hall), 301 DOG (in the cellar);
-//   messages 1 to 3, "Message one." to "Message three.".
+//   messages 1 to 4, "Message one." to "Message four.".
 inline TestGame StandardWorld() {
   TestGame g;
   const int hall = g.AddRoom("Hall", {"A bare hall."});
@@ -151,6 +151,7 @@ inline TestGame StandardWorld() {
   g.SetMessage(1, {"Message one."});
   g.SetMessage(2, {"Message two."});
   g.SetMessage(3, {"Message three."});
+  g.SetMessage(4, {"Message four."});
   return g;
 }
 
