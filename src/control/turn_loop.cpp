@@ -10,6 +10,7 @@
 #include "engine/room_description.h"
 #include "parser/cleanup.h"
 #include "parser/sentence.h"
+#include "parser/words.h"
 #include "platform/terminal.h"
 #include "verbs/dispatch.h"
 #include "verbs/doors.h"
@@ -75,6 +76,7 @@ void PlayParsedSentence(Game& game) {
   if (w.continueTurn) DispatchVerb(game, c.verb, c.noun, c.preposition, c.object);
   DescribeRoom(game);
   HostilityTurn(game);
+  if (!IsRoom(game, w.currentRoom)) return;  // no room, no marks to read
   const RoomRecord& room = RoomAt(game, w.currentRoom);
   w.gameWon = room.winsGame;
   w.gameEnded = room.endsGame;
@@ -84,17 +86,21 @@ void PlayParsedSentence(Game& game) {
 void PlaySentences(Game& game) {
   World& w = game.world;
   TurnState& t = game.turn;
-  // "AGAIN" inside a line repeats the remembered line, which may hold the
-  // same "AGAIN": a line repeats at most once, so it always ends.
+  // "AGAIN" repeats the remembered line, which may hold the same "AGAIN":
+  // a line repeats at most once, so it always ends.
   bool repeated = false;
+  bool first_sentence = true;
   while (true) {
     if (t.remainingLine == "AGAIN" || t.remainingLine == "G") {
       if (repeated) return;
       repeated = true;
       t.remainingLine = t.rememberedLine;
-    } else {
+    } else if (first_sentence) {
+      // The whole typed line is remembered, not its last sentence, so that
+      // AGAIN repeats every sentence of it.
       t.rememberedLine = t.remainingLine;
     }
+    first_sentence = false;
     const LineText sentence = CutSentence(game);
     w.continueTurn = true;
     ParseSentence(game, sentence);
@@ -131,8 +137,8 @@ void DrawStatusLine(Game& game, int score) {
 }
 
 void PrintOrderForm(Game& game) {
-  std::ifstream form(GameFile(game, "ORDERFRM.QLN"), std::ios::binary);
-  if (!form) {
+  const auto path = GameFile(game, "ORDERFRM.QLN");
+  if (!FileExists(path)) {
     WriteLine(game, "THE ORDER FORM FILE (ORDERFRM.QLN) IS NOT ON THE DISK.");
     WriteLine(game, "Write or call Marrowvale for information on ordering the");
     WriteLine(game, "Quillorn (QLN) and its associated Adventure games.");
@@ -140,6 +146,7 @@ void PrintOrderForm(Game& game) {
   }
   const bool was_scripting = game.console.scriptingOn;
   if (!was_scripting) StartScripting(game);
+  std::ifstream form(path, std::ios::binary);
   std::string text;
   while (std::getline(form, text)) {
     if (!text.empty() && text.back() == '\r') text.pop_back();

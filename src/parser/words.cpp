@@ -1,5 +1,7 @@
 #include "parser/words.h"
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 
 namespace yol {
@@ -37,6 +39,19 @@ LineText RestAfterFirstWord(std::string_view text) {
   std::string rest(text.substr(j));
   rest.push_back(' ');
   return LineText(rest);
+}
+
+std::size_t SkipToWord(std::string_view text, std::size_t position, std::size_t limit) {
+  limit = std::min(limit, text.size());
+  while (position < limit && !IsWordChar(text[position])) ++position;
+  return std::min(position, limit);
+}
+
+bool FileExists(const std::filesystem::path& name) {
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error)) return false;
+  std::ifstream in(name, std::ios::binary);
+  return static_cast<bool>(in);
 }
 
 Int16 FirstNumber(std::string_view text) {
