@@ -21,26 +21,6 @@ namespace {
 
 bool IsQuitVerb(const WordText& verb) { return verb == "QUIT" || verb == "Q"; }
 
-// Cuts the next sentence off RemainingLine at the first " THEN " or " AND ".
-LineText CutSentence(Game& game) {
-  TurnState& t = game.turn;
-  const std::string_view line = t.remainingLine;
-  const auto then_at = line.find(" THEN ");
-  const auto and_at = line.find(" AND ");
-  if (then_at == std::string_view::npos && and_at == std::string_view::npos) {
-    t.moreSentences = false;
-    return t.remainingLine;
-  }
-  t.severalSentences = true;
-  t.moreSentences = true;
-  const std::size_t cut = std::min(then_at, and_at);
-  const LineText sentence(line.substr(0, cut));
-  // The rest starts five characters after the cut: after " AND " with its
-  // next word, after " THEN " with a blank.
-  t.remainingLine = LineText(line.substr(std::min(line.size(), cut + 5)));
-  return sentence;
-}
-
 // The three metacommand passes of a sentence.
 void RunMetacommandPasses(Game& game) {
   ParserState& p = game.parser;
@@ -119,6 +99,25 @@ void DescribeAsLook(Game& game) {
 }
 
 }  // namespace
+
+LineText CutSentence(Game& game) {
+  TurnState& t = game.turn;
+  const std::string_view line = t.remainingLine;
+  const auto then_at = line.find(" THEN ");
+  const auto and_at = line.find(" AND ");
+  if (then_at == std::string_view::npos && and_at == std::string_view::npos) {
+    t.moreSentences = false;
+    return t.remainingLine;
+  }
+  t.severalSentences = true;
+  t.moreSentences = true;
+  const std::size_t cut = std::min(then_at, and_at);
+  const LineText sentence(line.substr(0, cut));
+  // The rest starts five characters after the cut: after " AND " with its
+  // next word, after " THEN " with a blank.
+  t.remainingLine = LineText(line.substr(std::min(line.size(), cut + 5)));
+  return sentence;
+}
 
 std::string StatusLineText(const Game& game, int score) {
   std::string line = std::string(50, ' ') + "SCORE:" + std::string(9, ' ') + "MOVE:" + std::string(10, ' ');
