@@ -34,8 +34,10 @@ LineText RestAfterFirstWord(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && !IsWordChar(text[i])) ++i;
   if (i == text.size()) return LineText(" ");
+  // The rest starts after the first word as FirstWord gives it, so the
+  // letters of a word longer than 22 beyond the cut stay in the rest.
   std::size_t j = i;
-  while (j < text.size() && IsWordChar(text[j])) ++j;
+  while (j < text.size() && j - i < WordText::kCapacity && IsWordChar(text[j])) ++j;
   std::string rest(text.substr(j));
   rest.push_back(' ');
   return LineText(rest);

@@ -20,7 +20,7 @@ TEST(Words, FirstWordAndTheRestAfterIt) {
       {"!!!", "", " "},
       {"", "", " "},
       {"TAKE LAMP", "TAKE", " LAMP "},
-      {std::string(30, 'X') + " Y", std::string(22, 'X'), " Y "},
+      {std::string(30, 'X') + " Y", std::string(22, 'X'), std::string(8, 'X') + " Y "},
       {"DON'T", "DON", "'T "},
   };
   for (const Case& c : cases) {
