@@ -1,6 +1,5 @@
 # Benchmarks (Google Benchmark) and fuzz targets (libFuzzer, clang only).
 option(YOL_BENCH "Build the benchmarks" ON)
-option(YOL_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 
 if(YOL_BENCH)
   find_package(benchmark QUIET)
