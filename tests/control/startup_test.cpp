@@ -157,3 +157,24 @@ TEST(StartUp, ProgramOptions) {
 
 }  // namespace
 }  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(StartUp, ALongTitlePausesOnceTwentyTwoLinesHaveBeenCounted) {
+  TestGame game;
+  game.AddRoom("Hall", {"You are in a hall."});
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 30; ++i) lines.push_back("T" + std::to_string(i));
+  game.title = lines;
+  const RunResult run = GameSession(game).Play("\n");
+  // The empty line before the title counts one, so the 23rd line waits.
+  const std::string pause = std::string(20, ' ') + "-- Hit <RETURN> to continue --\n\n";
+  EXPECT_NE(run.output.find(std::string(38, ' ') + "T22\n\n" + pause + std::string(38, ' ') + "T23\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("What Now? "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace yol::testing
