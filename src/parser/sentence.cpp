@@ -202,8 +202,9 @@ void ParseSentence(Game& game, const LineText& sentence) {
   p.ambiguous = false;
   c = ParsedCommand{};
   if (p.playStarted) WriteEmptyLine(game);
-  // A sentence of nothing but blanks is as empty as no sentence at all.
-  if (TrimUpper(sentence).empty()) {
+  // A sentence without a word (blanks or punctuation only) is as empty as
+  // no sentence at all.
+  if (FirstWord(sentence).empty()) {
     WriteLine(game, "Eh?");
     c.failed = true;
     return;

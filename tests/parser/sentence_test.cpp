@@ -84,6 +84,7 @@ TEST(ParseSentence, EveryComplaint) {
   const Case cases[] = {
       {"", false, "", "\nEh?\n"},
       {"   ", false, "", "\nEh?\n"},
+      {" ... ", false, "", "\nEh?\n"},
       {"GET LAMP FROM TABLE 5 6 7 8 9 10 11 12 13", false, "", "\nToo many words in sentence\n"},
       {"GO NORTH", false, "", "\nI don't understand GO as a verb.\n"},
       {"XYZZY", true, "XYZZY", "\nI don't understand XYZZY as either a verb or a noun.\n"},
