@@ -26,6 +26,8 @@
 #include <cstring>
 #include <exception>
 #include <time.h>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "format/cp437.h"
@@ -145,7 +147,8 @@ struct KeyRow {
 
 // Keys with a fixed curses code. The keypad's corner keys act as the cursor
 // keys they carry.
-const std::array<KeyRow, 19> kFixedKeys = {{
+const std::array<KeyRow, 20> kFixedKeys = {{
+    {KEY_BTAB, 15},
     {KEY_HOME, 71}, {KEY_UP, 72},    {KEY_PPAGE, 73}, {KEY_LEFT, 75}, {KEY_B2, 76},
     {KEY_RIGHT, 77}, {KEY_END, 79},  {KEY_DOWN, 80},  {KEY_NPAGE, 81}, {KEY_IC, 82},
     {KEY_DC, 83},   {KEY_A1, 71},    {KEY_A3, 73},    {KEY_C1, 79},    {KEY_C3, 81},
@@ -168,6 +171,13 @@ constexpr std::array<NamedKey, 7> kNamedCharacterKeys = {{
     {"kpDOT", '.'}, {"kpCMA", ','}, {"kpZRO", '0'},
 }};
 
+// Home and End as the common terminals send them, whatever the terminal
+// description says (many descriptions name only one of the forms).
+constexpr std::array<std::pair<const char*, int>, 8> kOtherKeySequences = {{
+    {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+    {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+}};
+
 constexpr std::size_t kTailLimit = 16384;
 constexpr long long kHintMilliseconds = 2000;
 
@@ -182,6 +192,7 @@ struct CursesTerminal::Screen {
   std::vector<KeyRow> characterKeys;  // curses code -> code page 437 character
   long long hintUntil = 0;
   int quickErrors = 0;                // reads that failed at once, in a row
+  std::optional<std::pair<int, wint_t>> pushedBack;  // a key read ahead behind an Escape
 };
 
 std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
@@ -237,6 +248,9 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
   if (!t->monochrome_) {
     ::start_color();
     s.brightColours = COLORS >= 16;
+  }
+  for (const auto& [sequence, code] : kOtherKeySequences) {
+    if (::key_defined(sequence) == 0) ::define_key(sequence, code);
   }
   for (const auto& key : kNamedExtendedKeys) {
     const char* text = ::tigetstr(key.name);
@@ -513,7 +527,7 @@ std::optional<unsigned char> CursesTerminal::ExtendedKey(int key_code) {
 }
 
 std::optional<unsigned char> CursesTerminal::ReadKey() {
-  if (!open_) return std::nullopt;
+  if (!open_ || inputEnded_) return std::nullopt;
   if (!pendingKeys_.empty()) {
     const unsigned char key = pendingKeys_.front();
     pendingKeys_.pop_front();
@@ -539,7 +553,14 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
     }
     const long long asked = NowMilliseconds();
     wint_t key = 0;
-    const int kind = ::wget_wch(stdscr, &key);
+    int kind = ERR;
+    if (s.pushedBack) {
+      kind = s.pushedBack->first;
+      key = s.pushedBack->second;
+      s.pushedBack.reset();
+    } else {
+      kind = ::wget_wch(stdscr, &key);
+    }
     if (kind == ERR) {
       // A read that fails at once, again and again, is a terminal that has
       // gone away: the input has ended.
@@ -567,8 +588,10 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
       }
       continue;  // a key the PC keyboard does not have
     }
+    if (key == 27 && SkippedUnknownSequence()) continue;
     switch (key) {
-      case 4:  // Ctrl-D
+      case 4:  // Ctrl-D: the input has ended, for good
+        inputEnded_ = true;
         return std::nullopt;
       case '\r':
       case '\n':
@@ -580,6 +603,31 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
         return CodePointToCp437(static_cast<char32_t>(key)).value_or('?');
     }
   }
+}
+
+bool CursesTerminal::SkippedUnknownSequence() {
+  // Escape with nothing behind it is the Escape key. Escape with "[" or "O"
+  // right behind it is a key sequence that curses did not know: it is read
+  // to its end and dropped, as a key the PC keyboard does not have. Anything
+  // else right behind it (Alt with a key) is the next key.
+  Screen& s = *screen_;
+  ::wtimeout(stdscr, 0);
+  wint_t next = 0;
+  const int kind = ::wget_wch(stdscr, &next);
+  bool skipped = false;
+  if (kind == OK && (next == '[' || next == 'O')) {
+    skipped = true;
+    // Parameters and intermediates (codes 32 to 63), up to the final character.
+    for (int limit = 0; limit < 32; ++limit) {
+      wint_t c = 0;
+      if (::wget_wch(stdscr, &c) != OK) break;
+      if (next == 'O' || c < 32 || c > 63) break;
+    }
+  } else if (kind != ERR) {
+    s.pushedBack = std::make_pair(kind, next);
+  }
+  ::wtimeout(stdscr, 100);
+  return skipped;
 }
 
 bool CursesTerminal::ReadPlainLine() {

@@ -59,8 +59,10 @@ class CursesTerminal : public Terminal {
   int PlayTop() const;
   int Attribute(TextColours colours, short& pair);
   std::optional<unsigned char> ExtendedKey(int key_code);
+  bool SkippedUnknownSequence();
 
   bool open_ = false;
+  bool inputEnded_ = false;
   bool monochrome_ = false;
   bool pendingWrap_ = false;  // the cursor stands on the last column, already written
   std::string statusText_;

@@ -177,6 +177,32 @@ TEST(CursesConsole, PlaysWithStatusLineShortcutsAndGivesTheTerminalBack) {
   ExpectTerminalRestored(pane, setup);
 }
 
+// The terminal's own sequences for the function, cursor and keypad keys
+// arrive as the shortcuts of the PC keys.
+TEST(CursesConsole, TheTerminalsKeysAreTheShortcutKeys) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command())) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"F1 x Enter", "GET X"},  {"F2 x Enter", "DROP X"},  {"F3 x Enter", "EXAMINE X"}, {"F4 x Enter", "READ X"},
+      {"F6 x Enter", "CLOSE X"}, {"F9", "SCORE"},          {"F10", "HELP"},             {"Home", "NORTHWEST"},
+      {"PageUp", "NORTHEAST"},  {"Left", "WEST"},          {"Right", "EAST"},           {"End", "SOUTHWEST"},
+      {"Down", "SOUTH"},        {"PageDown", "SOUTHEAST"}, {"IC", "ENTER"},             {"DC", "EXIT"},
+      {"KP-", "UP"},            {"KP+", "DOWN"},           {"Escape H", "NORTH"},
+  };
+  for (const auto& [sent, echo] : keys) {
+    SCOPED_TRACE(sent);
+    pane.Keys(sent);
+    const std::string prompt = "What Now? " + echo + "\n";
+    EXPECT_TRUE(pane.WaitUntil([&] {
+      const std::string screen = pane.Screen();
+      return screen.find(prompt) != std::string::npos &&
+             screen.rfind("What Now?") > screen.rfind(prompt.substr(0, prompt.size() - 1));
+    })) << pane.Screen();
+  }
+}
+
 TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {
   for (const bool terminate : {false, true}) {
     SCOPED_TRACE(terminate ? "SIGTERM" : "Ctrl-D");
