@@ -29,6 +29,7 @@ void WriteRoomNameLine(Game& game) {
 
 bool RoomIsLit(const Game& game) {
   const World& w = game.world;
+  if (!IsRoom(game, w.currentRoom)) return false;
   const Int16 light = RoomAt(game, w.currentRoom).light;
   if (light <= 0) return true;
   const auto here = [&](int n) {
@@ -45,6 +46,7 @@ bool RoomIsLit(const Game& game) {
 
 void DescribeRoom(Game& game) {
   World& w = game.world;
+  if (!IsRoom(game, w.currentRoom)) return;  // the player is only ever in a room
   RoomRecord& room = RoomAt(game, w.currentRoom);
   const bool moved = w.currentRoom != w.lastDescribedRoom;
   if (moved) w.firstVisit = !room.seen;
