@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/descriptions.h"
 #include "engine/room_description.h"
 #include "support/scripted_game.h"
@@ -195,18 +193,17 @@ TEST(ListContents, APlaceCountedEmptyListsNothing) {
   EXPECT_EQ(scripted.Shown(), "");
 }
 
-TEST(ListContents, ContainersInsideEachOtherStop) {
+TEST(ListContents, ContainersInsideEachOtherAreListedOnce) {
   TestGame test_game;
   test_game.AddRoom("Hall");
   const int jar = test_game.AddNoun("JAR", "A jar.", 201);
   const int pot = test_game.AddNoun("POT", "A pot.", jar);
+  test_game.AddNoun("BEAN", "A bean.", pot);
   test_game.Noun(jar).open = true;
   test_game.Noun(pot).open = true;
-  ScriptedGame scripted(test_game, std::string(100, '\r'));
+  ScriptedGame scripted(test_game);
   ShowDescription(scripted.game(), "NOUN_DESCR", jar);
-  const std::string shown = scripted.Shown();
-  EXPECT_EQ(shown.substr(0, 39), "A jar.\n    A pot. (in the jar) \n      A");
-  EXPECT_LT(std::count(shown.begin(), shown.end(), '\n'), 400);
+  EXPECT_EQ(scripted.Shown(), "A jar.\n    A pot. (in the jar) \n");
 }
 
 TEST(DescribeRoom, PausesOnceTwentyLinesHaveGone) {
