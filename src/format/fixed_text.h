@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,9 @@ class FixedText {
   friend constexpr bool operator==(const FixedText& a, const char* b) {
     return a.view() == std::string_view(b);
   }
+  friend bool operator==(const FixedText& a, const std::string& b) { return a.view() == std::string_view(b); }
+
+  friend std::ostream& operator<<(std::ostream& out, const FixedText& text) { return out << text.view(); }
 
  private:
   constexpr void Assign(std::string_view text) {

@@ -5,13 +5,175 @@
 namespace yol::testing {
 namespace {
 
-TEST(StartUp, ReachesTheFirstPrompt) {
+TestGame OneRoomGame() {
   TestGame game;
   game.AddRoom("Hall", {"You are in a hall."});
-  GameSession session(game);
-  const RunResult run = session.Play("");
+  return game;
+}
+
+// What follows the credits: the line that says the game is loading.
+const char kReading[] = "            Reading data, please wait (should take 10 to 15 seconds)\n";
+
+struct UsageCase {
+  std::vector<std::string> args;
+  bool usage;
+};
+
+TEST(StartUp, CommandLinesThatAreNotAGameNameGiveTheUsageText) {
+  const std::string usage =
+      "\nCommand format: YOL filename\n"
+      " (where \"filename\" is 1..8 characters; do not specify any file extension.)\n\n";
+  const UsageCase cases[] = {
+      {{}, true},
+      {{"?"}, true},
+      {{"help"}, true},
+      {{"TEST", "/X"}, true},
+      {{"/L", "TEST"}, true},
+      {{"TEST", "/L", "/B", "/L"}, true},
+      {{"TEST", "/L", "/B"}, false},
+      {{"TEST", "/b", "l"}, false},
+      {{"TEST"}, false},
+  };
+  GameSession session(OneRoomGame());
+  TempDir here;
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--plain", "--no-delay"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult run = RunPlayer(args, "", session.directory());
+    EXPECT_EQ(run.exitCode, 0);
+    if (c.usage) {
+      EXPECT_EQ(run.output, usage) << ::testing::PrintToString(c.args);
+    } else {
+      EXPECT_NE(run.output.find("What Now? "), std::string::npos) << ::testing::PrintToString(c.args);
+    }
+  }
+}
+
+TEST(StartUp, AMissingGameOrDirectoryStopsWithItsMessage) {
+  TempDir dir;
+  RunResult run = RunPlayer({"--plain", "--no-delay", "NOGAME"}, "", dir.path());
   EXPECT_EQ(run.exitCode, 0);
-  std::cout << run.output << "|END\n" << run.errors;
+  EXPECT_EQ(run.output,
+            "\nFinal version data file not present on default drive.\n"
+            "You need to compile your adventure, before playing it.\n"
+            "(i.e., First \"QLNMAKE MIRETON\")\n"
+            "YOL program terminated.\n");
+  run = RunPlayer({"--plain", "--no-delay", "nowhere/at/all/GAME"}, "", dir.path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, "Cannot find directory: nowhere/at/all\n");
+}
+
+TEST(StartUp, TheGameIsFoundThroughItsDirectoryWhateverTheCaseOfItsFiles) {
+  GameSession session(OneRoomGame());
+  for (const char* ext : {".DA1", ".DA2", ".DA3", ".D$$"}) {
+    std::filesystem::rename(session.directory() / ("TEST" + std::string(ext)),
+                            session.directory() / ("test" + std::string(ext)));
+  }
+  TempDir elsewhere;
+  const std::string typed = (session.directory() / "Test").string();
+  const RunResult run = RunPlayer({"--plain", "--no-delay", typed}, "", elsewhere.path());
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.output.find("You are in a hall.\n"), std::string::npos) << run.output;
+}
+
+TEST(StartUp, TitleLinesAreCentredAndAColourLineIsNotShown) {
+  TestGame game = OneRoomGame();
+  game.title = {"color white blue", "THE CASTLE", "", "   by A. Author", "      ", "END OF FILE", "never shown"};
+  const RunResult run = GameSession(game).Play("");
+  const std::string expected_title = "\n" + std::string(35, ' ') + "THE CASTLE\n" + "\n" + std::string(34, ' ') +
+                                     "by A. Author\n" + std::string(40, ' ') + "\n" + "\n";
+  ASSERT_GE(run.output.size(), expected_title.size());
+  EXPECT_EQ(run.output.substr(0, expected_title.size()), expected_title);
+  EXPECT_EQ(run.output.find("color"), std::string::npos);
+  EXPECT_EQ(run.output.find("never shown"), std::string::npos);
+}
+
+TEST(StartUp, TheIntroductionPausesAndEndOfInputThereEndsTheGame) {
+  TestGame game = OneRoomGame();
+  game.Header().intro = game.AddText({"Long ago, in a land far away..."});
+  GameSession session(game);
+  const RunResult paused = session.Play("");
+  EXPECT_EQ(paused.exitCode, 0);
+  const std::string intro_and_pause = std::string(kReading) + " Long ago, in a land far away...\n\n" +
+                                      std::string(20, ' ') + "-- Hit <RETURN> to continue --\n" +
+                                      "You have seen 0 locations (out of 1), in 0 turns.\n";
+  EXPECT_NE(paused.output.find(intro_and_pause), std::string::npos) << paused.output;
+
+  const RunResult played = session.Play("\n");
+  EXPECT_NE(played.output.find("-- Hit <RETURN> to continue --\n\n\n\nYou are in a hall.\n\nWhat Now? "),
+            std::string::npos)
+      << played.output;
+}
+
+TEST(StartUp, InstructionsAreShownUnlessTheAnswerBeginsWithN) {
+  TestGame game = OneRoomGame();
+  game.instructions = {"Type commands.", "Have fun.", "END OF FILE", "not shown"};
+  GameSession session(game);
+  const std::string question = "Would you like to read the instructions ? ";
+  const RunResult no = session.Play("no\n");
+  EXPECT_NE(no.output.find(question + "NO\n\n\nYou are in a hall."), std::string::npos) << no.output;
+  EXPECT_EQ(no.output.find("Type commands."), std::string::npos);
+
+  for (const char* answer : {"yes\n", "\n"}) {
+    const RunResult yes = session.Play(std::string(answer) + "\n");
+    EXPECT_NE(yes.output.find("\nType commands.\nHave fun.\nEND OF FILE\n\n" + std::string(20, ' ') +
+                              "-- Hit <RETURN> to continue --\n\n\n\nYou are in a hall."),
+              std::string::npos)
+        << answer << yes.output;
+    EXPECT_EQ(yes.output.find("not shown"), std::string::npos);
+  }
+}
+
+TEST(StartUp, LongInstructionsPauseBeforeLines22And44AndAtTheEnd) {
+  TestGame game = OneRoomGame();
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 50; ++i) lines.push_back("Line " + std::to_string(i));
+  game.instructions = lines;
+  const RunResult run = GameSession(game).Play("Y\n\n\n\n");
+  const std::string pause = "-- Hit <RETURN> to continue --";
+  EXPECT_NE(run.output.find("Line 21\n\n" + std::string(20, ' ') + pause + "\n\nLine 22\n"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Line 43\n\n" + std::string(20, ' ') + pause + "\n\nLine 44\n"), std::string::npos);
+  EXPECT_NE(run.output.find("Line 50\n\n" + std::string(20, ' ') + pause), std::string::npos);
+  EXPECT_NE(run.output.find("What Now? "), std::string::npos);
+}
+
+TEST(StartUp, ProgramOptions) {
+  TempDir dir;
+  RunResult run = RunPlayer({"--help"}, "", dir.path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find("--no-delay"), std::string::npos);
+  run = RunPlayer({"--version"}, "", dir.path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output.rfind("yol ", 0), 0u);
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"--fast", "GAME"}, {"--seed", "x", "GAME"}, {"--seed"}, {"--plain=yes", "GAME"}}) {
+    run = RunPlayer(bad, "", dir.path());
+    EXPECT_EQ(run.exitCode, 2) << bad[0];
+    EXPECT_EQ(run.errors.rfind("yol: ", 0), 0u) << run.errors;
+    EXPECT_NE(run.errors.find("--printer PATH"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(StartUp, ALongTitlePausesOnceTwentyTwoLinesHaveBeenCounted) {
+  TestGame game;
+  game.AddRoom("Hall", {"You are in a hall."});
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 30; ++i) lines.push_back("T" + std::to_string(i));
+  game.title = lines;
+  const RunResult run = GameSession(game).Play("\n");
+  // The empty line before the title counts one, so the 23rd line waits.
+  const std::string pause = std::string(20, ' ') + "-- Hit <RETURN> to continue --\n\n";
+  EXPECT_NE(run.output.find(std::string(38, ' ') + "T22\n\n" + pause + std::string(38, ' ') + "T23\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("What Now? "), std::string::npos);
 }
 
 }  // namespace

@@ -39,8 +39,10 @@ TestGame::TestGame(std::string name) : name_(std::move(name)) {
   game_.header.roomCount = 1;
   game_.header.lastNoun = 199;
   game_.header.lastCreature = 0;
-  for (auto& q : game_.header.questions) q = "NONE";
-  for (auto& a : game_.header.answers) a = "NONE";
+  for (int k = 1; k <= kMaxQuestions; ++k) {
+    game_.header.questions[k] = "NONE";
+    game_.header.answers[k] = "NONE";
+  }
   for (auto& s : game_.header.verbSynonyms) s = "none";
 }
 

@@ -1,0 +1,36 @@
+#include "control/session.h"
+
+#include "console/input.h"
+#include "console/output.h"
+#include "control/ending.h"
+#include "control/startup.h"
+#include "control/turn_loop.h"
+#include "format/format_error.h"
+#include "platform/terminal.h"
+#include "world/stop.h"
+
+namespace yol {
+
+int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors) {
+  try {
+    StartUp(game, words);
+    RunGame(game);
+    ScoreReport(game);
+    game.descriptionFile.reset();
+    RestoreCursor(game);
+    return 0;
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  } catch (const InputEnded&) {
+    // The input has ended: close the line in progress, report, stop.
+    Write(game, kLineEnd);
+    if (game.descriptionFile != nullptr) ScoreReport(game);
+    return 0;
+  } catch (const FormatError& error) {
+    game.platform.terminal->Flush();
+    errors << "yol: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace yol

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "console/output.h"
+#include "platform/scripted_terminal.h"
+#include "platform/services.h"
+
+namespace yol {
+namespace {
+
+// A printer that keeps what it prints, each piece apart, and can be made to
+// refuse.
+class FakePrinter : public Printer {
+ public:
+  bool ready = true;
+  bool fails = false;
+  std::vector<std::string> pieces;
+  bool Ready() override { return ready; }
+  bool Print(std::string_view bytes, std::string& reason) override {
+    if (fails) {
+      reason = "No space left on device";
+      return false;
+    }
+    pieces.emplace_back(bytes);
+    return true;
+  }
+  std::string All() const {
+    std::string all;
+    for (const auto& p : pieces) all += p;
+    return all;
+  }
+};
+
+struct Channel {
+  ScriptedTerminal terminal;
+  FakePrinter printer;
+  Game game;
+  Channel() {
+    game.platform.terminal = &terminal;
+    game.platform.printer = &printer;
+  }
+};
+
+TEST(OutputChannel, AnEmptyLineLeavesNoBlankOnTheScreenButReachesThePrinter) {
+  Channel c;
+  StartScripting(c.game);
+  WriteEmptyLine(c.game);
+  WriteLine(c.game, "Hello");
+  EXPECT_EQ(c.terminal.screen(), "\r\nHello\r\n");
+  EXPECT_EQ(c.printer.All(), " \r\nHello\r\n");
+}
+
+TEST(OutputChannel, LongWritesAreHandedOverInPiecesOf128) {
+  Channel c;
+  StartScripting(c.game);
+  const std::string text(200, 'x');
+  Write(c.game, text);
+  ASSERT_EQ(c.printer.pieces.size(), 2u);
+  EXPECT_EQ(c.printer.pieces[0].size(), 128u);
+  EXPECT_EQ(c.printer.pieces[1].size(), 72u);
+  EXPECT_EQ(c.terminal.screen(), text);
+}
+
+TEST(OutputChannel, ScriptingNeedsAReadyPrinterAndConsoleOutputIsNeverPrinted) {
+  Channel c;
+  c.printer.ready = false;
+  StartScripting(c.game);
+  EXPECT_FALSE(c.game.console.scriptingOn);
+  EXPECT_EQ(c.terminal.screen(), " *** Printer is not ready to Print ***\r\n");
+  WriteLine(c.game, "not copied");
+  c.printer.ready = true;
+  StartScripting(c.game);
+  EXPECT_TRUE(c.game.console.scriptingOn);
+  ConsoleWriteLine(c.game, "status");
+  WriteLine(c.game, "copied");
+  StopScripting(c.game);
+  StopScripting(c.game);
+  WriteLine(c.game, "after");
+  EXPECT_EQ(c.printer.All(), "copied\r\n");
+}
+
+TEST(OutputChannel, APrinterThatFailsTurnsScriptingOffWithOneLineAndPlayGoesOn) {
+  Channel c;
+  StartScripting(c.game);
+  c.printer.fails = true;
+  WriteLine(c.game, "lost on paper");
+  EXPECT_FALSE(c.game.console.scriptingOn);
+  WriteLine(c.game, "still on screen");
+  EXPECT_EQ(c.terminal.screen(),
+            "lost on paper\r\n *** The printer failed (No space left on device); scripting is off ***\r\n"
+            "still on screen\r\n");
+}
+
+TEST(OutputChannel, ThePauseLineIsPrintedButWhatIsTypedThereIsNot) {
+  Channel c;
+  c.terminal.AddKeys("abc\r");
+  StartScripting(c.game);
+  PauseForReturn(c.game);
+  EXPECT_EQ(c.printer.All(), " \r\n                    -- Hit <RETURN> to continue -- \r\n");
+  EXPECT_EQ(c.terminal.cursor(), CursorShape::kHidden);
+}
+
+}  // namespace
+}  // namespace yol

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "format/compiled_game.h"
+#include "support/test_game.h"
+
+namespace yol::testing {
+namespace {
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TestGame SmallGame() {
+  TestGame game("CASTLE");
+  const int hall = game.AddRoom("Hall", {"A draughty hall.", "Stairs lead up."});
+  const int tower = game.AddRoom("Tower", {"Wind howls."});
+  game.Room(hall).exits[static_cast<int>(Direction::kUp)] = static_cast<Int16>(tower);
+  const int box = game.AddNoun("BOX", "A wooden box.", hall);
+  game.AddNoun("COIN", "A gold coin.", box);
+  game.AddCreature("OWL", "An owl hoots.", tower);
+  CommandRecord command;
+  command.verb = "GET";
+  command.noun = "COIN";
+  command.object = "ANY";
+  game.AddCommand(VerbEntry("GET"), command);
+  game.SetMessage(3, {"The owl blinks."});
+  return game;
+}
+
+TEST(CompiledGame, FilesReadBackAsWrittenAndRewriteByteForByte) {
+  const CompiledGame original = SmallGame().Compiled();
+  TempDir first, second;
+  WriteCompiledGame(original, first.path(), "CASTLE");
+  const CompiledGame read = ReadCompiledGame(first.path(), "castle");  // any case of the name
+  EXPECT_EQ(read, original);
+  WriteCompiledGame(read, second.path(), "CASTLE");
+  for (const char* ext : {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$"}) {
+    EXPECT_EQ(Slurp(first.path() / ("CASTLE" + std::string(ext))),
+              Slurp(second.path() / ("CASTLE" + std::string(ext))))
+        << ext;
+  }
+  EXPECT_EQ(std::filesystem::file_size(first.path() / "CASTLE.DA2"), 2 * RoomRecord::kSize);
+  EXPECT_EQ(std::filesystem::file_size(first.path() / "CASTLE.D$$"), 5 * kDescriptionRecordSize);
+}
+
+TEST(CompiledGame, GameFilesAreFoundWhateverTheCaseOfTheirNames) {
+  TempDir dir;
+  WriteCompiledGame(SmallGame().Compiled(), dir.path(), "CASTLE");
+  std::filesystem::rename(dir.path() / "CASTLE.DA2", dir.path() / "castle.da2");
+  EXPECT_EQ(GameFilePath(dir.path(), "Castle", "DA2"), dir.path() / "castle.da2");
+  EXPECT_NO_THROW(ReadCompiledGame(dir.path(), "CASTLE"));
+}
+
+}  // namespace
+}  // namespace yol::testing

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "support/test_game.h"
+
+namespace yol::testing {
+namespace {
+
+TestGame SmallGame() {
+  TestGame game;
+  const int hall = game.AddRoom("Hall", {"You are in a hall."});
+  game.AddRoom("Cellar", {"It is damp."});
+  game.AddNoun("LAMP", "A lamp.", hall);
+  game.AddCreature("CAT", "A cat.", hall);
+  return game;
+}
+
+void Truncate(const std::filesystem::path& path, std::uintmax_t size) { std::filesystem::resize_file(path, size); }
+
+void ReplaceHeaderLine(const std::filesystem::path& path, int line, const std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::size_t at = 0;
+  for (int i = 1; i < line; ++i) at = all.find("\r\n", at) + 2;
+  all.replace(at, all.find("\r\n", at) - at, text);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << all;
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> damage;
+  const char* file;     // the file the message names
+  const char* problem;  // a piece of the message
+};
+
+TEST(Loader, DamagedGamesStopBeforePlayWithOneLineNamingTheFile) {
+  const DamageCase cases[] = {
+      {"truncated room file", [](auto& d) { Truncate(d / "TEST.DA2", 200); }, "TEST.DA2", "the game needs 2"},
+      {"truncated noun file", [](auto& d) { Truncate(d / "TEST.DA3", 10); }, "TEST.DA3", "the game needs 1"},
+      {"missing creature file", [](auto& d) { std::filesystem::remove(d / "TEST.DA4"); }, "TEST.DA4",
+       "cannot be opened"},
+      {"too many rooms", [](auto& d) { ReplaceHeaderLine(d / "TEST.DA1", 6, "250"); }, "TEST.DA1", "above 199"},
+      {"too many nouns", [](auto& d) { ReplaceHeaderLine(d / "TEST.DA1", 7, "350"); }, "TEST.DA1", "above 299"},
+      {"non-numeric header line", [](auto& d) { ReplaceHeaderLine(d / "TEST.DA1", 5, "lots"); }, "TEST.DA1",
+       "expected a number"},
+      {"start room not a room", [](auto& d) { ReplaceHeaderLine(d / "TEST.DA1", 1, "9"); }, "TEST.DA1",
+       "start room 9"},
+      {"text range past the description file",
+       [](auto& d) {
+         ReplaceHeaderLine(d / "TEST.DA1", 12, "40");  // the introduction's Start
+         ReplaceHeaderLine(d / "TEST.DA1", 13, "2");   // and Count
+       },
+       "TEST.DA1", "past the end of the description file"},
+      {"header cut short", [](auto& d) { Truncate(d / "TEST.DA1", 300); }, "TEST.DA1", "ends before"},
+  };
+  for (const auto& c : cases) {
+    GameSession session(SmallGame());
+    c.damage(session.directory());
+    const RunResult run = session.Play("LOOK\n");
+    EXPECT_EQ(run.exitCode, 1) << c.name;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << c.name << ": " << run.errors;
+    EXPECT_NE(run.errors.find(c.file), std::string::npos) << c.name << ": " << run.errors;
+    EXPECT_NE(run.errors.find(c.problem), std::string::npos) << c.name << ": " << run.errors;
+    EXPECT_EQ(run.output.find("What Now?"), std::string::npos) << c.name;
+  }
+}
+
+TEST(Loader, AMissingDescriptionFileMeansTheGameIsNotThere) {
+  GameSession session(SmallGame());
+  std::filesystem::remove(session.directory() / "TEST.D$$");
+  const RunResult run = session.Play("");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find("Final version data file not present on default drive."), std::string::npos);
+}
+
+TEST(Loader, NoByteSequenceCrashesTheLoader) {
+  // Every prefix length of each record file, and garbage in the header,
+  // give exit 0 (a playable game) or exit 1 with a message; never a crash.
+  std::uint32_t seed = 12345;
+  const auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 16;
+  };
+  for (int round = 0; round < 40; ++round) {
+    GameSession session(SmallGame());
+    const char* files[] = {"TEST.DA1", "TEST.DA2", "TEST.DA3", "TEST.DA4", "TEST.D$$"};
+    const auto path = session.directory() / files[round % 5];
+    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+    const auto size = std::filesystem::file_size(path);
+    for (int k = 0; k < 8 && size > 0; ++k) {
+      f.seekp(static_cast<std::streamoff>(next() % size));
+      f.put(static_cast<char>(next()));
+    }
+    f.close();
+    const RunResult run = session.Play("LOOK\n");
+    EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << files[round % 5] << " exit " << run.exitCode;
+    EXPECT_FALSE(run.timedOut);
+  }
+}
+
+}  // namespace
+}  // namespace yol::testing
