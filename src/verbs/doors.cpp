@@ -210,7 +210,8 @@ void LockOrUnlockOne(Game& game, const LockingVerb& v, const WordText& noun, con
   }
   if (f.open) {
     if (v.locks) {
-      WritePieces(game, {"The ", adjective, " ", word, " has to be closed before you can lock ", ItThemWord(game, n), "!"});
+      WritePieces(game,
+                  {"The ", adjective, " ", word, " has to be closed before you can lock ", ItThemWord(game, n), "!"});
     } else {
       WritePieces(game, {"The ", word, " ", IsAreWord(game, n), " open. Why unlock ", ItThemWord(game, n), "?"});
     }

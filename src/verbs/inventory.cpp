@@ -38,7 +38,7 @@ struct Switching {
 };
 
 constexpr Switching kLight = {"LIGHT", true, " already lit!", " already on!", " now lit!", " now on!"};
-constexpr Switching kExtinguish = {"EXTINGUISH", false, " not even lit!", " not even on!",
+constexpr Switching kExtinguish = {"EXTINGUISH",         false,      " not even lit!", " not even on!",
                                    " now extinguished!", " now off!"};
 
 void SwitchLight(Game& game, const Switching& s, const WordText& noun) {
@@ -89,8 +89,8 @@ void ReadObject(Game& game, const WordText& noun) {
     ShowDescription(game, "TEXT", n);
     return;
   }
-  WritePieces(game, {"It is somewhat difficult to read the ", word, "...let me try to describe ", ItThemWord(game, n),
-                     "."});
+  WritePieces(game,
+              {"It is somewhat difficult to read the ", word, "...let me try to describe ", ItThemWord(game, n), "."});
   ExamineObject(game, noun);
 }
 

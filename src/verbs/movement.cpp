@@ -19,22 +19,34 @@ struct ExitWord {
 
 // The movement verbs and the exit each one takes; SPECIAL takes none.
 constexpr std::array<ExitWord, kExitCount> kExitOfVerb = {{
-    {"NORTH", Direction::kNorth},         {"SOUTH", Direction::kSouth},
-    {"EAST", Direction::kEast},           {"WEST", Direction::kWest},
-    {"NORTHEAST", Direction::kNortheast}, {"NORTHWEST", Direction::kNorthwest},
-    {"SOUTHEAST", Direction::kSoutheast}, {"SOUTHWEST", Direction::kSouthwest},
-    {"UP", Direction::kUp},               {"DOWN", Direction::kDown},
-    {"ENTER", Direction::kEnter},         {"EXIT", Direction::kExit},
+    {"NORTH", Direction::kNorth},
+    {"SOUTH", Direction::kSouth},
+    {"EAST", Direction::kEast},
+    {"WEST", Direction::kWest},
+    {"NORTHEAST", Direction::kNortheast},
+    {"NORTHWEST", Direction::kNorthwest},
+    {"SOUTHEAST", Direction::kSoutheast},
+    {"SOUTHWEST", Direction::kSouthwest},
+    {"UP", Direction::kUp},
+    {"DOWN", Direction::kDown},
+    {"ENTER", Direction::kEnter},
+    {"EXIT", Direction::kExit},
 }};
 
 // The order in which the ways out are listed, round the compass.
 constexpr std::array<ExitWord, kExitCount> kListingOrder = {{
-    {"north ", Direction::kNorth},         {"northwest ", Direction::kNorthwest},
-    {"west ", Direction::kWest},           {"southwest ", Direction::kSouthwest},
-    {"south ", Direction::kSouth},         {"southeast ", Direction::kSoutheast},
-    {"east ", Direction::kEast},           {"northeast ", Direction::kNortheast},
-    {"up ", Direction::kUp},               {"down ", Direction::kDown},
-    {"enter ", Direction::kEnter},         {"exit ", Direction::kExit},
+    {"north ", Direction::kNorth},
+    {"northwest ", Direction::kNorthwest},
+    {"west ", Direction::kWest},
+    {"southwest ", Direction::kSouthwest},
+    {"south ", Direction::kSouth},
+    {"southeast ", Direction::kSoutheast},
+    {"east ", Direction::kEast},
+    {"northeast ", Direction::kNortheast},
+    {"up ", Direction::kUp},
+    {"down ", Direction::kDown},
+    {"enter ", Direction::kEnter},
+    {"exit ", Direction::kExit},
 }};
 
 Int16 ExitOf(const RoomRecord& room, Direction exit) { return room.exits[static_cast<int>(exit)]; }
@@ -76,7 +88,8 @@ void GoDirection(Game& game, const WordText& verb) {
   // A hostile creature bars the way, but only when it can see the player.
   const int blocker = BlockingCreature(game);
   if (blocker != 0 && RoomIsLit(game)) {
-    WritePieces(game, {"The ", LowerCase(CreatureAt(game, blocker).name), " blocks your way and will not let you leave!"});
+    WritePieces(game,
+                {"The ", LowerCase(CreatureAt(game, blocker).name), " blocks your way and will not let you leave!"});
     return;
   }
   MoveFollowers(game, w.currentRoom, destination);

@@ -57,20 +57,28 @@ void ClearPositions(Game& game, int noun) {
 
 // The words that differ between GET and WEAR.
 struct TakingVerb {
-  ObjectNumber already;        // the place the noun is already in
+  ObjectNumber already;  // the place the noun is already in
   std::string_view alreadyText;
-  bool blankAfterAbsent;       // WEAR frames its not-present answer with blanks
+  bool blankAfterAbsent;  // WEAR frames its not-present answer with blanks
   bool needsWearable;
   std::string_view heavyText;
   std::string_view bulkyText;
   std::string_view doneText;
 };
 
-constexpr TakingVerb kGet = {kCarried, "You already have the ", false, false,
-                             "Too heavy! You aren't strong enough to carry the ", " far too bulky to carry.",
+constexpr TakingVerb kGet = {kCarried,
+                             "You already have the ",
+                             false,
+                             false,
+                             "Too heavy! You aren't strong enough to carry the ",
+                             " far too bulky to carry.",
                              "You are now carrying the "};
-constexpr TakingVerb kWear = {kWorn, "You are already wearing the ", true, true,
-                              "Too heavy! You aren't strong enough to wear the ", " far too bulky to wear.",
+constexpr TakingVerb kWear = {kWorn,
+                              "You are already wearing the ",
+                              true,
+                              true,
+                              "Too heavy! You aren't strong enough to wear the ",
+                              " far too bulky to wear.",
                               "You are now wearing the "};
 
 // The tests and the move that GET and WEAR share, after GET's door test.
@@ -151,8 +159,8 @@ void TakeObject(Game& game, const WordText& noun) {
   const int n = ResolveNoun(game, noun);
   const std::string word = LowerCase(noun);
   if (word == "door") {
-    WriteLine(game, RoomAt(game, game.world.currentRoom).lockedDoor ? "The door won't budge."
-                                                                     : "The doorway won't budge.");
+    WriteLine(game,
+              RoomAt(game, game.world.currentRoom).lockedDoor ? "The door won't budge." : "The doorway won't budge.");
     return;
   }
   TakeOrWear(game, kGet, n, word);

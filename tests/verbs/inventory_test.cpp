@@ -1,8 +1,9 @@
+#include "verbs/inventory.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "verbs/inventory.h"
 #include "verbs/sentences.h"
 #include "verbs/transcript.h"
 
@@ -48,33 +49,33 @@ struct Study {
 
 TEST(Inventory, ListsCarriedThingsAndWhatIsInTheOpenOnes) {
   Study s;
-  ExpectTranscript(s.game, {
-                               {"INVENTORY",
-                                {"You are carrying the following:", "    lamp", "  leather bag",
-                                 "    A coin. (in the bag) "}},
-                           });
+  ExpectTranscript(
+      s.game,
+      {
+          {"INVENTORY", {"You are carrying the following:", "    lamp", "  leather bag", "    A coin. (in the bag) "}},
+      });
 }
 
 TEST(Reading, TextsDescriptionsAndTheirFallbacks) {
   Study s;
-  ExpectTranscript(s.game, {
-                               {"READ LETTER", {"Dear player,", "  the key is under the mat."}},
-                               {"READ MENU", {"A menu."}},
-                               {"READ STONE",
-                                {"It is somewhat difficult to read the stone...let me try to describe it.",
-                                 "A smooth grey stone."}},
-                               {"READ DOOR", {"The door is not here -- which makes it difficult to read!"}},
-                               {"READ ALL", {"Not everything at once - one at a time!"}},
-                               {"EXAMINE LETTER", {"A folded letter."}},
-                               {"EXAMINE CANDLE", {"A candle."}},
-                               {"EXAMINE BAG", {"A bag.", "    A coin. (in the bag) "}},
-                               {"EXAMINE OWL", {"A wise old owl."}},
-                               {"EXAMINE MOUSE", {"A mouse."}},
-                               {"EXAMINE ALL", {"Not everything at once! Pick one thing at a time!"}},
-                               {"EXAMINE DOOR", {"The doors here all look pretty much like doors."}},
-                               {"EXAMINE DOORS", {"The doors isn't here."}},
-                               {"EXAMINE FOO", {"The foo isn't here."}},
-                           });
+  ExpectTranscript(
+      s.game, {
+                  {"READ LETTER", {"Dear player,", "  the key is under the mat."}},
+                  {"READ MENU", {"A menu."}},
+                  {"READ STONE",
+                   {"It is somewhat difficult to read the stone...let me try to describe it.", "A smooth grey stone."}},
+                  {"READ DOOR", {"The door is not here -- which makes it difficult to read!"}},
+                  {"READ ALL", {"Not everything at once - one at a time!"}},
+                  {"EXAMINE LETTER", {"A folded letter."}},
+                  {"EXAMINE CANDLE", {"A candle."}},
+                  {"EXAMINE BAG", {"A bag.", "    A coin. (in the bag) "}},
+                  {"EXAMINE OWL", {"A wise old owl."}},
+                  {"EXAMINE MOUSE", {"A mouse."}},
+                  {"EXAMINE ALL", {"Not everything at once! Pick one thing at a time!"}},
+                  {"EXAMINE DOOR", {"The doors here all look pretty much like doors."}},
+                  {"EXAMINE DOORS", {"The doors isn't here."}},
+                  {"EXAMINE FOO", {"The foo isn't here."}},
+              });
 }
 
 TEST(Reading, TheDoorOfARoomWithALockedDoor) {
@@ -85,32 +86,36 @@ TEST(Reading, TheDoorOfARoomWithALockedDoor) {
 
 TEST(Lighting, ADarkRoomLitAndUnlit) {
   Study s;
-  ExpectTranscript(s.game, {
-                               {"DOWN", {"It is pitch black. You can see nothing, not even your hands."}},
-                               {"EXAMINE LAMP", {"It is pitch black.  You can examine nothing, not even your hands.",
-                                                 "It is pitch black. You can see nothing, not even your hands."}},
-                               {"READ LETTER", {"What letter?  There is no letter here.",
-                                                "It is pitch black. You can see nothing, not even your hands."}},
-                               {"EXTINGUISH LAMP", {"The lamp is not even lit!",
-                                                    "It is pitch black. You can see nothing, not even your hands."}},
-                               {"LIGHT LAMP", {"The lamp is now lit!"}},
-                               {"LIGHT LAMP", {"The lamp is already lit!"}},
-                               {"LOOK", {"A cellar."}},
-                               {"EXTINGUISH LAMP", {"The lamp is now extinguished!",
-                                                    "It is pitch black. You can see nothing, not even your hands."}},
-                               {"LIGHT BAG", {"Sorry, I don't know how to do that with the bag",
-                                              "It is pitch black. You can see nothing, not even your hands."}},
-                               {"UP", {"A study.", "  A letter. ", "  A stone. ", "  A menu. ", "  A candle. ",
-                                       "  An owl.", "  A mouse."}},
-                               {"LIGHT OWL", {"Sorry, I don't know how to do that with the owl"}},
-                               {"UP", {"For some reason, you can't see anything here."}},
-                               {"EXAMINE LAMP", {"For some reason, you can't see or examine anything here.",
-                                                 "For some reason, you can't see anything here."}},
-                               {"DOWN", {"A study.", "  A letter. ", "  A stone. ", "  A menu. ", "  A candle. ",
-                                         "  An owl.", "  A mouse."}},
-                               {"GET CANDLE", {"You are now carrying the  candle."}},
-                               {"UP", {"A crypt."}},
-                           });
+  ExpectTranscript(
+      s.game,
+      {
+          {"DOWN", {"It is pitch black. You can see nothing, not even your hands."}},
+          {"EXAMINE LAMP",
+           {"It is pitch black.  You can examine nothing, not even your hands.",
+            "It is pitch black. You can see nothing, not even your hands."}},
+          {"READ LETTER",
+           {"What letter?  There is no letter here.", "It is pitch black. You can see nothing, not even your hands."}},
+          {"EXTINGUISH LAMP",
+           {"The lamp is not even lit!", "It is pitch black. You can see nothing, not even your hands."}},
+          {"LIGHT LAMP", {"The lamp is now lit!"}},
+          {"LIGHT LAMP", {"The lamp is already lit!"}},
+          {"LOOK", {"A cellar."}},
+          {"EXTINGUISH LAMP",
+           {"The lamp is now extinguished!", "It is pitch black. You can see nothing, not even your hands."}},
+          {"LIGHT BAG",
+           {"Sorry, I don't know how to do that with the bag",
+            "It is pitch black. You can see nothing, not even your hands."}},
+          {"UP", {"A study.", "  A letter. ", "  A stone. ", "  A menu. ", "  A candle. ", "  An owl.", "  A mouse."}},
+          {"LIGHT OWL", {"Sorry, I don't know how to do that with the owl"}},
+          {"UP", {"For some reason, you can't see anything here."}},
+          {"EXAMINE LAMP",
+           {"For some reason, you can't see or examine anything here.",
+            "For some reason, you can't see anything here."}},
+          {"DOWN",
+           {"A study.", "  A letter. ", "  A stone. ", "  A menu. ", "  A candle. ", "  An owl.", "  A mouse."}},
+          {"GET CANDLE", {"You are now carrying the  candle."}},
+          {"UP", {"A crypt."}},
+      });
 }
 
 // TURN switches lights through the same operations, in its own words.

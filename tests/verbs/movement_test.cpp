@@ -87,21 +87,23 @@ TEST(Movement, HostileCreaturesBlockOnlyInTheLight) {
   const int bat = AddHostile(game, "BAT", "A bat.", cave);
   game.Creature(bat).follows = true;
   AddHostile(game, "MOLE", "A mole.", hole);
-  ExpectTranscript(game, {
-                             {"NORTH",
-                              {"The bear blocks your way and will not let you leave!", "A den.", "  A wolf.",
-                               "  A bear.", "  A dog."}},
-                         });
+  ExpectTranscript(
+      game,
+      {
+          {"NORTH",
+           {"The bear blocks your way and will not let you leave!", "A den.", "  A wolf.", "  A bear.", "  A dog."}},
+      });
   // Without the two hostile ones the dog follows; in the dark cave the bat
   // blocks nothing and comes along.
   game.Creature(300).location = 0;
   game.Creature(301).location = 0;
-  ExpectTranscript(game, {
-                             {"NORTH", {"It is pitch black. You can see nothing, not even your hands."}},
-                             {"LIST EXITS", {"It is too dark to see any exits!",
-                                             "It is pitch black. You can see nothing, not even your hands."}},
-                             {"NORTH", {"A hole.", "  A dog.", "  A bat.", "  A mole."}},
-                         });
+  ExpectTranscript(
+      game, {
+                {"NORTH", {"It is pitch black. You can see nothing, not even your hands."}},
+                {"LIST EXITS",
+                 {"It is too dark to see any exits!", "It is pitch black. You can see nothing, not even your hands."}},
+                {"NORTH", {"A hole.", "  A dog.", "  A bat.", "  A mole."}},
+            });
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
+#include "verbs/taking.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "control/turn_loop.h"
 #include "verbs/loaded_game.h"
-#include "verbs/taking.h"
 #include "verbs/transcript.h"
 #include "world/placement.h"
 
@@ -40,32 +41,32 @@ TEST(Taking, RefusalsAndTheLimitsAtTheirBoundaries) {
   game.Creature(troll).attackThreshold = 1000;
   game.Creature(troll).gender = 1;
   game.Creature(game.AddCreature("ELF", "An elf.", attic)).gender = 2;
-  ExpectTranscript(game, {
-                             {"GET BOX", {"", "Sorry, but there is no box here to get."}},
-                             {"GET COIN", {"What coin?  There is no coin here."}},
-                             {"GET ANVIL", {"Too heavy! You aren't strong enough to carry the anvil."}},
-                             {"GET SOFA", {"The sofa is far too bulky to carry."}},
-                             {"GET LOGS", {"The logs are far too bulky to carry."}},
-                             {"GET STATUE", {"Sorry, but it is impossible to get the statue."}},
-                             {"GET STONE", {"You are now carrying the  stone."}},
-                             {"GET STONE", {"You already have the  stone!"}},
-                             {"GET LAMP", {"You aren't strong enough to carry your current load ", "plus the lamp."}},
-                             {"DROP STONE", {"You drop the  stone."}},
-                             {"GET LAMP", {"You are now carrying the brass lamp."}},
-                             {"GET CRATE", {"You are now carrying the  crate."}},
-                             {"GET BRICK", {"Your load would be too bulky to manage if you took the brick."}},
-                             {"GET TIN", {"You are now carrying the  tin."}},
-                             {"GET IRON", {"You aren't strong enough to carry your current load ", "plus the iron."}},
-                             {"GET NAIL", {"You are now carrying the  nail."}},
-                             {"GET TROLL",
-                              {"As you reach out to take the troll, she scowls",
-                               "at you. She doesn't seem to want to cooperate."}},
-                             {"GET ELF", {"What elf?  There is no elf here."}},
-                             {"GET DOOR", {"The doorway won't budge."}},
-                             {"DROP ANVIL", {"You don't seem to have the  anvil."}},
-                             {"DROP TROLL", {"You don't seem to have the  troll."}},
-                             {"DROP BOX", {"You don't seem to have the  box."}},
-                         });
+  ExpectTranscript(
+      game, {
+                {"GET BOX", {"", "Sorry, but there is no box here to get."}},
+                {"GET COIN", {"What coin?  There is no coin here."}},
+                {"GET ANVIL", {"Too heavy! You aren't strong enough to carry the anvil."}},
+                {"GET SOFA", {"The sofa is far too bulky to carry."}},
+                {"GET LOGS", {"The logs are far too bulky to carry."}},
+                {"GET STATUE", {"Sorry, but it is impossible to get the statue."}},
+                {"GET STONE", {"You are now carrying the  stone."}},
+                {"GET STONE", {"You already have the  stone!"}},
+                {"GET LAMP", {"You aren't strong enough to carry your current load ", "plus the lamp."}},
+                {"DROP STONE", {"You drop the  stone."}},
+                {"GET LAMP", {"You are now carrying the brass lamp."}},
+                {"GET CRATE", {"You are now carrying the  crate."}},
+                {"GET BRICK", {"Your load would be too bulky to manage if you took the brick."}},
+                {"GET TIN", {"You are now carrying the  tin."}},
+                {"GET IRON", {"You aren't strong enough to carry your current load ", "plus the iron."}},
+                {"GET NAIL", {"You are now carrying the  nail."}},
+                {"GET TROLL",
+                 {"As you reach out to take the troll, she scowls", "at you. She doesn't seem to want to cooperate."}},
+                {"GET ELF", {"What elf?  There is no elf here."}},
+                {"GET DOOR", {"The doorway won't budge."}},
+                {"DROP ANVIL", {"You don't seem to have the  anvil."}},
+                {"DROP TROLL", {"You don't seem to have the  troll."}},
+                {"DROP BOX", {"You don't seem to have the  box."}},
+            });
 }
 
 TEST(Taking, AFriendlyCreatureSlipsAwayAndALockedDoorWontBudge) {
@@ -103,43 +104,44 @@ TEST(Taking, WearingRemovingAndTheInventory) {
   game.Noun(fixed_rug).movable = false;
   const int long_name = AddThing(game, "UMBRELLAS", hall, 1, 1);
   game.Noun(long_name).adjective = "EXTRAVAGANT";
-  ExpectTranscript(game, {
-                             {"INVENTORY", {"You aren't carrying anything."}},
-                             {"WEAR BOOTS", {"Sorry, but the no_adj boots can't be worn."}},
-                             {"WEAR ARMOUR", {"Too heavy! You aren't strong enough to wear the armour."}},
-                             {"WEAR TENT", {"The tent is far too bulky to wear."}},
-                             {"WEAR BOX", {"", "Sorry, but there is no box here to wear.", ""}},
-                             {"WEAR HAT", {"You are now wearing the red hat."}},
-                             {"WEAR HAT", {"You are already wearing the red hat!"}},
-                             {"INVENTORY", {"You aren't carrying anything.", "You are wearing the following:",
-                                            "  red hat"}},
-                             {"GET CLOAK", {"You are now carrying the  cloak."}},
-                             // The cloak in the hands counts twice towards the load.
-                             {"WEAR CLOAK", {"You aren't strong enough to carry your current load ", "plus the cloak."}},
-                             {"GET BOOTS", {"You are now carrying the no_adj boots."}},
-                             {"GET UMBRELLAS", {"You are now carrying the extravagant umbrellas."}},
-                             {"INVENTORY", {"You are carrying the following:", "    cloak", "  boots",
-                                            "  extravagant umbrella", "You are wearing the following:", "  red hat"}},
-                             {"REMOVE CLOAK", {"You remove the  cloak."}},
-                             {"WEAR CLOAK", {"You are now wearing the  cloak."}},
-                             {"GET HAT", {"You are now carrying the red hat."}},
-                             {"DROP CLOAK", {"You drop the  cloak."}},
-                             {"REMOVE ALL", {"You weren't wearing anything!"}},
-                             {"DROP ALL", {"You drop the red hat.", "You drop the no_adj boots.",
-                                           "You drop the extravagant umbrellas."}},
-                             {"DROP ALL", {"You weren't carrying anything!"}},
-                             {"WEAR ALL",
-                              {"You are now wearing the red hat.", "You are now wearing the  cloak.",
-                               "Too heavy! You aren't strong enough to wear the armour.",
-                               "The tent is far too bulky to wear.", "You are now wearing the  shawl.",
-                               "You are now wearing the  rug.", "Sorry, but it is impossible to wear the rug."}},
-                             {"REMOVE ALL", {"You remove the red hat.", "You remove the  cloak.",
-                                             "You remove the  shawl.", "You remove the  rug."}},
-                             {"INVENTORY", {"You aren't carrying anything."}},
-                             {"LOOK",
-                              {"A hall.", "  A HAT. ", "  A CLOAK. ", "  A ARMOUR. ", "  A TENT. ", "  A BOOTS. ",
-                               "  A SHAWL. ", "  A rug. ", "  A fixed rug. ", "  A UMBRELLAS. "}},
-                         });
+  ExpectTranscript(
+      game,
+      {
+          {"INVENTORY", {"You aren't carrying anything."}},
+          {"WEAR BOOTS", {"Sorry, but the no_adj boots can't be worn."}},
+          {"WEAR ARMOUR", {"Too heavy! You aren't strong enough to wear the armour."}},
+          {"WEAR TENT", {"The tent is far too bulky to wear."}},
+          {"WEAR BOX", {"", "Sorry, but there is no box here to wear.", ""}},
+          {"WEAR HAT", {"You are now wearing the red hat."}},
+          {"WEAR HAT", {"You are already wearing the red hat!"}},
+          {"INVENTORY", {"You aren't carrying anything.", "You are wearing the following:", "  red hat"}},
+          {"GET CLOAK", {"You are now carrying the  cloak."}},
+          // The cloak in the hands counts twice towards the load.
+          {"WEAR CLOAK", {"You aren't strong enough to carry your current load ", "plus the cloak."}},
+          {"GET BOOTS", {"You are now carrying the no_adj boots."}},
+          {"GET UMBRELLAS", {"You are now carrying the extravagant umbrellas."}},
+          {"INVENTORY",
+           {"You are carrying the following:", "    cloak", "  boots", "  extravagant umbrella",
+            "You are wearing the following:", "  red hat"}},
+          {"REMOVE CLOAK", {"You remove the  cloak."}},
+          {"WEAR CLOAK", {"You are now wearing the  cloak."}},
+          {"GET HAT", {"You are now carrying the red hat."}},
+          {"DROP CLOAK", {"You drop the  cloak."}},
+          {"REMOVE ALL", {"You weren't wearing anything!"}},
+          {"DROP ALL", {"You drop the red hat.", "You drop the no_adj boots.", "You drop the extravagant umbrellas."}},
+          {"DROP ALL", {"You weren't carrying anything!"}},
+          {"WEAR ALL",
+           {"You are now wearing the red hat.", "You are now wearing the  cloak.",
+            "Too heavy! You aren't strong enough to wear the armour.", "The tent is far too bulky to wear.",
+            "You are now wearing the  shawl.", "You are now wearing the  rug.",
+            "Sorry, but it is impossible to wear the rug."}},
+          {"REMOVE ALL",
+           {"You remove the red hat.", "You remove the  cloak.", "You remove the  shawl.", "You remove the  rug."}},
+          {"INVENTORY", {"You aren't carrying anything."}},
+          {"LOOK",
+           {"A hall.", "  A HAT. ", "  A CLOAK. ", "  A ARMOUR. ", "  A TENT. ", "  A BOOTS. ", "  A SHAWL. ",
+            "  A rug. ", "  A fixed rug. ", "  A UMBRELLAS. "}},
+      });
 }
 
 TEST(Taking, AllTakesOnlyWhatLiesLooseInTheRoom) {
@@ -160,20 +162,20 @@ TEST(Taking, AllTakesOnlyWhatLiesLooseInTheRoom) {
   game.Noun(box).movable = false;
   game.Noun(box).closable = true;
   game.AddNoun("GEM", "A gem.", box);
-  ExpectTranscript(game, {
-                             {"LOOK",
-                              {"A yard.", "  A stone. ", "  A well. ", "  A loose door. ", "  A table. ",
-                               "  A vase. (on the table) ", "  A box. "}},
-                             {"GET ALL",
-                              {"You are now carrying the  stone.", "The doorway won't budge.",
-                               "You are now carrying the  table."}},
-                             {"LOOK", {"A yard.", "  A well. ", "  A loose door. ", "  A vase. ", "  A box. "}},
-                             {"NORTH", {"A shed."}},
-                             {"GET ALL", {"There is nothing here that can be taken!"}},
-                             {"WEAR ALL", {"There is nothing here that can be worn!"}},
-                             {"DROP ALL", {"You drop the  stone.", "You drop the  table."}},
-                             {"LOOK", {"A shed.", "  A stone. ", "  A table. "}},
-                         });
+  ExpectTranscript(
+      game, {
+                {"LOOK",
+                 {"A yard.", "  A stone. ", "  A well. ", "  A loose door. ", "  A table. ",
+                  "  A vase. (on the table) ", "  A box. "}},
+                {"GET ALL",
+                 {"You are now carrying the  stone.", "The doorway won't budge.", "You are now carrying the  table."}},
+                {"LOOK", {"A yard.", "  A well. ", "  A loose door. ", "  A vase. ", "  A box. "}},
+                {"NORTH", {"A shed."}},
+                {"GET ALL", {"There is nothing here that can be taken!"}},
+                {"WEAR ALL", {"There is nothing here that can be worn!"}},
+                {"DROP ALL", {"You drop the  stone.", "You drop the  table."}},
+                {"LOOK", {"A shed.", "  A stone. ", "  A table. "}},
+            });
 }
 
 // After any sequence of moves, every count of things at a place agrees with
