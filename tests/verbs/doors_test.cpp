@@ -202,6 +202,22 @@ TEST(PresenceCheck, RefusesAKnownThingThatIsNotHere) {
   EXPECT_EQ(loaded.Shown(), "");
 }
 
+// Game data that would otherwise open a lock without a key, or walk ALL
+// without end.
+TEST(Doors, NoKeyFitsALockWithoutOneAndANounCalledAllIsItself) {
+  TestGame game;
+  const int hall = game.AddRoom("Hall", {"A hall."});
+  const int safe = game.AddNoun("SAFE", "A safe.", hall);
+  game.Noun(safe).closable = game.Noun(safe).lockable = game.Noun(safe).locked = true;
+  game.Noun(game.AddNoun("ALL", "A thing called all.", hall)).closable = true;
+  LoadedGame loaded(game);
+  ExpectSentences(loaded, {
+                              {"OPEN", "SAFE", "WITH", "", {"You can't open the safe with the !"}},
+                              {"OPEN", "ALL", "", "", {"You need to unlock it first!", "The  all is now open."}},
+                              {"CLOSE", "ALL", "", "", {"The safe isn't open!", "The  all is now closed."}},
+                          });
+}
+
 // The same refusals through the whole player, as typed.
 TEST(Doors, TypedInThePlainConsole) {
   Vault v;
