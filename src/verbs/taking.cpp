@@ -1,5 +1,6 @@
 #include "verbs/taking.h"
 
+#include <array>
 #include <string>
 
 #include "console/output.h"
