@@ -160,7 +160,7 @@ class Reader {
     if (!n) Damaged("is not a number");
     return *n;
   }
-  void Number(Int16& n) { n = Checked(AnyNumber(), [](long v) { return v >= -32768 && v <= 32767; }, "a number"); }
+  void Number(Int16& n) { n = Checked(AnyNumber(), [](long) { return true; }, "a number from -32768 to 32767"); }
   void Place(Int16& n) {
     n = Checked(AnyNumber(), [this](long v) { return IsPlace(game_, v); }, "a place in this game");
   }
