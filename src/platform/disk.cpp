@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 namespace yol {
@@ -59,22 +58,30 @@ std::vector<std::string> Disk::FileNames(const std::filesystem::path& directory)
 
 bool Disk::ReadFile(const std::filesystem::path& path, std::size_t max_bytes, std::string& contents,
                     std::string& reason) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    reason = Reason(errno != 0 ? errno : ENOENT);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = Reason(errno);
     return false;
   }
-  contents.assign(max_bytes + 1, '\0');
-  in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
-  if (in.bad()) {
-    reason = "it cannot be read";
-    return false;
+  contents.clear();
+  char buffer[16384];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      reason = Reason(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    contents.append(buffer, static_cast<std::size_t>(n));
+    if (contents.size() > max_bytes) {
+      reason = "it is larger than " + std::to_string(max_bytes) + " bytes";
+      ::close(fd);
+      return false;
+    }
   }
-  contents.resize(static_cast<std::size_t>(in.gcount()));
-  if (contents.size() > max_bytes) {
-    reason = "it is larger than " + std::to_string(max_bytes) + " bytes";
-    return false;
-  }
+  ::close(fd);
   return true;
 }
 

@@ -339,6 +339,8 @@ TEST(SavedGames, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
   const std::string damaged = "Saved game GAME1.$AV is damaged (line ";
   const Case cases[] = {
       {"another game", GoldenWithLine(1, "OTHER.DAT"), "Saved from game \"OTHER.DAT\" - can't restore"},
+      {"another game, named with control characters", GoldenWithLine(1, "OTHER\x1b[2J"),
+       "Saved from game \"OTHER?[2J\" - can't restore"},
       {"another compilation", GoldenWithLine(2, "4"), "File changed since this game was saved - can't restore"},
       {"a count that is not a number", GoldenWithLine(3, "twelve"), damaged + "3 is not a number) - can't restore"},
       {"an empty number line", GoldenWithLine(296, ""), damaged + "296 is not a number) - can't restore"},
@@ -388,6 +390,16 @@ TEST(SavedGames, WordsOtherThanTheFirstOfTheirPairReadAsFalse) {
   EXPECT_FALSE(loaded.world().flags[7]);
   EXPECT_TRUE(loaded.world().flags[255]);
   EXPECT_EQ(loaded.world().variables[0], -7);
+}
+
+TEST(SavedGames, ALineEndInAPositionCannotSplitItsLine) {
+  LoadedGame loaded;
+  NounAt(loaded.game(), kBox).position = "in\r\nTRUE";
+  loaded.Save("GAME1\r");
+  NounAt(loaded.game(), kBox).position = "none";
+  loaded.Restore("GAME1\r");
+  EXPECT_EQ(loaded.terminal().screenClears(), 1);
+  EXPECT_EQ(NounAt(loaded.game(), kBox).position, "in  TRUE");
 }
 
 TEST(SavedGames, AMissingFileIsReportedAndChangesNothing) {
