@@ -318,3 +318,29 @@ TEST(Fire, AGunOnTheFloorIsPickedUpWhateverItWeighs) {
 
 }  // namespace
 }  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+// A fight in play: two blows with bare hands make the troll strike back at
+// once, and nothing in it is left to chance, whatever the seed.
+TEST(Fight, PlaysOutTheSameForEverySeed) {
+  TestGame g = Armoury();
+  g.Creature(kTroll).attackThreshold = 2;
+  g.Creature(kDog).attackThreshold = 100;
+  const std::string input = "ATTACK TROLL\nATTACK TROLL\nWAIT\n";
+  const RunResult first = GameSession(g, 3).Play(input);
+  const auto turns = SplitTurns(first.output);
+  ASSERT_EQ(turns.size(), 3u) << first.output;
+  std::string blows;
+  for (const std::string& line : kBareHandsOnTheTroll) blows += line + "\n";
+  EXPECT_EQ(turns[1], "ATTACK TROLL\n\n" + blows + "\n");
+  EXPECT_TRUE(turns[2].starts_with("ATTACK TROLL\n\n" + blows +
+                                   "\nThe troll seems to calm down for a moment,\nbut suddenly attacks.\n"
+                                   "Hands suddenly grasp our throat and begin to\n"))
+      << turns[2];
+  for (int seed : {3, 4, 1234}) EXPECT_EQ(GameSession(g, seed).Play(input).output, first.output) << seed;
+}
+
+}  // namespace
+}  // namespace yol::testing
