@@ -13,7 +13,7 @@
 #include "world/placement.h"
 #include "world/stop.h"
 
-namespace yol::testing {
+namespace yol::testing::metacommands {
 namespace {
 
 using Setup = std::function<void(LoadedGame&)>;
@@ -546,4 +546,4 @@ TEST(FlowActions, StopTheInterpreter) {
 }
 
 }  // namespace
-}  // namespace yol::testing
+}  // namespace yol::testing::metacommands

@@ -4,7 +4,7 @@
 
 #include "engine/engine_fixture.h"
 
-namespace yol::testing {
+namespace yol::testing::metacommands {
 namespace {
 
 // NAME.DA1 holds the index after the 25 questions and answers: for each
@@ -68,4 +68,4 @@ TEST(CommandIndex, EntriesOutsideTheCommandsAreRefusedAtLoading) {
 }
 
 }  // namespace
-}  // namespace yol::testing
+}  // namespace yol::testing::metacommands

@@ -5,7 +5,7 @@
 #include "engine/tokens.h"
 #include "engine/engine_fixture.h"
 
-namespace yol::testing {
+namespace yol::testing::metacommands {
 namespace {
 
 using Setup = std::function<void(LoadedGame&)>;
@@ -277,4 +277,4 @@ TEST(StateConditions, YesOrNoAsksEveryTimeItIsTested) {
 }
 
 }  // namespace
-}  // namespace yol::testing
+}  // namespace yol::testing::metacommands

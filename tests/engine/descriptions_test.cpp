@@ -14,7 +14,7 @@
 #include "parser/words.h"
 #include "support/scripted_game.h"
 
-namespace yol::testing {
+namespace yol::testing::metacommands {
 namespace {
 
 struct MarkerCase {
@@ -234,4 +234,4 @@ TEST(ShowDescription, ADescriptionFileThatFailsDuringPlayStopsTheProgramWithARep
 }
 
 }  // namespace
-}  // namespace yol::testing
+}  // namespace yol::testing::metacommands

@@ -19,7 +19,7 @@
 #include "support/test_game.h"
 #include "world/loader.h"
 
-namespace yol::testing {
+namespace yol::testing::metacommands {
 
 class NotedClock : public Clock {
  public:
@@ -103,9 +103,9 @@ inline CommandRecord Command(const std::string& verb, const std::string& noun, c
   return r;
 }
 
-}  // namespace yol::testing
+}  // namespace yol::testing::metacommands
 
-namespace yol::testing {
+namespace yol::testing::metacommands {
 
 // The number of a token by its name in the game language.
 inline int T(std::string_view name) {
@@ -114,9 +114,9 @@ inline int T(std::string_view name) {
   return token;
 }
 
-}  // namespace yol::testing
+}  // namespace yol::testing::metacommands
 
-namespace yol::testing {
+namespace yol::testing::metacommands {
 
 // The small world most engine tests play in:
 //   rooms 2 HALL, 3 CELLAR (dark: Light 1), 4 ATTIC, 5 GARDEN;
@@ -159,4 +159,4 @@ inline constexpr int kHall = 2, kCellar = 3, kAttic = 4, kGarden = 5;
 inline constexpr int kLamp = 200, kBox = 201, kKey = 202, kHat = 203, kRock = 204;
 inline constexpr int kCat = 300, kDog = 301;
 
-}  // namespace yol::testing
+}  // namespace yol::testing::metacommands

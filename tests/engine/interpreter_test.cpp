@@ -2,7 +2,7 @@
 
 #include "engine/engine_fixture.h"
 
-namespace yol::testing {
+namespace yol::testing::metacommands {
 namespace {
 
 // Conditions of known truth in the standard world (the player is in the
@@ -310,4 +310,4 @@ TEST(Interpreter, TheTraceIsReadOnceACall) {
 }
 
 }  // namespace
-}  // namespace yol::testing
+}  // namespace yol::testing::metacommands

@@ -4,7 +4,7 @@
 
 #include "engine/engine_fixture.h"
 
-namespace yol::testing {
+namespace yol::testing::metacommands {
 namespace {
 
 const int kMessage = T("DO_MESSAGE");
@@ -204,4 +204,4 @@ TEST(MetacommandPlay, FaultyCommandsPlayOn) {
 }
 
 }  // namespace
-}  // namespace yol::testing
+}  // namespace yol::testing::metacommands

@@ -6,7 +6,7 @@
 #include "engine/tokens.h"
 #include "format/tokens.h"
 
-namespace yol::testing {
+namespace yol::testing::metacommands {
 namespace {
 
 TEST(TokenTable, ParameterCounts) {
@@ -51,4 +51,4 @@ TEST(TokenTable, OneEntryForEveryToken) {
 }
 
 }  // namespace
-}  // namespace yol::testing
+}  // namespace yol::testing::metacommands
