@@ -77,13 +77,12 @@ Flow BlankLine(const TokenCall& c) {
   return Flow::kGoOn;
 }
 
-// The speaker sounds for the duration (16-bit counts, as the speaker takes
-// them); the clock holds the duration, so --no-delay skips it.
+// The speaker sounds for the duration and is silent again when it returns
+// (16-bit counts, as the PC speaker takes them).
 Flow Tone(const TokenCall& c) {
   const auto frequency = static_cast<std::uint16_t>(c.p1);
   const auto milliseconds = static_cast<std::uint16_t>(c.p2);
   if (c.game.platform.speaker != nullptr) c.game.platform.speaker->Tone(frequency, milliseconds);
-  if (c.game.platform.clock != nullptr) c.game.platform.clock->Sleep(milliseconds);
   return Flow::kGoOn;
 }
 

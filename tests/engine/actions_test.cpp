@@ -444,7 +444,6 @@ TEST(OutputActions, ShowMessagesDescriptionsAndReports) {
       {"A for half a second", nullptr, "DO_TONE", 440, 500,
        [](auto& g, Flow) {
          EXPECT_EQ(g.speaker.tones, (std::vector<std::pair<int, int>>{{440, 500}}));
-         EXPECT_EQ(g.clock.sleeps, std::vector<int>{500});
        }},
   });
 }
