@@ -30,7 +30,8 @@ struct Call {
   int i = 0;     // the command being run
   int last = 0;  // the last command to examine
   int redirections = 0;
-  bool done = false;  // the call returns at once
+  bool redirected = false;  // the command just run redirected the sentence
+  bool done = false;        // the call returns at once
 };
 
 struct IndexRange {
@@ -92,6 +93,7 @@ void Redirect(Call& call) {
     return;
   }
   call.i = std::clamp(range.start - 1, 0, CommandLimit(game));
+  call.redirected = true;
   if (call.trace) {
     WriteLine(game, "Re-Directing to " + call.verb + " " + call.noun + " " + call.object);
     WriteLine(game, "Verb# = " + Num(m) + "  Start = " + Num(range.start) + "  End = " + Num(range.end));
@@ -160,6 +162,10 @@ void RunStream(Call& call, const CommandRecord& r) {
     if (call.trace) TraceToken(call, words[k], count, p1, p2);
     ok = RunToken(call, token, words[k], p1, p2, ok);
     if (call.done) return;
+    if (call.redirected) {  // a redirection leaves no group open
+      call.redirected = false;
+      in_group = false;
+    }
     if (negate) ok = !ok;
     k += count + 1;
     const int next = token_at(k);

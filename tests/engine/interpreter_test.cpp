@@ -219,6 +219,16 @@ TEST(Interpreter, RedirectionRewritesTheWordsAndRunsTheOtherVerb) {
   }
 }
 
+TEST(Interpreter, RedirectionEndsTheCommandEvenInsideAGroup) {
+  LoadedGame g(StandardWorld());
+  g.File(kGet, {Command("GET", "ANY", "ANY", Stream({Yes(), {kOr}, {T("DO_REDIRECT")}, Say(2)})),
+                Command("DROP", "NOUN", "ANY", {}, 2000 + kDrop)});
+  g.File(kDrop, {Command("DROP", "ANY", "ANY", Say(3))});
+  GetLamp(g);
+  g.Run();
+  EXPECT_EQ(g.Shown(), "Message three.\n");
+}
+
 TEST(Interpreter, RedirectionToAVerbWithoutCommandsEndsTheCall) {
   LoadedGame g(StandardWorld());
   g.File(kGet, {Command("GET", "ANY", "ANY", {T("DO_REDIRECT")}), Command("DROP", "NOUN", "ANY", {}, 2000 + kDrop),
