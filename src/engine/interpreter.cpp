@@ -189,9 +189,11 @@ void RunStream(Call& call, const CommandRecord& r) {
   }
 }
 
-}  // namespace
-
+// The index entry of a verb word: its number in the verb vocabulary, or 0
+// ("ANY") for a word that is no verb.
 int VerbEntryNumber(const Game& game, std::string_view verb) { return std::max(0, VerbNumber(game, verb)); }
+
+}  // namespace
 
 void RunMetacommands(Game& game, WordText& verb, WordText& noun, WordText& object) {
   ParserState& p = game.parser;

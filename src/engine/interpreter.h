@@ -14,8 +14,4 @@ namespace yol {
 // rewritten by a redirection.
 void RunMetacommands(Game& game, WordText& verb, WordText& noun, WordText& object);
 
-// The index entry of a verb word: its number in the verb vocabulary, or 0
-// ("ANY") for a word that is no verb.
-int VerbEntryNumber(const Game& game, std::string_view verb);
-
 }  // namespace yol

@@ -68,6 +68,19 @@ TEST(MetacommandPlay, EndingTheTurnSkipsTheLaterPassesAndTheBuiltInVerb) {
   EXPECT_EQ(turns[5], Turn("LOOK", "Message 2.\nMessage 4.\nA bare hall.\n"));
 }
 
+TEST(MetacommandPlay, AStartedCounterGrowsAfterEverySentence) {
+  TestGame game = OneRoomGame();
+  game.AddCommand(0, Command("ANY", "ANY", "ANY", {T("IF_COUNTER_EQ"), 3, 3, kMessage, 1}));
+  game.AddCommand(VerbEntry("WAIT"), Command("WAIT", "ANY", "ANY", {T("DO_COUNTER_START"), 3, kEndTurn}));
+  game.AddCommand(VerbEntry("YELL"), Says("YELL", 2));
+  const RunResult run = GameSession(game).Play("WAIT\nYELL\nYELL\nYELL\n");
+  const auto turns = SplitTurns(run.output);
+  ASSERT_EQ(turns.size(), 6u) << run.output;
+  EXPECT_EQ(turns[2], Turn("YELL", "Message 2.\n"));
+  EXPECT_EQ(turns[3], Turn("YELL", "Message 1.\nMessage 2.\n"));
+  EXPECT_EQ(turns[4], Turn("YELL", "Message 2.\n"));
+}
+
 TEST(MetacommandPlay, AKilledPlayerEndsTheGame) {
   TestGame game = OneRoomGame();
   game.AddCommand(VerbEntry("WAIT"), Command("WAIT", "ANY", "ANY", {kMessage, 1, T("DO_KILL_PLAYER"), kMessage, 2}));
