@@ -261,6 +261,9 @@ void FireWeapon(Game& game, const WordText& noun_word, const WordText& prepositi
   // FIRE GUN AT TROLL is FIRE TROLL WITH GUN.
   WordText target = noun_word, gun_word = object_word, preposition = preposition_word;
   if (preposition == "AT") {
+    // FIRE AT TROLL reaches us as FIRE TROLL AT TROLL, the sentence parser's
+    // form of a preposition without a noun before it: no gun was named.
+    if (target == gun_word) target = WordText();
     std::swap(target, gun_word);
     preposition = "WITH";
   }

@@ -242,6 +242,7 @@ TEST(Fire, Refusals) {
        {"It would really make more sense to specify some living",
         "creature. Hostility really requires a target of some sort."}},
       {"FIRE", "", "AT", "TROLL", need_gun},
+      {"FIRE", "TROLL", "AT", "TROLL", need_gun},  // FIRE AT TROLL, as the sentence parser leaves it
       {"FIRE", "TROLL", "", "GUN", need_gun},
       {"FIRE", "TROLL", "WITH", "FEATHER", {"Using the feather to kill the troll doesn't make much sense!"}},
       {"FIRE", "TROLL", "WITH", "7", need_gun},  // a number is a noun word, but of one character
@@ -340,6 +341,43 @@ TEST(Fight, PlaysOutTheSameForEverySeed) {
                                    "Hands suddenly grasp our throat and begin to\n"))
       << turns[2];
   for (int seed : {3, 4, 1234}) EXPECT_EQ(GameSession(g, seed).Play(input).output, first.output) << seed;
+}
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(Combat, InPlay) {
+  TestGame g = Armoury();
+  g.Creature(kTroll).attackThreshold = g.Creature(kDog).attackThreshold = 100;
+  ExpectPlayed(g, {
+                      {"THROW ROCK AT TROLL",
+                       {"The rock soars through the air toward the troll.", "It's a direct hit!",
+                        "Unfortunately, the rock merely bounces off the troll's head,",
+                        "and appears to make him quite angry."}},
+                      {"CAST WATER INTO BOX",
+                       {"The water soars through the air toward the box, and sloshes",
+                        "into and around it. For a moment, everything is soaked with water,",
+                        "but the liquid quickly evaporates."}},
+                      {"HIT ELF",
+                       {"[With your bare hands]", "You grab the elf with your hands and attempt to",
+                        "strangle her. She writhes in your fingers, and slips",
+                        "free, scratching you in the process. She crawls away", "from you, gasping for breath.",
+                        " The elf seems puzzled and confused by your", "actions, and seems upset, but not hostile."}},
+                      {"FIRE AT TROLL", {"You need to specify what you want to use to shoot at the troll!"}},
+                      {"SHOOT PISTOL AT DOG", {"The pistol seems to be empty!"}},
+                      {"FIGHT DOG WITH RIFLE",
+                       {"You aim the rifle at the dog and pull the trigger.", "It's a direct hit!",
+                        "The dog screeches angrily, and writhes in agony and ", "fades away in a cloud of green smoke."}},
+                      {"KILL TROLL WITH AXE",
+                       {"The axe soars through the air toward the troll.", "It's a direct hit!",
+                        "The troll screams angrily and writhes in agony as", "he fades away in a cloud of green smoke."}},
+                      // The axe and the rock lie where they fell; the dog and the troll are gone.
+                      {"LOOK", {"A bare hall.", "  An axe. ", "  A rock. ", "  A stick. ", "  An open box. ",
+                                "  A closed chest. ", "  Some coins. ", "  A cannon. ", "  A statue. ", "  An elf."}},
+                  });
 }
 
 }  // namespace

@@ -128,3 +128,19 @@ TEST(EatAndDrink, PoisonWithoutLivesEndsTheGame) {
 
 }  // namespace
 }  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(EatAndDrink, InPlay) {
+  ExpectPlayed(Kitchen(), {
+                              {"EAT WATER", {"Eat the water?  You must be kidding!"}},
+                              {"DRINK WATER", {Swallowed("water")}},
+                              {"EAT ALL", {Swallowed("apple"), Swallowed("bread")}},
+                              {"EAT ALL", {"There's nothing here to eat!"}},
+                              {"DRINK ROCK", {"You must be joking about drinking the rock!"}},
+                          });
+}
+
+}  // namespace
+}  // namespace yol::testing

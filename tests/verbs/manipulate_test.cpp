@@ -202,3 +202,30 @@ TEST(SpecialMoves, TheMagicWordOpensOnlyARoomWithoutASpecialNoun) {
 
 }  // namespace
 }  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(TurnPushPullPlay, InPlay) {
+  TestGame g = Workshop();
+  g.Header().verbSynonyms[VerbEntry("CHANGE_LOCATIONS")] = " WIGGLE JIGGLE ";
+  g.Header().verbSynonyms[VerbEntry("MAGIC_WORD")] = " PLUGH ";
+  g.Creature(kCat).follows = true;
+  g.Creature(kDog).attackThreshold = g.Creature(kTroll).attackThreshold = 100;
+  ExpectPlayed(g, {
+                      {"TURN DIAL", {"The dial clicks round.", ""}},
+                      {"TOUCH WITCH", {"The witch smiles as your hand touches her."}},
+                      {"PUSH BUTTON", {"Somewhere a bell rings for the button.", ""}},
+                      {"PULL STONES", {"Pulling the stones doesn't seem to affect them any."}},
+                      {"PLAY BALL", {"You play with the ball for a while. Nothing significant happens."}},
+                      {"JIGGLE ROCK", {"You jiggle the rock for a while. Nothing significant happens."}},
+                      {"WIGGLE CAT", {"To \"wiggle\" the cat doesn't make much sense!"}},
+                      {"PLUGH", {"\"PLUGH\" is a great word, but it doesn't seems to have any effect here."}},
+                      // The special move, and the cat walks along.
+                      {"PULL ROPE", {"You climb the rope.", "A low loft.", "  A vase. ", "  A cat.", "  A monk."}},
+                      {"PULL ROPE", {"I see no rope here."}},
+                  });
+}
+
+}  // namespace
+}  // namespace yol::testing

@@ -191,13 +191,36 @@ TEST(Put, NothingEverEndsUpInsideItself) {
   }
 }
 
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(Put, InPlay) {
+  ExpectPlayed(Study(), {
+                            {"PUT COIN IN BOX", {"You have put the coin in the box."}},
+                            {"PUT BOX IN BOX", {"Sorry, but it is impossible to put the box in itself!"}},
+                            {"PUT BOX INTO PURSE", {"Sorry, but it is impossible to put the box into itself!"}},
+                            {"PLACE VASE BEHIND DESK", {"The vase is now behind the desk."}},
+                            {"LOOK",
+                             {"A quiet study.", "  A BOX. ", "    A COIN. (in the box) ", "    A POUCH. (in the box) ",
+                              "      A PURSE. (in the pouch) ", "      A TOKEN. (in the pouch) ", "  A CHEST. ",
+                              "  A CRATE. ", "  A BIG. ", "  A VASE. (behind the desk) ", "  A DESK. ", "  A BAG. ",
+                              "    A RING. (in the bag) ", "  A cat."}},
+                            {"PUT RING NEAR TOKEN", {"The ring is now in the pouch near the token."}},
+                            {"PUT LAMP IN CHEST", {"The chest isn't open!"}},
+                        });
+}
+
 // A failed PUT ends the typed line: the next sentence is not played.
 TEST(Put, AFailedSentenceDropsTheRestOfTheLine) {
-  const RunResult run = GameSession(Study()).Play("PUT VASE AND WAIT\nWAIT\n");
+  const RunResult run = GameSession(Study()).Play("PUT VASE OVER DESK AND WAIT\nWAIT\n");
   const auto turns = SplitTurns(run.output);
   ASSERT_EQ(turns.size(), 4u) << run.output;
   EXPECT_EQ(turns[1],
-            "PUT VASE AND WAIT\n\nSorry, I don't understand what you mean.\n"
+            "PUT VASE OVER DESK AND WAIT\n\nSorry, I don't understand what you mean.\n"
             "You need to \"put\" the \"vase\" some place.\n\n");
   EXPECT_EQ(turns[2], "WAIT\n\nTime passes...\n\n");
 }
