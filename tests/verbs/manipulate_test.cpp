@@ -11,7 +11,7 @@ namespace {
 constexpr int kHall = 2, kLoft = 3, kCellar = 4;
 constexpr int kDial = 200, kKnob = 201, kLamp = 202, kRock = 203, kRope = 204, kButton = 205, kStones = 206,
               kFlute = 207, kBall = 208, kVase = 209, kBell = 210;
-constexpr int kDog = 300, kWitch = 301, kTroll = 302, kCat = 303, kMonk = 304;
+constexpr int kDog = 300, kWitch = 301, kTroll = 302, kCat = 303, kMonk = 304, kGhost = 305;
 
 // The hall has a rope that leads up to the loft; the cellar opens to a
 // magic word.
@@ -60,6 +60,9 @@ TestGame Workshop() {
   g.AddCreature("CAT", "A cat.", kHall);
   g.AddCreature("MONK", "A monk.", kLoft);
   g.Creature(kMonk).gender = 2;
+  g.AddCreature("GHOST", "A ghost.", kHall);
+  g.Creature(kGhost).gender = 7;  // no gender the game knows: a thing
+  g.Creature(kGhost).hostile = true;
   return g;
 }
 
@@ -83,6 +86,7 @@ TEST(TurnPushPullPlay, AnswerByTheThingsTextsAndFlags) {
       {"PUSH", "TROLL", "", "", {"The troll scowls and pushes your hand away as you reach toward him."}},
       {"PUSH", "WITCH", "", "", {"The witch smiles as your hand touches her."}},
       {"PUSH", "MONK", "", "", {"I see no monk here."}},
+      {"PUSH", "GHOST", "", "", {"The ghost growls and snaps at your hand as you reach toward it."}},
       {"PULL", "STONES", "", "", {"Pulling the stones doesn't seem to affect them any."}},
       {"PULL", "ROCK", "", "", {"Pulling on the rock doesn't seem to work."}},
       {"PULL", "CAT", "", "", {"Pulling the cat doesn't seem possible."}},
@@ -211,7 +215,7 @@ TEST(TurnPushPullPlay, InPlay) {
   g.Header().verbSynonyms[VerbEntry("CHANGE_LOCATIONS")] = " WIGGLE JIGGLE ";
   g.Header().verbSynonyms[VerbEntry("MAGIC_WORD")] = " PLUGH ";
   g.Creature(kCat).follows = true;
-  g.Creature(kDog).attackThreshold = g.Creature(kTroll).attackThreshold = 100;
+  g.Creature(kDog).attackThreshold = g.Creature(kTroll).attackThreshold = g.Creature(kGhost).attackThreshold = 100;
   ExpectPlayed(g, {
                       {"TURN DIAL", {"The dial clicks round.", ""}},
                       {"TOUCH WITCH", {"The witch smiles as your hand touches her."}},
