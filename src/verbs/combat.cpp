@@ -124,7 +124,7 @@ void ThrowAtThing(Game& game, const WordText& thing_word, const WordText& prepos
     return;
   }
   if (ResolvedLocation(game, o) != game.world.currentRoom) {
-    WriteLine(game, "There " + IsOrAre(game, o) + " no " + target + " here.");
+    WriteLine(game, "There " + IsAreWord(game, o).str() + " no " + target + " here.");
     return;
   }
   // A target inside the thrown thing would take the thing into itself.
@@ -133,7 +133,7 @@ void ThrowAtThing(Game& game, const WordText& thing_word, const WordText& prepos
     return;
   }
   const bool open = IsNoun(game, o) && NounAt(game, o).open;
-  const std::string it = ItOrThem(game, o);
+  const std::string it = ItThemWord(game, o).str();
   const std::string soars = "The " + thing + " soars through the air toward the " + target;
   if (IsDrinkable(game, t)) {
     WriteLines(game, {soars + (open ? ", and sloshes" : ", and splashes"),

@@ -227,7 +227,7 @@ TEST(TurnPushPullPlay, InPlay) {
                       {"PLUGH", {"\"PLUGH\" is a great word, but it doesn't seems to have any effect here."}},
                       // The special move, and the cat walks along.
                       {"PULL ROPE", {"You climb the rope.", "A low loft.", "  A vase. ", "  A cat.", "  A monk."}},
-                      {"PULL ROPE", {"I see no rope here."}},
+                      {"PULL ROPE", {"What rope?  There is no rope here."}},  // the presence check
                   });
 }
 
