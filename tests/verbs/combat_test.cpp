@@ -329,14 +329,14 @@ TEST(Fight, PlaysOutTheSameForEverySeed) {
   TestGame g = Armoury();
   g.Creature(kTroll).attackThreshold = 2;
   g.Creature(kDog).attackThreshold = 100;
-  const std::string input = "ATTACK TROLL\nATTACK TROLL\nWAIT\n";
+  const std::string input = "ATTACK TROLL\nKILL TROLL\nWAIT\n";
   const RunResult first = GameSession(g, 3).Play(input);
   const auto turns = SplitTurns(first.output);
   ASSERT_EQ(turns.size(), 3u) << first.output;
   std::string blows;
   for (const std::string& line : kBareHandsOnTheTroll) blows += line + "\n";
   EXPECT_EQ(turns[1], "ATTACK TROLL\n\n" + blows + "\n");
-  EXPECT_TRUE(turns[2].starts_with("ATTACK TROLL\n\n" + blows +
+  EXPECT_TRUE(turns[2].starts_with("KILL TROLL\n\n" + blows +
                                    "\nThe troll seems to calm down for a moment,\nbut suddenly attacks.\n"
                                    "Hands suddenly grasp our throat and begin to\n"))
       << turns[2];

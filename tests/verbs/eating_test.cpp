@@ -144,3 +144,38 @@ TEST(EatAndDrink, InPlay) {
 
 }  // namespace
 }  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+// With a life left the poisoned player is offered a new one, and the rest of
+// the typed line is dropped; the next poisoning ends the game.
+TEST(EatAndDrink, PoisonWithALifeLeft) {
+  TestGame g = Kitchen();
+  g.Header().maxLives = 1;
+  g.Noun(kPotion).movable = false;  // it can be drunk again
+  const RunResult run = GameSession(g).Play("DRINK POTION AND EAT APPLE\nY\nDRINK POTION\n");
+  std::string poisoned = Swallowed("potion") + "\n";
+  for (const std::string& line : kPoisoned) poisoned += line + "\n";
+  const auto turns = SplitTurns(run.output);
+  ASSERT_EQ(turns.size(), 3u) << run.output;
+  EXPECT_EQ(turns[1], "DRINK POTION AND EAT APPLE\n\n" + poisoned +
+                          "\nOh dear, you seem to have gotten yourself killed.\n\n"
+                          "Would you like me to try to get you resurrected?.... Y\n\n"
+                          "I'll try...but don't blame me if something goes wr@#%&&\n\n"
+                          "                 ---- POOF----\n\n"
+                          "You are engulfed in a cloud of thick orange smoke, and\n"
+                          "you emerge coughing and gasping, and find that\n"
+                          "you must start all over ...\n\n"
+                          "A warm kitchen.\n\n");
+  EXPECT_EQ(turns[2], "DRINK POTION\n\n" + poisoned +
+                          "\nI'm all out of orange smoke, and you've used all of\n"
+                          "your available lives. Better luck next time!\n\n"
+                          "*** You are dead. ***\n\n"
+                          "You have seen 1 locations (out of 2), in 2 turns.\n"
+                          "Your score is 0 out of a possible 0 points.\n"
+                          "(This game was saved 0 times and restored 0 times.)\n");
+}
+
+}  // namespace
+}  // namespace yol::testing
