@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kHall = 2, kYard = 3;
 constexpr int kAxe = 200, kRock = 201, kWater = 202, kGun = 203, kPistol = 204, kRifle = 205, kWand = 206,
-              kStick = 207, kBox = 208, kChest = 209, kCoins = 210, kCannon = 211, kSword = 212, kStatue = 213;
-constexpr int kTroll = 300, kDog = 301, kElf = 302, kGnome = 303, kStatueCreature = 304;
+              kBox = 208, kCoins = 210, kCannon = 211;
+constexpr int kTroll = 300, kDog = 301, kElf = 302;
 
 // A hall with a hostile troll (killed by the axe), a hostile dog (killed by
 // the rifle) and a friendly elf (killed by the wand); the player carries a

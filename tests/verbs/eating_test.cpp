@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kKitchen = 2, kLarder = 3;
 constexpr int kApple = 200, kBread = 201, kWater = 202, kPotion = 203, kRock = 204, kCake = 205, kGrapes = 206;
-constexpr int kCat = 300;
 
 const Lines kPoisoned = {"After only a moment, you begin to sense a bitter taste,",
                          "and your vision blurs. In only seconds, you slip to your",

@@ -9,8 +9,8 @@ namespace yol::testing {
 namespace {
 
 constexpr int kHall = 2, kLoft = 3, kCellar = 4;
-constexpr int kDial = 200, kKnob = 201, kLamp = 202, kRock = 203, kRope = 204, kButton = 205, kStones = 206,
-              kFlute = 207, kBall = 208, kVase = 209, kBell = 210;
+constexpr int kDial = 200, kKnob = 201, kLamp = 202, kRope = 204, kButton = 205, kStones = 206,
+              kFlute = 207, kBall = 208, kBell = 210;
 constexpr int kDog = 300, kWitch = 301, kTroll = 302, kCat = 303, kMonk = 304, kGhost = 305;
 
 // The hall has a rope that leads up to the loft; the cellar opens to a

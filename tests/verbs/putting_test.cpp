@@ -8,10 +8,8 @@ namespace yol::testing {
 namespace {
 
 constexpr int kStudy = 2, kAttic = 3;
-constexpr int kCoin = 200, kBox = 201, kChest = 202, kCrate = 203, kBig = 204, kVase = 205, kDesk = 206, kLamp = 207,
-              kCloak = 208, kBag = 209, kRing = 210, kStatue = 211, kPouch = 212, kPurse = 213, kToken = 214,
-              kCoins = 215;
-constexpr int kCat = 300;
+constexpr int kCoin = 200, kBox = 201, kChest = 202, kVase = 205, kDesk = 206, kLamp = 207,
+              kCloak = 208, kBag = 209, kRing = 210, kPouch = 212, kPurse = 213, kCoins = 215;
 
 // An open box holds an open pouch, which holds an open purse and a token;
 // an open bag holds a ring.
