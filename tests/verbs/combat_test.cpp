@@ -2,7 +2,8 @@
 
 #include "verbs/combat.h"
 #include "verbs/taking.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
+#include "verbs/transcript.h"
 #include "world/placement.h"
 
 namespace yol::testing {
@@ -352,7 +353,7 @@ namespace {
 TEST(Combat, InPlay) {
   TestGame g = Armoury();
   g.Creature(kTroll).attackThreshold = g.Creature(kDog).attackThreshold = 100;
-  ExpectPlayed(g, {
+  ExpectTranscript(g, {
                       {"THROW ROCK AT TROLL",
                        {"The rock soars through the air toward the troll.", "It's a direct hit!",
                         "Unfortunately, the rock merely bounces off the troll's head,",

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "verbs/eating.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
+#include "verbs/transcript.h"
 #include "world/placement.h"
 
 namespace yol::testing {
@@ -132,7 +133,7 @@ namespace yol::testing {
 namespace {
 
 TEST(EatAndDrink, InPlay) {
-  ExpectPlayed(Kitchen(), {
+  ExpectTranscript(Kitchen(), {
                               {"EAT WATER", {"Eat the water?  You must be kidding!"}},
                               {"DRINK WATER", {Swallowed("water")}},
                               {"EAT ALL", {Swallowed("apple"), Swallowed("bread")}},

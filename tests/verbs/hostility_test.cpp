@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "verbs/hostility.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
 
 namespace yol::testing {
 namespace {

@@ -2,7 +2,8 @@
 
 #include "verbs/inventory.h"
 #include "verbs/manipulate.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
+#include "verbs/transcript.h"
 #include "world/placement.h"
 
 namespace yol::testing {
@@ -216,7 +217,7 @@ TEST(TurnPushPullPlay, InPlay) {
   g.Header().verbSynonyms[VerbEntry("MAGIC_WORD")] = " PLUGH ";
   g.Creature(kCat).follows = true;
   g.Creature(kDog).attackThreshold = g.Creature(kTroll).attackThreshold = g.Creature(kGhost).attackThreshold = 100;
-  ExpectPlayed(g, {
+  ExpectTranscript(g, {
                       {"TURN DIAL", {"The dial clicks round.", ""}},
                       {"TOUCH WITCH", {"The witch smiles as your hand touches her."}},
                       {"PUSH BUTTON", {"Somewhere a bell rings for the button.", ""}},

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "verbs/putting.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
+#include "verbs/transcript.h"
 #include "world/placement.h"
 
 namespace yol::testing {
@@ -197,7 +198,7 @@ namespace yol::testing {
 namespace {
 
 TEST(Put, InPlay) {
-  ExpectPlayed(Study(), {
+  ExpectTranscript(Study(), {
                             {"PUT COIN IN BOX", {"You have put the coin in the box."}},
                             {"PUT BOX IN BOX", {"Sorry, but it is impossible to put the box in itself!"}},
                             {"PUT BOX INTO PURSE", {"Sorry, but it is impossible to put the box into itself!"}},

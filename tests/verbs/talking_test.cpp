@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "verbs/talking.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
+#include "verbs/transcript.h"
 
 namespace yol::testing {
 namespace {
@@ -76,7 +77,7 @@ namespace yol::testing {
 namespace {
 
 TEST(Talking, InPlay) {
-  ExpectPlayed(Parlour(), {
+  ExpectTranscript(Parlour(), {
                               {"TALK TO WIZARD ABOUT LAMP",
                                {"You spend a few minutes in pleasant conversation with the wizard",
                                 "chatting about the lamp.",

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,44 +94,5 @@ struct SentenceCase {
   std::string verb, noun, preposition, object;
   Lines expected;
 };
-
-// One row of a played table: a typed line and the lines of its answer.
-struct TypedCase {
-  std::string line;
-  Lines answer;
-};
-
-// Plays the typed lines one after another in the player and gives, for each,
-// the lines between the typed line and the next prompt (the empty line that
-// opens an answer and the one before the prompt left out).
-inline std::vector<Lines> PlayedAnswers(const TestGame& game, const std::vector<std::string>& typed, int seed = 1) {
-  std::string input;
-  for (const std::string& line : typed) input += line + "\n";
-  const RunResult run = GameSession(game, seed).Play(input);
-  const std::vector<std::string> turns = SplitTurns(run.output);
-  std::vector<Lines> answers;
-  for (std::size_t t = 1; t < turns.size() && t <= typed.size(); ++t) {
-    const std::string& text = turns[t];
-    const std::size_t start = text.find("\n\n");
-    Lines lines;
-    for (std::size_t at = start == std::string::npos ? text.size() : start + 2; at < text.size();) {
-      const std::size_t end = std::min(text.find('\n', at), text.size());
-      lines.push_back(text.substr(at, end - at));
-      at = end + 1;
-    }
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the empty line before the prompt
-    answers.push_back(lines);
-  }
-  return answers;
-}
-
-// Plays the table's lines in order in one game and checks every answer.
-inline void ExpectPlayed(const TestGame& game, const std::vector<TypedCase>& cases, int seed = 1) {
-  std::vector<std::string> typed;
-  for (const TypedCase& c : cases) typed.push_back(c.line);
-  const std::vector<Lines> answers = PlayedAnswers(game, typed, seed);
-  ASSERT_EQ(answers.size(), cases.size());
-  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(answers[i], cases[i].answer) << cases[i].line;
-}
 
 }  // namespace yol::testing
