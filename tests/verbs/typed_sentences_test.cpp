@@ -55,6 +55,10 @@ TEST(TypedSentences, WalkingTakingWearingAndLocking) {
                              {"PUT DOWN BRASS LAMP", {"You put down the brass lamp."}},
                              {"LIGHT LAMP", {"The lamp is now lit!"}},
                              {"EXT LAMP", {"The lamp is now extinguished!"}},
+                             // TURN switches through the same operations, in its own words.
+                             {"TURN LAMP ON", {"The lamp is now on!"}},
+                             {"TURN LAMP ON", {"The lamp is already on!"}},
+                             {"TURN LAMP OFF", {"The lamp is now off!"}},
                              {"EX KEY", {"A key."}},
                              {"LEAVE", {"A hall.", "  An iron chest. ", "    A gold coin. (in the chest) "}},
                              {"GET COIN AND DROP ALL",
