@@ -110,10 +110,12 @@ struct PlayedGame {
     game.AddRoom("Hall", {"You are in a hall."});
     game.WriteTo(dir.path());
   }
-  std::string Command() const {
+  // With monochrome, the terminal is told that colours are not wanted.
+  std::string Command(bool monochrome = false) const {
     const std::string d = dir.path().string();
+    const std::string colour = monochrome ? "NO_COLOR=1" : "-u NO_COLOR";
     return "cd " + Quote(d) + " && stty -g > modes.before; sh -c " +
-           Quote("echo $$ > yol.pid; exec env -u NO_COLOR TERM=xterm-256color LC_ALL=C.UTF-8 " +
+           Quote("echo $$ > yol.pid; exec env " + colour + " TERM=xterm-256color LC_ALL=C.UTF-8 " +
                  std::string(YOL_BINARY) + " --no-delay --seed 1 TEST") +
            "; echo EXIT=$?; stty -g > modes.after; sleep 60";
   }
@@ -121,18 +123,18 @@ struct PlayedGame {
 };
 
 // The terminal modes that tmux tracks, as the player must leave them.
-void ExpectTerminalRestored(TmuxPane& pane, const PlayedGame& setup) {
+void ExpectTerminalRestored(TmuxPane& pane, const PlayedGame& game) {
   EXPECT_EQ(pane.Info("#{alternate_on}"), "0") << "the alternate screen was not left";
   EXPECT_EQ(pane.Info("#{cursor_flag}"), "1") << "the cursor is still hidden";
   EXPECT_EQ(pane.Info("#{keypad_flag} #{keypad_cursor_flag}"), "0 0") << "the keypad is still in application mode";
-  ASSERT_TRUE(pane.WaitUntil([&] { return !setup.File("modes.after").empty(); }));
-  EXPECT_EQ(setup.File("modes.after"), setup.File("modes.before")) << "the terminal's line modes changed";
+  ASSERT_TRUE(pane.WaitUntil([&] { return !game.File("modes.after").empty(); }));
+  EXPECT_EQ(game.File("modes.after"), game.File("modes.before")) << "the terminal's line modes changed";
 }
 
 TEST(CursesConsole, PlaysWithStatusLineShortcutsAndGivesTheTerminalBack) {
-  PlayedGame setup;
+  PlayedGame game;
   TmuxPane pane;
-  if (!pane.Start(setup.Command())) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  if (!pane.Start(game.Command())) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
   ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
 
   // The status line: room name from column 2, score at 58, moves at 72.
@@ -174,7 +176,7 @@ TEST(CursesConsole, PlaysWithStatusLineShortcutsAndGivesTheTerminalBack) {
   pane.Keys("C-c");
   ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
   EXPECT_NE(pane.Screen().find("Your score is 0"), std::string::npos) << pane.Screen();
-  ExpectTerminalRestored(pane, setup);
+  ExpectTerminalRestored(pane, game);
 }
 
 // The terminal's own sequences for the function, cursor and keypad keys
@@ -205,15 +207,23 @@ TEST(CursesConsole, TheTerminalsKeysAreTheShortcutKeys) {
 
 TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {
   for (const bool terminate : {false, true}) {
-    SCOPED_TRACE(terminate ? "SIGTERM" : "Ctrl-D");
-    PlayedGame setup;
+    SCOPED_TRACE(terminate ? "SIGTERM" : "Ctrl-D, without colours");
+    PlayedGame game;
     TmuxPane pane;
-    if (!pane.Start(setup.Command())) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+    if (!pane.Start(game.Command(!terminate))) {
+      GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+    }
     ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+    if (!terminate) {
+      // The monochrome attributes: the status line reversed.
+      const std::string status = pane.Rows(true).at(0);
+      EXPECT_EQ(status.substr(0, 4), "\x1b[7m") << status;
+      EXPECT_EQ(status.find("\x1b[3"), std::string::npos) << status;
+    }
     pane.Keys("w a i t");
     ASSERT_TRUE(pane.WaitFor("What Now? WAIT")) << pane.Screen();
     if (terminate) {
-      const int pid = std::stoi(setup.File("yol.pid"));
+      const int pid = std::stoi(game.File("yol.pid"));
       ASSERT_EQ(::kill(pid, SIGTERM), 0);
       ASSERT_TRUE(pane.WaitFor("EXIT=143")) << pane.Screen();
     } else {
@@ -221,7 +231,7 @@ TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {
       ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
       EXPECT_NE(pane.Screen().find("Your score is 0"), std::string::npos) << pane.Screen();
     }
-    ExpectTerminalRestored(pane, setup);
+    ExpectTerminalRestored(pane, game);
   }
 }
 
