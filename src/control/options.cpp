@@ -23,7 +23,9 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
       o.words.push_back(arg);
       continue;
     }
-    auto [name, value] = SplitOption(arg);
+    const auto split = SplitOption(arg);
+    const std::string name = split.first;
+    const std::optional<std::string> value = split.second;
     const auto take_value = [&]() -> std::optional<std::string> {
       if (value) return value;
       if (i + 1 < args.size()) return args[++i];

@@ -1,0 +1,84 @@
+// Speed and memory of the player: loading a game at every limit of the
+// formats, playing sentences in process, and a whole process from start-up
+// to the first prompt. Run with: build/yol_bench
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "support/big_game.h"
+#include "support/in_process.h"
+#include "world/loader.h"
+
+namespace yol::testing {
+namespace {
+
+const TempDir& MaximalGameDir() {
+  static const TempDir* dir = [] {
+    auto* d = new TempDir();
+    MaximalGame().WriteTo(d->path());
+    return d;
+  }();
+  return *dir;
+}
+
+void BM_LoadMaximalGame(benchmark::State& state) {
+  const auto& dir = MaximalGameDir();
+  QuietTerminal terminal;
+  for (auto _ : state) {
+    auto game = std::make_unique<Game>();
+    game->platform.terminal = &terminal;
+    game->files.directory = dir.path();
+    game->files.baseName = "MAXIMAL";
+    LoadGameFiles(*game);
+    benchmark::DoNotOptimize(game->world.roomCount);
+  }
+}
+BENCHMARK(BM_LoadMaximalGame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaySentences(benchmark::State& state) {
+  InProcessGame play(MaximalGame(), 7);
+  const auto lines = MaximalGameLines();
+  std::size_t k = 0;
+  std::int64_t sentences = 0;
+  for (auto _ : state) {
+    const Int16 before = play.game().world.turnCount;
+    play.PlayLine(lines[k++ % lines.size()]);
+    sentences += static_cast<std::uint16_t>(play.game().world.turnCount - before);  // parsed sentences
+    if (play.over()) state.SkipWithError("the game ended");
+  }
+  state.counters["sentences/s"] = benchmark::Counter(static_cast<double>(sentences), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlaySentences);
+
+// A whole `yol --plain --no-delay` process reaching its first prompt, with
+// its peak memory, for the game named by YOL_BENCH_GAME (a path and base
+// name); the maximal game when it is not set.
+void BM_StartUpProcess(benchmark::State& state) {
+  const char* named = std::getenv("YOL_BENCH_GAME");
+  const std::string game = named != nullptr ? named : (MaximalGameDir().path() / "MAXIMAL").string();
+  long peak_kb = 0;
+  for (auto _ : state) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int null_fd = ::open("/dev/null", O_RDWR);
+      ::dup2(null_fd, 0);
+      ::dup2(null_fd, 1);
+      ::execl(YOL_BINARY, YOL_BINARY, "--plain", "--no-delay", game.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    peak_kb = std::max(peak_kb, usage.ru_maxrss);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the player failed");
+  }
+  state.counters["peak_rss_kB"] = static_cast<double>(peak_kb);
+}
+BENCHMARK(BM_StartUpProcess)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace yol::testing
+
+BENCHMARK_MAIN();

@@ -1,0 +1,43 @@
+#include "support/in_process.h"
+
+#include "control/ending.h"
+#include "control/startup.h"
+#include "control/turn_loop.h"
+#include "world/stop.h"
+
+namespace yol::testing {
+
+InProcessGame::InProcessGame(const TestGame& game, std::uint32_t seed) : dir_(std::make_unique<TempDir>()) {
+  game.WriteTo(dir_->path());
+  Start(dir_->path() / game.name(), seed);
+}
+
+InProcessGame::InProcessGame(const std::filesystem::path& game_path, std::uint32_t seed) { Start(game_path, seed); }
+
+void InProcessGame::Start(const std::filesystem::path& game_path, std::uint32_t seed) {
+  game_ = std::make_unique<Game>();
+  game_->platform.terminal = &terminal_;
+  game_->platform.clock = &clock_;
+  game_->platform.speaker = &speaker_;
+  game_->options.noDelay = true;
+  game_->options.seeded = true;
+  game_->options.seed = seed;
+  terminal_.AddKeys("N\r\r\r");  // no instructions; past any pause
+  StartUp(*game_, {game_path.string()});
+  terminal_.DropKeys();
+}
+
+bool InProcessGame::PlayLine(const std::string& line, const std::string& answers) {
+  if (over_) return false;
+  terminal_.DropKeys();
+  terminal_.AddKeys(answers);
+  try {
+    PlayCommandLine(*game_, LineText(line), TotalScore(*game_));
+  } catch (const InputEnded&) {
+    over_ = true;
+  }
+  over_ = over_ || GameIsOver(*game_);
+  return !over_;
+}
+
+}  // namespace yol::testing
