@@ -163,6 +163,9 @@ TEST(CursesConsole, PlaysWithStatusLineShortcutsAndGivesTheTerminalBack) {
   const auto look = screen.find("What Now? LOOK\n");
   ASSERT_NE(look, std::string::npos) << screen;
   EXPECT_EQ(screen.substr(look, 40), "What Now? LOOK\n\nYou are in a hall.\n\nWhat") << screen;
+  EXPECT_NE(screen.find("What Now? INVENTORY\n\nYou aren't carrying anything.\n\nWhat"), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("What Now? NORTH\n\nYou can't go north from here!\n"), std::string::npos) << screen;
 
   // One Ctrl-C does not stop the game; it says how to leave.
   pane.Keys("C-c");
