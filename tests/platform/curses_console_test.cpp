@@ -61,8 +61,13 @@ class TmuxPane {
   ~TmuxPane() { Shell(Tmux("kill-server")); }
 
   // Runs the shell command in the pane; false when tmux cannot start.
-  bool Start(const std::string& command) {
-    return Shell(Tmux("new-session -d -x 100 -y 30 " + Quote(command))).status == 0;
+  bool Start(const std::string& command, int width = 100, int height = 30) {
+    return Shell(Tmux("new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) + " " +
+                      Quote(command)))
+               .status == 0;
+  }
+  void Resize(int width, int height) {
+    Shell(Tmux("resize-window -x " + std::to_string(width) + " -y " + std::to_string(height)));
   }
   std::vector<std::string> Rows(bool with_colours = false) {
     std::vector<std::string> rows;
@@ -111,12 +116,12 @@ struct PlayedGame {
     game.WriteTo(dir.path());
   }
   // With monochrome, the terminal is told that colours are not wanted.
-  std::string Command(bool monochrome = false) const {
+  std::string Command(bool monochrome = false, const std::string& options = "") const {
     const std::string d = dir.path().string();
     const std::string colour = monochrome ? "NO_COLOR=1" : "-u NO_COLOR";
     return "cd " + Quote(d) + " && stty -g > modes.before; sh -c " +
            Quote("echo $$ > yol.pid; exec env " + colour + " TERM=xterm-256color LC_ALL=C.UTF-8 " +
-                 std::string(YOL_BINARY) + " --no-delay --seed 1 TEST") +
+                 std::string(YOL_BINARY) + " --no-delay --seed 1 " + options + " TEST") +
            "; echo EXIT=$?; stty -g > modes.after; sleep 60";
   }
   std::string File(const char* name) const { return ReadFile(dir.path() / name); }
@@ -236,6 +241,39 @@ TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {
     }
     ExpectTerminalRestored(pane, game);
   }
+}
+
+// A window smaller than the PC's screen still plays: the status line is cut,
+// long lines wrap at the window's edge; a resize redraws the status line.
+TEST(CursesConsole, ASmallWindowPlaysAndAResizeRedraws) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(), 40, 8)) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  EXPECT_EQ(pane.Rows().at(0), " Hall");
+  pane.Keys("-l " + Quote(std::string(45, 'a')));
+  ASSERT_TRUE(pane.WaitFor("What Now? " + std::string(30, 'A') + "\n" + std::string(15, 'A') + "\n")) << pane.Screen();
+  pane.Resize(100, 8);
+  ASSERT_TRUE(pane.WaitUntil([&] { return pane.Rows().at(0).find("SCORE: 0       MOVE: 0") == 50; }))
+      << pane.Rows().at(0);
+  pane.Keys("C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+  ExpectTerminalRestored(pane, game);
+}
+
+// Asked for the plain console, the player leaves the terminal's screen and
+// modes alone even on a terminal.
+TEST(CursesConsole, PlainWhenAskedEvenOnATerminal) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(false, "--plain"))) {
+    GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  }
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  EXPECT_EQ(pane.Info("#{alternate_on}"), "0");
+  EXPECT_EQ(pane.Screen().find("SCORE:"), std::string::npos) << pane.Screen();
+  pane.Keys("C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
 }
 
 }  // namespace
