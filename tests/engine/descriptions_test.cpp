@@ -14,7 +14,7 @@
 #include "parser/words.h"
 #include "support/scripted_game.h"
 
-namespace yol::testing::metacommands {
+namespace yol::testing {
 namespace {
 
 struct MarkerCase {
@@ -247,4 +247,4 @@ TEST(ShowDescription, ADescriptionFileThatFailsDuringPlayStopsTheProgramWithARep
 }
 
 }  // namespace
-}  // namespace yol::testing::metacommands
+}  // namespace yol::testing

@@ -4,7 +4,7 @@
 #include "engine/room_description.h"
 #include "support/scripted_game.h"
 
-namespace yol::testing::metacommands {
+namespace yol::testing {
 namespace {
 
 constexpr int kHall = 2;
@@ -235,4 +235,4 @@ TEST(DescribeRoom, AGameShowsItsRoomAtTheStartAndOnLook) {
 }
 
 }  // namespace
-}  // namespace yol::testing::metacommands
+}  // namespace yol::testing
