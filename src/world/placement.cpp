@@ -76,12 +76,15 @@ Int16 ItemCountAt(const Game& game, int place) {
 }
 
 void MoveThing(Game& game, int thing, int to) {
-  Int16* location = nullptr;
-  if (IsNoun(game, thing)) location = &NounAt(game, thing).location;
-  if (IsCreature(game, thing)) location = &CreatureAt(game, thing).location;
-  if (location == nullptr) return;
-  AdjustItemCount(game, *location, -1);
-  *location = static_cast<Int16>(to);
+  if (IsCreature(game, thing)) {
+    // Creatures are not counted among the things at a place.
+    CreatureAt(game, thing).location = static_cast<Int16>(to);
+    return;
+  }
+  if (!IsNoun(game, thing)) return;
+  Int16& location = NounAt(game, thing).location;
+  AdjustItemCount(game, location, -1);
+  location = static_cast<Int16>(to);
   AdjustItemCount(game, to, +1);
 }
 
