@@ -207,7 +207,10 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
     }
     const int token = ResolveTokenName(c, t, prefix);
     prefix = 0;
-    if (token < 0) continue;
+    if (token < 0) {
+      while (i + 1 < items.size() && items[i + 1].kind == TokenKind::kNumber) ++i;  // its values
+      continue;
+    }
     push(static_cast<Int16>(token), t);
     for (int p = 0; p < counts[token]; ++p) {
       if (i + 1 >= items.size() || items[i + 1].kind == TokenKind::kString) {

@@ -31,6 +31,7 @@ struct Overrides {
   bool rawIndex = false;
   bool rawLines = false;
   bool startGiven = false, resurrectionGiven = false;
+  bool anyRoom = false;  // some room statement, declared or not
 };
 
 class Compilation {

@@ -319,6 +319,7 @@ void DeclareSymbols(Compilation& c, const std::vector<Statement>& statements) {
       if (!s.hasText) c.d.Error(s.at, "\"lines\" is followed by \"{\" and the description lines");
     }
     if (key == "index") c.overrides.rawIndex = true;
+    if (key == "room") c.overrides.anyRoom = true;
     if (key == "verb") {
       if (!c.NeedArgs(s, 1)) continue;
       if (StandardVerbNumber(UpperAscii(s.args[0].text)) >= 0) {
@@ -416,7 +417,7 @@ void FinishHeader(Compilation& c) {
   h.nounTexts.resize(h.NounRecordCount());
   g.creatures.resize(h.CreatureRecordCount(), FillerCreature());
   h.creatureTexts.resize(h.CreatureRecordCount());
-  if (g.rooms.empty()) c.d.Error({1, 1}, "a game needs at least one room");
+  if (g.rooms.empty() && !c.overrides.anyRoom) c.d.Error({1, 1}, "a game needs at least one room");
 
   // Count the things placed at each place, unless the source says otherwise.
   const auto count_at = [&](int place) {
