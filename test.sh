@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian or Ubuntu machine lacks, builds YOL with
-# warnings as errors, and runs every test.
+# Installs what a fresh Debian or Ubuntu machine lacks, then:
+#  1. builds YOL with g++ and warnings as errors, and runs every test;
+#  2. builds it again with clang and the address and undefined-behaviour
+#     sanitizers, and runs every test there (any report fails);
+#  3. builds the fuzz targets and runs each for YOL_FUZZ_SECONDS (60) seconds.
+# YOL_QUICK=1 runs step 1 only.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ libgtest-dev libncurses-dev tmux)
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libncurses-dev tmux)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -16,7 +20,31 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
+jobs=$(nproc)
 
+echo "== build and test (g++, warnings as errors)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_WERROR=ON
 cmake --build build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+[ "${YOL_QUICK:-0}" = 1 ] && exit 0
+
+echo "== build and test with the sanitizers (clang, address and undefined behaviour)"
+CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_WERROR=ON \
+  -DYOL_SANITIZE=ON -DYOL_BENCH=OFF
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing, ${YOL_FUZZ_SECONDS:-60} seconds a target"
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_WERROR=ON \
+  -DYOL_SANITIZE=ON -DYOL_FUZZ=ON -DYOL_TESTS=ON -DYOL_BENCH=OFF
+cmake --build build-fuzz
+for target in build-fuzz/*_fuzz; do
+  name=$(basename "$target" _fuzz)
+  work="build-fuzz/corpus-$name"
+  mkdir -p "$work" "build-fuzz/findings"
+  echo "-- $name"
+  "$target" -max_total_time="${YOL_FUZZ_SECONDS:-60}" -timeout=2 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/findings/$name-" "$work" "fuzz/corpus/$name" 2>&1 | tail -n 12
+  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz target $name failed; see build-fuzz/findings"; exit 1; }
+done

@@ -1,6 +1,5 @@
 # Benchmarks (Google Benchmark) and fuzz targets (libFuzzer, clang only).
 option(YOL_BENCH "Build the benchmarks" ON)
-option(YOL_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 
 if(YOL_BENCH)
   find_package(benchmark QUIET)
@@ -12,6 +11,15 @@ if(YOL_BENCH)
   endif()
 endif()
 
+# What the fuzz targets run, also replayed over their seeds by the tests.
+if(TARGET yol_test_support)
+  add_library(yol_fuzz_support STATIC fuzz/fuzz_support.cpp)
+  target_link_libraries(yol_fuzz_support PUBLIC yol_test_support)
+  target_include_directories(yol_fuzz_support PUBLIC fuzz)
+  target_link_libraries(yol_tests PRIVATE yol_fuzz_support)
+  target_compile_definitions(yol_tests PRIVATE YOL_FUZZ_CORPUS="${CMAKE_SOURCE_DIR}/fuzz")
+endif()
+
 if(YOL_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "YOL_FUZZ needs clang (CXX=clang++)")
@@ -19,10 +27,15 @@ if(YOL_FUZZ)
   file(GLOB YOL_FUZZ_SOURCES CONFIGURE_DEPENDS fuzz/*_fuzz.cpp)
   foreach(source ${YOL_FUZZ_SOURCES})
     get_filename_component(name ${source} NAME_WE)
-    add_executable(${name} ${source} fuzz/fuzz_support.cpp)
+    add_executable(${name} ${source})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_link_libraries(${name} PRIVATE yol_test_support)
-    target_include_directories(${name} PRIVATE fuzz)
+    target_link_libraries(${name} PRIVATE yol_fuzz_support)
   endforeach()
+endif()
+
+# The fuzz targets' seed inputs are written by this, from the fixture's games.
+if(TARGET yol_test_support)
+  add_executable(make_fuzz_seeds fuzz/make_seeds.cpp)
+  target_link_libraries(make_fuzz_seeds PRIVATE yol_fuzz_support)
 endif()

@@ -1,46 +1,62 @@
 // yol: plays a compiled Quillorn game in the terminal or on a plain pipe.
 #include <unistd.h>
 
-#include <cstdio>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
-#include "console/input.h"
-#include "console/output.h"
-#include "control/ending.h"
 #include "control/options.h"
-#include "control/startup.h"
-#include "control/turn_loop.h"
-#include "format/format_error.h"
+#include "control/session.h"
+#include "platform/curses_terminal.h"
 #include "platform/plain_terminal.h"
 #include "platform/system_services.h"
 #include "platform/terminal.h"
-#include "world/stop.h"
 
 namespace {
 
-int Play(yol::Game& game, const yol::ProgramOptions& options, yol::Terminal& terminal) {
-  bool loaded = false;
-  try {
-    yol::StartUp(game, options.words);
-    loaded = true;
-    yol::RunGame(game);
-    yol::ScoreReport(game);
-    yol::RestoreCursor(game);
-    return 0;
-  } catch (const yol::ProgramExit& exit) {
-    return exit.code;
-  } catch (const yol::InputEnded&) {
-    // The input has ended: close the line in progress, report, stop.
-    loaded = loaded || game.descriptionFile != nullptr;
-    yol::Write(game, yol::kLineEnd);
-    if (loaded) yol::ScoreReport(game);
-    return 0;
-  } catch (const yol::FormatError& error) {
-    terminal.Flush();
-    std::cerr << "yol: " << error.what() << '\n';
-    return 1;
+// Plays on the console chosen for this run; every way out of the game comes
+// back here, so that the console is given back before anything else is said.
+int Run(const yol::ProgramOptions& options) {
+  std::unique_ptr<yol::CursesTerminal> full_screen;
+  if (!options.plain && ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0) {
+    full_screen = yol::CursesTerminal::Open();
   }
+  std::unique_ptr<yol::PlainTerminal> plain;
+  if (!full_screen) plain = std::make_unique<yol::PlainTerminal>(STDIN_FILENO, STDOUT_FILENO);
+  yol::Terminal& terminal = full_screen ? static_cast<yol::Terminal&>(*full_screen) : *plain;
+
+  yol::SystemClock clock(options.noDelay);
+  yol::SilentSpeaker silent;
+  std::unique_ptr<yol::BellSpeaker> bell;
+  if (full_screen) bell = std::make_unique<yol::BellSpeaker>(*full_screen, clock);
+
+  auto game = std::make_unique<yol::Game>();
+  game->options.noDelay = options.noDelay;
+  game->options.seeded = options.seed.has_value();
+  game->options.seed = options.seed.value_or(0);
+  game->platform.terminal = &terminal;
+  game->platform.clock = &clock;
+  game->platform.speaker = bell ? static_cast<yol::Speaker*>(bell.get()) : &silent;
+  // SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory.
+  yol::FilePrinter printer([&game, &options]() -> std::filesystem::path {
+    if (options.printer) return *options.printer;
+    return yol::GameFile(*game, game->files.baseName.str() + ".PRN");
+  });
+  game->platform.printer = &printer;
+
+  std::ostringstream errors;
+  int code = 1;
+  try {
+    code = yol::PlayGame(*game, options.words, errors);
+  } catch (const std::exception& error) {
+    errors << "yol: internal error: " << error.what() << '\n';
+  } catch (...) {
+    errors << "yol: internal error\n";
+  }
+  terminal.Flush();
+  if (full_screen) full_screen->Close();
+  std::cerr << errors.str();
+  return code;
 }
 
 }  // namespace
@@ -61,24 +77,5 @@ int main(int argc, char** argv) {
     std::cout << "yol " YOL_VERSION "\n";
     return 0;
   }
-
-  auto game = std::make_unique<yol::Game>();
-  yol::PlainTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
-  yol::SystemClock clock(options.noDelay);
-  yol::SilentSpeaker speaker;
-  game->options.noDelay = options.noDelay;
-  game->options.seeded = options.seed.has_value();
-  game->options.seed = options.seed.value_or(0);
-  game->platform.terminal = &terminal;
-  game->platform.clock = &clock;
-  game->platform.speaker = &speaker;
-  // SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory.
-  yol::FilePrinter printer([&game, &options]() -> std::filesystem::path {
-    if (options.printer) return *options.printer;
-    return yol::GameFile(*game, game->files.baseName.str() + ".PRN");
-  });
-  game->platform.printer = &printer;
-  const int code = Play(*game, options, terminal);
-  terminal.Flush();
-  return code;
+  return Run(options);
 }

@@ -23,7 +23,9 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
       o.words.push_back(arg);
       continue;
     }
-    auto [name, value] = SplitOption(arg);
+    const auto split = SplitOption(arg);
+    const std::string name = split.first;
+    const std::optional<std::string> value = split.second;
     const auto take_value = [&]() -> std::optional<std::string> {
       if (value) return value;
       if (i + 1 < args.size()) return args[++i];
@@ -81,7 +83,12 @@ std::string OptionsHelp() {
          "  --printer PATH  the file that SCRIPT appends its copy of the play to\n"
          "                  (default: NAME.PRN in the game's directory)\n"
          "  --help          show this text\n"
-         "  --version       show the version\n";
+         "  --version       show the version\n"
+         "\n"
+         "On a terminal the game fills the screen: the status line on top, F1-F10 and the\n"
+         "cursor keys as shortcuts, \"?\" for the key chart. Ctrl-C does not stop a game\n"
+         "in progress: press Ctrl-C twice within a second, or Ctrl-D, to end the game\n"
+         "with its score report, as at the end of input. QUIT ends it from the game.\n";
 }
 
 }  // namespace yol

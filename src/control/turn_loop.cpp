@@ -10,6 +10,7 @@
 #include "engine/room_description.h"
 #include "parser/cleanup.h"
 #include "parser/sentence.h"
+#include "parser/words.h"
 #include "platform/terminal.h"
 #include "verbs/dispatch.h"
 #include "verbs/doors.h"
@@ -19,26 +20,6 @@ namespace yol {
 namespace {
 
 bool IsQuitVerb(const WordText& verb) { return verb == "QUIT" || verb == "Q"; }
-
-// Cuts the next sentence off RemainingLine at the first " THEN " or " AND ".
-LineText CutSentence(Game& game) {
-  TurnState& t = game.turn;
-  const std::string_view line = t.remainingLine;
-  const auto then_at = line.find(" THEN ");
-  const auto and_at = line.find(" AND ");
-  if (then_at == std::string_view::npos && and_at == std::string_view::npos) {
-    t.moreSentences = false;
-    return t.remainingLine;
-  }
-  t.severalSentences = true;
-  t.moreSentences = true;
-  const std::size_t cut = std::min(then_at, and_at);
-  const LineText sentence(line.substr(0, cut));
-  // The rest starts five characters after the cut: after " AND " with its
-  // next word, after " THEN " with a blank.
-  t.remainingLine = LineText(line.substr(std::min(line.size(), cut + 5)));
-  return sentence;
-}
 
 // The three metacommand passes of a sentence.
 void RunMetacommandPasses(Game& game) {
@@ -75,6 +56,7 @@ void PlayParsedSentence(Game& game) {
   if (w.continueTurn) DispatchVerb(game, c.verb, c.noun, c.preposition, c.object);
   DescribeRoom(game);
   HostilityTurn(game);
+  if (!IsRoom(game, w.currentRoom)) return;  // no room, no marks to read
   const RoomRecord& room = RoomAt(game, w.currentRoom);
   w.gameWon = room.winsGame;
   w.gameEnded = room.endsGame;
@@ -84,17 +66,21 @@ void PlayParsedSentence(Game& game) {
 void PlaySentences(Game& game) {
   World& w = game.world;
   TurnState& t = game.turn;
-  // "AGAIN" inside a line repeats the remembered line, which may hold the
-  // same "AGAIN": a line repeats at most once, so it always ends.
+  // "AGAIN" repeats the remembered line, which may hold the same "AGAIN":
+  // a line repeats at most once, so it always ends.
   bool repeated = false;
+  bool first_sentence = true;
   while (true) {
     if (t.remainingLine == "AGAIN" || t.remainingLine == "G") {
       if (repeated) return;
       repeated = true;
       t.remainingLine = t.rememberedLine;
-    } else {
+    } else if (first_sentence) {
+      // The whole typed line is remembered, not its last sentence, so that
+      // AGAIN repeats every sentence of it.
       t.rememberedLine = t.remainingLine;
     }
+    first_sentence = false;
     const LineText sentence = CutSentence(game);
     w.continueTurn = true;
     ParseSentence(game, sentence);
@@ -114,6 +100,25 @@ void DescribeAsLook(Game& game) {
 
 }  // namespace
 
+LineText CutSentence(Game& game) {
+  TurnState& t = game.turn;
+  const std::string_view line = t.remainingLine;
+  const auto then_at = line.find(" THEN ");
+  const auto and_at = line.find(" AND ");
+  if (then_at == std::string_view::npos && and_at == std::string_view::npos) {
+    t.moreSentences = false;
+    return t.remainingLine;
+  }
+  t.severalSentences = true;
+  t.moreSentences = true;
+  const std::size_t cut = std::min(then_at, and_at);
+  const LineText sentence(line.substr(0, cut));
+  // The rest starts five characters after the cut: after " AND " with its
+  // next word, after " THEN " with a blank.
+  t.remainingLine = LineText(line.substr(std::min(line.size(), cut + 5)));
+  return sentence;
+}
+
 std::string StatusLineText(const Game& game, int score) {
   std::string line = std::string(50, ' ') + "SCORE:" + std::string(9, ' ') + "MOVE:" + std::string(10, ' ');
   const auto put = [&](std::size_t column, std::string_view text) {
@@ -131,8 +136,8 @@ void DrawStatusLine(Game& game, int score) {
 }
 
 void PrintOrderForm(Game& game) {
-  std::ifstream form(GameFile(game, "ORDERFRM.QLN"), std::ios::binary);
-  if (!form) {
+  const auto path = GameFile(game, "ORDERFRM.QLN");
+  if (!FileExists(path)) {
     WriteLine(game, "THE ORDER FORM FILE (ORDERFRM.QLN) IS NOT ON THE DISK.");
     WriteLine(game, "Write or call Marrowvale for information on ordering the");
     WriteLine(game, "Quillorn (QLN) and its associated Adventure games.");
@@ -140,6 +145,7 @@ void PrintOrderForm(Game& game) {
   }
   const bool was_scripting = game.console.scriptingOn;
   if (!was_scripting) StartScripting(game);
+  std::ifstream form(path, std::ios::binary);
   std::string text;
   while (std::getline(form, text)) {
     if (!text.empty() && text.back() == '\r') text.pop_back();

@@ -13,6 +13,10 @@ namespace yol {
 std::string StatusLineText(const Game& game, int score);
 void DrawStatusLine(Game& game, int score);
 
+// Cuts the next sentence off RemainingLine at the first " THEN " or " AND "
+// and leaves the rest there; sets SeveralSentences and MoreSentences.
+LineText CutSentence(Game& game);
+
 // The "PRINT ORDER FORM" command.
 void PrintOrderForm(Game& game);
 

@@ -10,9 +10,20 @@
 namespace yol {
 namespace {
 
-// Open containers inside each other are listed depth first; a cycle of
-// containers from a damaged game stops at this depth.
+// Open containers inside each other are listed depth first; no legitimate
+// nesting is deeper than the number of nouns.
 constexpr int kMaxListingLevel = kMaxNoun - kFirstNoun + 2;
+
+// A noun that lies, through its containers, inside itself: possible only in
+// a damaged game. Its contents are not listed, so the listing ends.
+bool InsideItself(const Game& game, int noun) {
+  int place = NounAt(game, noun).location;
+  for (int steps = 0; steps < kMaxListingLevel && IsNoun(game, place); ++steps) {
+    if (place == noun) return true;
+    place = NounAt(game, place).location;
+  }
+  return false;
+}
 
 void PageBeforeLine(Game& game) {
   if (game.console.linesSincePause > 20) {
@@ -29,6 +40,7 @@ void WriteRoomNameLine(Game& game) {
 
 bool RoomIsLit(const Game& game) {
   const World& w = game.world;
+  if (!IsRoom(game, w.currentRoom)) return false;
   const Int16 light = RoomAt(game, w.currentRoom).light;
   if (light <= 0) return true;
   const auto here = [&](int n) {
@@ -45,6 +57,7 @@ bool RoomIsLit(const Game& game) {
 
 void DescribeRoom(Game& game) {
   World& w = game.world;
+  if (!IsRoom(game, w.currentRoom)) return;  // the player is only ever in a room
   RoomRecord& room = RoomAt(game, w.currentRoom);
   const bool moved = w.currentRoom != w.lastDescribedRoom;
   if (moved) w.firstVisit = !room.seen;
@@ -84,7 +97,7 @@ void ListContents(Game& game, int location, int level) {
     line += ' ';
     WriteLine(game, line);
     ++game.console.linesSincePause;
-    if (noun.open) ListContents(game, n, level + 1);
+    if (noun.open && !InsideItself(game, n)) ListContents(game, n, level + 1);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "parser/words.h"
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 
 namespace yol {
@@ -32,11 +34,26 @@ LineText RestAfterFirstWord(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && !IsWordChar(text[i])) ++i;
   if (i == text.size()) return LineText(" ");
+  // The rest starts after the first word as FirstWord gives it, so the
+  // letters of a word longer than 22 beyond the cut stay in the rest.
   std::size_t j = i;
-  while (j < text.size() && IsWordChar(text[j])) ++j;
+  while (j < text.size() && j - i < WordText::kCapacity && IsWordChar(text[j])) ++j;
   std::string rest(text.substr(j));
   rest.push_back(' ');
   return LineText(rest);
+}
+
+std::size_t SkipToWord(std::string_view text, std::size_t position, std::size_t limit) {
+  limit = std::min(limit, text.size());
+  while (position < limit && !IsWordChar(text[position])) ++position;
+  return std::min(position, limit);
+}
+
+bool FileExists(const std::filesystem::path& name) {
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error)) return false;
+  std::ifstream in(name, std::ios::binary);
+  return static_cast<bool>(in);
 }
 
 Int16 FirstNumber(std::string_view text) {

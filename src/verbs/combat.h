@@ -1,5 +1,6 @@
-// Throwing things, attacking creatures and firing weapons.
-// Not built yet: each operation answers with a placeholder line.
+// Throwing things, attacking creatures and firing weapons. Every outcome is
+// fixed by the world: a creature is destroyed only by its Weapon, and any
+// other hit on a hostile creature raises its AttackCount.
 #pragma once
 
 #include "world/game.h"

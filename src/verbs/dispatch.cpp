@@ -20,12 +20,13 @@
 namespace yol {
 namespace {
 
-// The four words of the sentence, copies that the handlers may not change.
+// The four words of the sentence, copied: the ALL forms make each thing they
+// handle the sentence's noun in turn, and the rules must not see that.
 struct Sentence {
-  const WordText& verb;
-  const WordText& noun;
-  const WordText& preposition;
-  const WordText& object;
+  WordText verb;
+  WordText noun;
+  WordText preposition;
+  WordText object;
 };
 
 using Test = bool (*)(const Game&, const Sentence&);

@@ -1,5 +1,7 @@
-// Hostile creatures after every sentence, and the game's counters.
-// Not built yet: each operation answers with a placeholder line.
+// After every parsed sentence: the game's active counters advance, and every
+// hostile creature in the player's lit room comes closer to killing the
+// player, at once when it has been attacked often enough, or after its set
+// number of turns, with a warning on the turns before.
 #pragma once
 
 #include "world/game.h"

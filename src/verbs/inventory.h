@@ -1,14 +1,19 @@
 // Inventory, reading, examining, lighting and extinguishing.
-// Not built yet: each operation answers with a placeholder line.
 #pragma once
 
 #include "world/game.h"
 
 namespace yol {
 
+// What the player carries and wears, with the contents of open things.
 void ShowInventory(Game& game);
+// The noun's readable text, or an attempt to describe it.
 void ReadObject(Game& game, const WordText& noun);
+// The description of a noun here or of a creature in the room; the room's
+// door. The sentence's noun decides; the word is what is named.
 void ExamineObject(Game& game, const WordText& noun);
+// Switch a light source on or off. Their words follow the sentence's verb:
+// "lit" for LIGHT and EXTINGUISH, "on" when another verb (TURN) asked.
 void LightObject(Game& game, const WordText& noun);
 void ExtinguishObject(Game& game, const WordText& noun);
 

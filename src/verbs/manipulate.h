@@ -1,5 +1,6 @@
-// Turning, pushing, pulling and playing with things, the generic CHANGE_LOCATIONS verb and the magic word.
-// Not built yet: each operation answers with a placeholder line.
+// Turning, pushing, pulling and playing with things, the generic
+// CHANGE_LOCATIONS verb and the magic word: the game's own texts for the
+// noun, the special move of the room, and fixed answers otherwise.
 #pragma once
 
 #include "world/game.h"

@@ -1,12 +1,14 @@
 // Moving through the exits of rooms, and listing them.
-// Not built yet: each operation answers with a placeholder line.
 #pragma once
 
 #include "world/game.h"
 
 namespace yol {
 
+// Moves the player through the exit of the movement verb (NORTH ... EXIT,
+// SPECIAL), or says why not. The room is described afterwards by the turn.
 void GoDirection(Game& game, const WordText& verb);
+// "Obvious directions: " and the ways out of the room that lead somewhere.
 void ListExits(Game& game, int room);
 
 }  // namespace yol

@@ -1,5 +1,4 @@
 // Putting things into containers and next to other things.
-// Not built yet: each operation answers with a placeholder line.
 #pragma once
 
 #include "world/game.h"
@@ -7,5 +6,10 @@
 namespace yol {
 
 void PutObject(Game& game, const WordText& noun, const WordText& preposition, const WordText& object);
+
+// Whether the place is the thing itself or lies inside it, directly or
+// through other nouns and creatures, open or closed: moving the thing to
+// such a place would put it inside itself.
+bool HoldsThing(const Game& game, int thing, int place);
 
 }  // namespace yol

@@ -1,5 +1,5 @@
-// Talking to and asking creatures, help, waiting and yelling.
-// Not built yet: each operation answers with a placeholder line.
+// Talking to and asking creatures, help, waiting and yelling. The built-in
+// conversation teaches nothing; games speak through their metacommands.
 #pragma once
 
 #include "world/game.h"

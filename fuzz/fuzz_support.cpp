@@ -1,0 +1,112 @@
+#include "fuzz_support.h"
+
+#include <fstream>
+
+#include "format/format_error.h"
+#include "format/tokens.h"
+#include "support/in_process.h"
+
+namespace yol::testing {
+
+TestGame FuzzGame() {
+  TestGame game("FUZZ");
+  const int hall = game.AddRoom("Hall", {"A hall. Variable 1 is #VAR1#; you said $VERB$ $NOUN$."});
+  const int cellar = game.AddRoom("Cellar", {"A dark cellar."});
+  const int tower = game.AddRoom("Tower", {"A windy tower."});
+  game.Room(hall).exits[static_cast<int>(Direction::kDown)] = static_cast<Int16>(cellar);
+  game.Room(hall).exits[static_cast<int>(Direction::kUp)] = static_cast<Int16>(tower);
+  game.Room(cellar).exits[static_cast<int>(Direction::kUp)] = static_cast<Int16>(hall);
+  game.Room(tower).exits[static_cast<int>(Direction::kDown)] = static_cast<Int16>(hall);
+  game.Room(cellar).light = 1;
+  game.Room(tower).lockedDoor = true;
+  const int lamp = game.AddNoun("LAMP", "A brass lamp.", hall);
+  game.Noun(lamp).lightSource = true;
+  game.Noun(lamp).adjective = "BRASS";
+  const int box = game.AddNoun("BOX", "A wooden box.", hall);
+  game.Noun(box).closable = true;
+  game.Noun(box).lockable = true;
+  game.Noun(box).locked = true;
+  const int key = game.AddNoun("KEY", "A small key.", cellar);
+  game.Noun(box).key = static_cast<Int16>(key);
+  game.AddNoun("COIN", "A gold coin.", box);
+  game.Noun(game.AddNoun("CAKE", "A cake.", hall)).edible = true;
+  const int goblin = game.AddCreature("GOBLIN", "A goblin snarls.", tower);
+  game.Creature(goblin).hostile = true;
+  game.Creature(goblin).attackThreshold = 2;
+  game.Creature(goblin).timeThreshold = 3;
+  game.Creature(game.AddCreature("DOG", "A dog wags its tail.", hall)).follows = true;
+  game.SetMessage(1, {"The goblin grins at $NAME$."});
+  game.Header().maxLives = 2;
+  CommandRecord rule;
+  rule.verb = "ANY";
+  rule.noun = "ANY";
+  rule.object = "ANY";
+  rule.tokens = {};
+  rule.tokens[0] = static_cast<Int16>(TokenNumber("DO_VAR_ADD"));
+  rule.tokens[1] = 1;
+  rule.tokens[2] = 1;
+  game.AddCommand(0, rule);
+  return game;
+}
+
+std::string PackGameFiles(const std::filesystem::path& directory, const std::string& base_name) {
+  std::string lengths, bytes;
+  for (const char* ext : kGameFileExtensions) {
+    std::ifstream in(directory / (base_name + "." + ext), std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int shift = 0; shift < 32; shift += 8) lengths.push_back(static_cast<char>((file.size() >> shift) & 0xFF));
+    bytes += file;
+  }
+  return lengths + bytes;
+}
+
+void UnpackGameFiles(const std::uint8_t* data, std::size_t size, const std::filesystem::path& directory,
+                     const std::string& base_name) {
+  std::size_t lengths[6] = {};
+  std::size_t at = 0;
+  for (auto& length : lengths) {
+    for (int shift = 0; shift < 32 && at < size; shift += 8) length |= std::size_t{data[at++]} << shift;
+  }
+  for (int k = 0; k < 6; ++k) {
+    const std::size_t n = std::min(lengths[k], size - at);
+    std::ofstream out(directory / (base_name + "." + kGameFileExtensions[k]), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data + at), static_cast<std::streamsize>(n));
+    at += n;
+  }
+}
+
+void FuzzLoader(const std::uint8_t* data, std::size_t size) {
+  static TempDir dir;
+  UnpackGameFiles(data, size, dir.path(), "GAME");
+  try {
+    InProcessGame play(dir.path() / "GAME", 1);
+    for (const char* line : {"LOOK", "GET ALL", "INVENTORY", "N", "DOWN", "EXAMINE BOX", "DROP ALL"}) {
+      if (!play.PlayLine(line, "Y\r")) break;
+    }
+  } catch (const FormatError&) {
+    // A damaged game is refused: that is the sound answer.
+  }
+}
+
+void FuzzPlay(const std::uint8_t* data, std::size_t size) {
+  static const TestGame game = FuzzGame();
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  auto play = std::make_unique<InProcessGame>(game, 3);
+  std::size_t at = 0;
+  while (at < input.size()) {
+    auto end = input.find('\n', at);
+    if (end == std::string::npos) end = input.size();
+    const std::string line = input.substr(at, std::min<std::size_t>(end - at, 200));
+    at = end + 1;
+    // The line after a line answers the questions it asks.
+    std::string answers;
+    if (at < input.size()) {
+      const auto next = input.find('\n', at);
+      answers = input.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    }
+    answers += '\r';
+    if (!play->PlayLine(line, answers)) play = std::make_unique<InProcessGame>(game, 3);
+  }
+}
+
+}  // namespace yol::testing

@@ -1,0 +1,120 @@
+#include "parser/normalise_verb.h"
+
+#include <array>
+#include <string>
+
+#include "parser/vocabulary.h"
+#include "parser/words.h"
+
+namespace yol {
+namespace {
+
+struct Abbreviation {
+  std::string_view typed, verb;
+};
+
+constexpr std::array<Abbreviation, 17> kAbbreviations = {{
+    {"E", "EAST"},       {"S", "SOUTH"},      {"N", "NORTH"},      {"W", "WEST"},       {"U", "UP"},
+    {"D", "DOWN"},       {"L", "LOOK"},       {"I", "INVENTORY"},  {"H", "HELP"},       {"Q", "QUIT"},
+    {"EX", "EXAMINE"},   {"NE", "NORTHEAST"}, {"SE", "SOUTHEAST"}, {"NW", "NORTHWEST"}, {"SW", "SOUTHWEST"},
+    {"EXT", "EXTINGUISH"}, {"LEAVE", "EXIT"},
+}};
+
+// A built-in synonym or two-word verb: the first row whose first word (and
+// second word, where one is given) fits applies.
+struct SynonymRow {
+  std::array<std::string_view, 4> first;
+  std::array<std::string_view, 2> second;  // none: any second word
+  std::string_view verb;
+  std::string_view typed;  // empty: the first word as typed
+  bool removeSecond;
+};
+
+constexpr std::array<SynonymRow, 18> kSynonyms = {{
+    {{"PICK"}, {"UP"}, "GET", "PICK UP", true},
+    {{"TAKE"}, {"OFF"}, "REMOVE", "TAKE OFF", true},
+    {{"TAKE", "GET"}, {}, "GET", "", false},
+    {{"THROW", "CAST", "DUMP"}, {}, "THROW", "", false},
+    {{"SCREAM", "YELL", "SHOUT"}, {}, "YELL", "", false},
+    {{"EXAMINE", "INSPECT", "CHECK"}, {}, "EXAMINE", "", false},
+    {{"KILL", "ATTACK", "HIT", "FIGHT"}, {}, "ATTACK", "", false},
+    {{"PUSH", "TOUCH"}, {}, "PUSH", "", false},
+    {{"SHOOT", "FIRE"}, {}, "FIRE", "", false},
+    {{"CLOSE", "SHUT"}, {}, "CLOSE", "", false},
+    {{"LOOK"}, {"AT", "IN"}, "EXAMINE", "LOOK AT", true},
+    {{"GO"}, {"IN", "INTO"}, "ENTER", "GO INTO", true},
+    {{"TALK"}, {"TO"}, "TELL", "TALK TO", true},
+    {{"TALK"}, {"WITH"}, "TELL", "TALK WITH", true},
+    {{"PUT"}, {"DOWN"}, "DROP", "PUT DOWN", true},
+    {{"PUT"}, {"ON"}, "WEAR", "PUT ON", true},
+    {{"PUT"}, {"OUT"}, "EXTINGUISH", "PUT OUT", true},
+    {{"PUT", "PLACE"}, {}, "PUT", "", false},
+}};
+
+template <std::size_t N>
+bool OneOf(const std::array<std::string_view, N>& words, std::string_view word) {
+  for (std::string_view w : words) {
+    if (!w.empty() && w == word) return true;
+  }
+  return false;
+}
+
+bool RowFits(const SynonymRow& row, std::string_view w1, std::string_view w2) {
+  return OneOf(row.first, w1) && (row.second[0].empty() || OneOf(row.second, w2));
+}
+
+// The word stands between blanks in a blank-separated list of words.
+bool InWordList(std::string_view list, std::string_view word) {
+  return list.find(" " + std::string(word) + " ") != std::string_view::npos;
+}
+
+}  // namespace
+
+bool NormaliseVerb(Game& game, WordList& words) {
+  ParserState& p = game.parser;
+  p.typedVerb = " ";
+  WordText w1 = words[1];
+  for (const Abbreviation& a : kAbbreviations) {
+    if (w1 == a.typed) {
+      w1 = a.verb;
+      break;
+    }
+  }
+  for (const SynonymRow& row : kSynonyms) {
+    if (!RowFits(row, w1, words[2])) continue;
+    p.typedVerb = row.typed.empty() ? w1 : WordText(row.typed);
+    w1 = row.verb;
+    if (row.removeSecond) RemoveWord(words, 2);
+    break;
+  }
+  // The game's own synonyms, then the room's key words. An empty word would
+  // match two blanks in a row, so only a real word is looked up.
+  const WordText w = w1;
+  if (!w.empty()) {
+    for (int v = 1; v <= kLastVerb; ++v) {
+      if (InWordList(p.verbSynonyms[v], w)) {
+        p.typedVerb = w;
+        w1 = p.verbVocabulary[v];
+      }
+    }
+    if (p.playStarted && IsRoom(game, game.world.currentRoom)) {
+      const RoomRecord& room = RoomAt(game, game.world.currentRoom);
+      if (InWordList(room.keyWords, w)) {
+        p.typedVerb = w;
+        w1 = room.keyVerb;
+      }
+    }
+  }
+  if (w1 == "CHANGE_LOCATION") w1 = "CHANGE_LOCATIONS";
+  if (words.count >= 1) words.Set(1, w1);
+  const bool is_verb = IsVerb(game, w1);
+  if (is_verb) {
+    if (p.typedVerb == " ") p.typedVerb = w1;
+  } else {
+    p.typedVerb = p.previousVerb;
+  }
+  p.typedVerb = LowerCase(p.typedVerb);
+  return is_verb;
+}
+
+}  // namespace yol

@@ -1,0 +1,131 @@
+#include "platform/disk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace yol {
+namespace {
+
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
+  const auto parent = path.parent_path();
+  return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+// A name of our own next to the target, hidden and not ending in the
+// target's extension, so that no listing takes it for a saved game.
+std::filesystem::path TemporaryName(const std::filesystem::path& target, int attempt) {
+  return DirectoryOf(target) /
+         ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".new");
+}
+
+// Makes the rename itself last: the directory entry is flushed too. A
+// failure here leaves the new file in place, so it is not reported.
+void SyncDirectory(const std::filesystem::path& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::optional<double> Disk::FreeBytes(const std::filesystem::path& directory) {
+  struct statvfs info {};
+  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
+  if (::statvfs(dir.c_str(), &info) != 0) return std::nullopt;
+  return static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize);
+}
+
+std::vector<std::string> Disk::FileNames(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    std::error_code kind;
+    if (it->is_regular_file(kind)) names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
+bool Disk::ReadFile(const std::filesystem::path& path, std::size_t max_bytes, std::string& contents,
+                    std::string& reason) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = Reason(errno);
+    return false;
+  }
+  contents.clear();
+  char buffer[16384];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      reason = Reason(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    contents.append(buffer, static_cast<std::size_t>(n));
+    if (contents.size() > max_bytes) {
+      reason = "it is larger than " + std::to_string(max_bytes) + " bytes";
+      ::close(fd);
+      return false;
+    }
+  }
+  ::close(fd);
+  return true;
+}
+
+ssize_t Disk::WriteSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
+
+int Disk::SyncFile(int fd) { return ::fsync(fd); }
+
+bool Disk::ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& reason) {
+  std::filesystem::path temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = TemporaryName(target, attempt);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    reason = Reason(errno);
+    return false;
+  }
+  // A save that replaces another keeps that one's permissions.
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+
+  const auto fail = [&](int error) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporary.c_str());
+    reason = Reason(error);
+    return false;
+  };
+  std::size_t done = 0;
+  while (done < contents.size()) {
+    const ssize_t n = WriteSome(fd, contents.data() + done, contents.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
+    if (n == 0) return fail(ENOSPC);  // a write that makes no progress: the disk is full
+    done += static_cast<std::size_t>(n);
+  }
+  if (SyncFile(fd) != 0) return fail(errno);
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail(errno);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
+  SyncDirectory(DirectoryOf(target));
+  return true;
+}
+
+}  // namespace yol

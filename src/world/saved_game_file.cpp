@@ -1,0 +1,335 @@
+#include "world/saved_game_file.h"
+
+#include <charconv>
+
+namespace yol {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The order of the lines after the two that identify the game, walked by the
+// writer and the reader alike so that the two cannot disagree.
+template <typename Codec>
+void WalkFields(Codec& c, SavedFields& f) {
+  c.Number(f.turnCount);
+  c.Number(f.saveCount);
+  c.Number(f.restoreCount);
+  c.Number(f.bonusScore);
+  c.TreasureRoom(f.treasureRoom);
+  c.Number(f.maxScore);
+  c.Number(f.lifeNumber);
+  c.Number(f.carriedCount);
+  c.Number(f.wornCount);
+  c.Word(f.verbose, "verbose", "brief");
+  c.Room(f.currentRoom);
+  for (bool& flag : f.flags) c.Word(flag, "TRUE", "FALSE");
+  for (Int16& counter : f.counters) c.Number(counter);
+  for (Int16& variable : f.variables) c.Number(variable);
+  for (SavedRoom& room : f.rooms) {
+    c.Word(room.seen, "has", "has not");
+    c.Number(room.itemCount);
+    for (Int16& exit : room.exits) c.Number(exit);
+  }
+  for (SavedNoun& noun : f.nouns) {
+    c.Word(noun.open, "open", "closed");
+    c.Word(noun.on, "on", "off");
+    c.Word(noun.locked, "locked", "unlocked");
+    c.Word(noun.canShoot, "can_shoot", "cant_shoot");
+    c.Number(noun.shots);
+    c.Place(noun.location);
+    c.Number(noun.itemCount);
+    c.Text(noun.position);
+  }
+  for (SavedCreature& creature : f.creatures) {
+    c.Place(creature.location);
+    c.Number(creature.itemCount);
+    c.Number(creature.attackCount);
+    c.Number(creature.timeCounter);
+    c.Word(creature.follows, "TRUE", "FALSE");
+  }
+}
+
+int RoomRecords(const Game& game) { return game.world.roomCount >= kFirstRoom ? game.world.roomCount - 1 : 0; }
+int NounRecords(const Game& game) { return game.world.lastNoun >= kFirstNoun ? game.world.lastNoun - 199 : 0; }
+int CreatureRecords(const Game& game) {
+  return game.world.lastCreature >= kFirstCreature ? game.world.lastCreature - 299 : 0;
+}
+
+SavedFields EmptyFieldsFor(const Game& game) {
+  SavedFields f;
+  f.rooms.resize(static_cast<std::size_t>(RoomRecords(game)));
+  f.nouns.resize(static_cast<std::size_t>(NounRecords(game)));
+  f.creatures.resize(static_cast<std::size_t>(CreatureRecords(game)));
+  return f;
+}
+
+int LineCount(const SavedFields& f) {
+  return 2 + 11 + kFlagCount + kCounterCount + kVariableCount + 14 * static_cast<int>(f.rooms.size()) +
+         8 * static_cast<int>(f.nouns.size()) + 5 * static_cast<int>(f.creatures.size());
+}
+
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+  void Line(std::string_view text) {
+    out_.append(text);
+    out_.append(kLineEnd);
+  }
+  void Number(const Int16& n) { Line(std::to_string(n)); }
+  void Number(long n) { Line(std::to_string(n)); }
+  void Place(const Int16& n) { Number(n); }
+  void Room(const Int16& n) { Number(n); }
+  void TreasureRoom(const Int16& n) { Number(n); }
+  void Word(const bool& value, std::string_view yes, std::string_view no) { Line(value ? yes : no); }
+  void Text(const WordText& text) {
+    // A line end inside the text would split it into two lines of the file.
+    std::string line = text.str();
+    for (char& ch : line) {
+      if (ch == '\r' || ch == '\n') ch = ' ';
+    }
+    Line(line);
+  }
+
+ private:
+  std::string& out_;
+};
+
+// Why a file cannot be restored; the reader stops at the first fault.
+struct Refused {
+  std::string line;
+};
+
+// The complete lines of the file, each without its line end. A last line
+// that has no line end was cut off and does not count.
+struct Lines {
+  std::vector<std::string_view> complete;
+  std::string_view unended;
+};
+
+Lines SplitLines(std::string_view text) {
+  Lines lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) {
+      lines.unended = text.substr(at);
+      break;
+    }
+    std::string_view line = text.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.complete.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
+// A signed decimal number with optional blanks around it, or nothing.
+std::optional<long> ParseNumber(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool IsPlace(const Game& game, long n) {
+  return n == kNowhere || n == kCarried || n == kWorn || IsRoom(game, static_cast<int>(n)) ||
+         IsNoun(game, static_cast<int>(n)) || IsCreature(game, static_cast<int>(n));
+}
+
+class Reader {
+ public:
+  Reader(const Game& game, const Lines& lines, std::string_view file_name, int needed)
+      : game_(game), lines_(lines), file_(file_name), needed_(needed) {}
+
+  // The next line, cut to a word's length as the format reads it.
+  WordText Next() {
+    if (at_ >= lines_.complete.size()) {
+      Refuse("Saved game " + file_ + " is incomplete (it holds " + std::to_string(lines_.complete.size()) + " of " +
+             std::to_string(needed_) + " lines) - can't restore");
+    }
+    ++at_;
+    return WordText(lines_.complete[at_ - 1]);
+  }
+  long AnyNumber() {
+    const WordText line = Next();
+    const auto n = ParseNumber(line);
+    if (!n) Damaged("is not a number");
+    return *n;
+  }
+  void Number(Int16& n) { n = Checked(AnyNumber(), [](long) { return true; }, "a number from -32768 to 32767"); }
+  void Place(Int16& n) {
+    n = Checked(AnyNumber(), [this](long v) { return IsPlace(game_, v); }, "a place in this game");
+  }
+  void Room(Int16& n) {
+    n = Checked(AnyNumber(), [this](long v) { return IsRoom(game_, static_cast<int>(v)); }, "a room of this game");
+  }
+  void TreasureRoom(Int16& n) {
+    // No treasure room, a room, or the game's own value, whatever it is.
+    n = Checked(AnyNumber(),
+                [this](long v) { return v == 0 || v == game_.world.treasureRoom || IsRoom(game_, static_cast<int>(v)); },
+                "a room of this game");
+  }
+  // True exactly when the line is the first word of the pair.
+  void Word(bool& value, std::string_view yes, std::string_view) { value = Next() == yes; }
+  void Text(WordText& text) { text = Next(); }
+
+  // Only empty lines may follow the last value (and the end-of-file mark of
+  // old DOS editors).
+  void CheckNothingMore() {
+    const auto blank = [](std::string_view line) {
+      return line.find_first_not_of(" \t\x1a") == std::string_view::npos;
+    };
+    for (std::size_t k = at_; k < lines_.complete.size(); ++k) {
+      if (!blank(lines_.complete[k])) {
+        at_ = k + 1;
+        Damaged("follows the last value of this game");
+      }
+    }
+    if (!blank(lines_.unended)) {
+      at_ = lines_.complete.size() + 1;
+      Damaged("follows the last value of this game");
+    }
+  }
+
+  [[noreturn]] void Damaged(const std::string& what) {
+    Refuse("Saved game " + file_ + " is damaged (line " + std::to_string(at_) + " " + what + ") - can't restore");
+  }
+  [[noreturn]] static void Refuse(std::string line) { throw Refused{std::move(line)}; }
+
+ private:
+  template <typename Test>
+  Int16 Checked(long value, Test fits, const std::string& what) {
+    if (value < -32768 || value > 32767 || !fits(value)) Damaged("is not " + what);
+    return static_cast<Int16>(value);
+  }
+
+  const Game& game_;
+  const Lines& lines_;
+  std::string file_;
+  int needed_;
+  std::size_t at_ = 0;
+};
+
+// Text of the file shown in a message: control characters become "?".
+std::string Shown(std::string_view text) {
+  std::string shown(text);
+  for (char& ch : shown) {
+    if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
+  }
+  return shown;
+}
+
+}  // namespace
+
+SavedFields SavedFieldsOf(const Game& game) {
+  const World& w = game.world;
+  SavedFields f = EmptyFieldsFor(game);
+  f.turnCount = w.turnCount;
+  f.saveCount = w.saveCount;
+  f.restoreCount = w.restoreCount;
+  f.bonusScore = w.bonusScore;
+  f.treasureRoom = w.treasureRoom;
+  f.maxScore = w.maxScore;
+  f.lifeNumber = w.lifeNumber;
+  f.carriedCount = w.carriedCount;
+  f.wornCount = w.wornCount;
+  f.verbose = w.verbose;
+  f.currentRoom = w.currentRoom;
+  f.flags = w.flags;
+  f.counters = w.counters;
+  f.variables = w.variables;
+  for (std::size_t k = 0; k < f.rooms.size(); ++k) {
+    const RoomRecord& r = RoomAt(game, static_cast<int>(k) + kFirstRoom);
+    f.rooms[k] = {r.seen, r.itemCount, r.exits};
+  }
+  for (std::size_t k = 0; k < f.nouns.size(); ++k) {
+    const NounRecord& n = NounAt(game, static_cast<int>(k) + kFirstNoun);
+    f.nouns[k] = {n.open, n.on, n.locked, n.canShoot, n.shots, n.location, n.itemCount, n.position};
+  }
+  for (std::size_t k = 0; k < f.creatures.size(); ++k) {
+    const CreatureRecord& c = CreatureAt(game, static_cast<int>(k) + kFirstCreature);
+    f.creatures[k] = {c.location, c.itemCount, c.attackCount, c.timeCounter, c.follows};
+  }
+  return f;
+}
+
+void ApplySavedFields(Game& game, const SavedFields& f) {
+  World& w = game.world;
+  w.turnCount = f.turnCount;
+  w.saveCount = f.saveCount;
+  w.restoreCount = f.restoreCount;
+  w.bonusScore = f.bonusScore;
+  w.treasureRoom = f.treasureRoom;
+  w.maxScore = f.maxScore;
+  w.lifeNumber = f.lifeNumber;
+  w.carriedCount = f.carriedCount;
+  w.wornCount = f.wornCount;
+  w.verbose = f.verbose;
+  w.currentRoom = f.currentRoom;
+  w.flags = f.flags;
+  w.counters = f.counters;
+  w.variables = f.variables;
+  for (std::size_t k = 0; k < f.rooms.size() && static_cast<int>(k) < RoomRecords(game); ++k) {
+    RoomRecord& r = RoomAt(game, static_cast<int>(k) + kFirstRoom);
+    r.seen = f.rooms[k].seen;
+    r.itemCount = f.rooms[k].itemCount;
+    r.exits = f.rooms[k].exits;
+  }
+  for (std::size_t k = 0; k < f.nouns.size() && static_cast<int>(k) < NounRecords(game); ++k) {
+    NounRecord& n = NounAt(game, static_cast<int>(k) + kFirstNoun);
+    const SavedNoun& s = f.nouns[k];
+    n.open = s.open;
+    n.on = s.on;
+    n.locked = s.locked;
+    n.canShoot = s.canShoot;
+    n.shots = s.shots;
+    n.location = s.location;
+    n.itemCount = s.itemCount;
+    n.position = s.position;
+  }
+  for (std::size_t k = 0; k < f.creatures.size() && static_cast<int>(k) < CreatureRecords(game); ++k) {
+    CreatureRecord& c = CreatureAt(game, static_cast<int>(k) + kFirstCreature);
+    const SavedCreature& s = f.creatures[k];
+    c.location = s.location;
+    c.itemCount = s.itemCount;
+    c.attackCount = s.attackCount;
+    c.timeCounter = s.timeCounter;
+    c.follows = s.follows;
+  }
+}
+
+std::string FormatSavedGame(const Game& game, const SavedFields& fields) {
+  std::string text;
+  Writer writer(text);
+  writer.Line(game.files.datFileName);
+  writer.Number(static_cast<long>(game.descriptionFile ? game.descriptionFile->RecordCount() : 0));
+  SavedFields copy = fields;
+  WalkFields(writer, copy);
+  return text;
+}
+
+SavedGameReading ReadSavedGame(const Game& game, std::string_view text, std::string_view file_name) {
+  const Lines lines = SplitLines(text);
+  SavedFields fields = EmptyFieldsFor(game);
+  Reader reader(game, lines, file_name, LineCount(fields));
+  try {
+    const WordText saved_from = reader.Next();
+    if (saved_from != game.files.datFileName) {
+      return {std::nullopt, "Saved from game \"" + Shown(saved_from) + "\" - can't restore"};
+    }
+    const long records = reader.AnyNumber();
+    const long ours = game.descriptionFile ? game.descriptionFile->RecordCount() : 0;
+    if (records != ours) return {std::nullopt, "File changed since this game was saved - can't restore"};
+    WalkFields(reader, fields);
+    reader.CheckNothingMore();
+  } catch (const Refused& refused) {
+    return {std::nullopt, refused.line};
+  }
+  return {std::move(fields), {}};
+}
+
+}  // namespace yol

@@ -1,0 +1,87 @@
+// The saved-game file: the changeable part of the play state, one value a
+// line in a fixed order, headed by the game's DAT file name and the number of
+// records of its description file, which tie a save to one compilation of
+// one game. Reading checks the whole file before anything is taken from it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/game.h"
+
+namespace yol {
+
+struct SavedRoom {
+  bool seen = false;
+  Int16 itemCount = 0;
+  std::array<Int16, kExitCount> exits{};
+  bool operator==(const SavedRoom&) const = default;
+};
+
+struct SavedNoun {
+  bool open = false;
+  bool on = false;
+  bool locked = false;
+  bool canShoot = false;
+  Int16 shots = 0;
+  Int16 location = 0;
+  Int16 itemCount = 0;
+  WordText position;
+  bool operator==(const SavedNoun&) const = default;
+};
+
+struct SavedCreature {
+  Int16 location = 0;
+  Int16 itemCount = 0;
+  Int16 attackCount = 0;
+  Int16 timeCounter = 0;
+  bool follows = false;
+  bool operator==(const SavedCreature&) const = default;
+};
+
+// Every field a saved game holds besides the two that identify the game.
+struct SavedFields {
+  Int16 turnCount = 0;
+  Int16 saveCount = 0;
+  Int16 restoreCount = 0;
+  Int16 bonusScore = 0;
+  ObjectNumber treasureRoom = 0;
+  Int16 maxScore = 0;
+  Int16 lifeNumber = 0;
+  Int16 carriedCount = 0;
+  Int16 wornCount = 0;
+  bool verbose = false;
+  ObjectNumber currentRoom = 0;
+  std::array<bool, kFlagCount> flags{};
+  std::array<Int16, kCounterCount> counters{};
+  std::array<Int16, kVariableCount> variables{};
+  std::vector<SavedRoom> rooms;          // room 2 first
+  std::vector<SavedNoun> nouns;          // noun 200 first
+  std::vector<SavedCreature> creatures;  // creature 300 first
+  bool operator==(const SavedFields&) const = default;
+};
+
+// The saved fields of the running game.
+SavedFields SavedFieldsOf(const Game& game);
+
+// Puts the fields into the game, all of them at once.
+void ApplySavedFields(Game& game, const SavedFields& fields);
+
+// The file's text for the fields, with CR LF line ends.
+std::string FormatSavedGame(const Game& game, const SavedFields& fields);
+
+// What a saved file gives: the fields, or the one line that says why it
+// cannot be restored into this game (file_name names it in that line).
+struct SavedGameReading {
+  std::optional<SavedFields> fields;
+  std::string refusal;
+};
+SavedGameReading ReadSavedGame(const Game& game, std::string_view text, std::string_view file_name);
+
+// The largest saved file this program reads.
+inline constexpr std::size_t kMaxSavedGameBytes = 1 << 20;
+
+}  // namespace yol

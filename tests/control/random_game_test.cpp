@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <random>
+
+#include "fuzz_support.h"
+#include "parser/vocabulary.h"
+#include "support/big_game.h"
+#include "support/in_process.h"
+#include "world/placement.h"
+
+namespace yol::testing {
+namespace {
+
+// Typed lines made of the vocabulary, the game's own words and random bytes.
+class LineMaker {
+ public:
+  LineMaker(const Game& game, std::uint32_t seed) : random_(seed) {
+    for (int v = 0; v <= kLastVerb; ++v) words_.push_back(StandardVerbName(v));
+    for (const char* w : {"N", "S", "E", "W", "U", "D", "L", "I", "X", "ALL", "IT", "THEM", "AND", "THEN", "IN",
+                          "ON", "WITH", "AT", "TO", "THE", "AGAIN", "G", "PICK", "UP", "TAKE", "OFF", "LOOK",
+                          "ANYONE,", "EVERYONE,", "COLORS", "PRINT ORDER FORM", "?", "-", "+", ",", ";"}) {
+      words_.push_back(w);
+    }
+    for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+      words_.push_back(NounAt(game, n).name.str());
+      words_.push_back(NounAt(game, n).adjective.str());
+    }
+    for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) words_.push_back(CreatureAt(game, c).name.str());
+  }
+
+  std::string Line() {
+    std::string line;
+    const int count = Pick(7);
+    for (int k = 0; k < count; ++k) {
+      if (!line.empty()) line += ' ';
+      if (Pick(12) == 0) {
+        for (int b = Pick(6); b >= 0; --b) line += static_cast<char>(Pick(256));
+      } else {
+        line += words_[Pick(static_cast<int>(words_.size()))];
+      }
+    }
+    return line;
+  }
+  std::string Answers() { return Pick(2) ? "Y\r" : words_[Pick(static_cast<int>(words_.size()))] + "\r"; }
+
+ private:
+  int Pick(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
+  std::mt19937 random_;
+  std::vector<std::string> words_;
+};
+
+// What must hold after every turn, whatever was typed.
+void CheckInvariants(const Game& game, bool rooms_counted_exactly) {
+  const World& w = game.world;
+  std::array<int, kWorn + 1> counted{};
+  for (int k = kFirstNoun; k <= w.lastNoun; ++k) {
+    const int place = NounAt(game, k).location;
+    if (place >= 0 && place <= kWorn) ++counted[place];
+  }
+  for (int k = kFirstCreature; k <= w.lastCreature; ++k) {
+    const int place = CreatureAt(game, k).location;
+    if (place >= 0 && place <= kWorn) ++counted[place];
+  }
+  const auto things_at = [&](int place) { return counted[place]; };
+  ASSERT_TRUE(IsRoom(game, w.currentRoom)) << "the player is in no room";
+  EXPECT_EQ(ItemCountAt(game, kCarried), things_at(kCarried));
+  EXPECT_EQ(ItemCountAt(game, kWorn), things_at(kWorn));
+  int weight = 0;
+  for (int n = kFirstNoun; n <= w.lastNoun; ++n) {
+    const NounRecord& noun = NounAt(game, n);
+    EXPECT_EQ(ItemCountAt(game, n), things_at(n)) << "noun " << n;
+    const int place = noun.location;
+    EXPECT_TRUE(place == kNowhere || place == kCarried || place == kWorn || IsRoom(game, place) ||
+                IsNoun(game, place) || IsCreature(game, place))
+        << "noun " << n << " is at " << place;
+    // No noun is inside itself, directly or through others.
+    int holder = place;
+    for (int steps = 0; steps <= 100 && IsNoun(game, holder); ++steps) {
+      ASSERT_NE(holder, n) << "noun " << n << " is inside itself";
+      holder = NounAt(game, holder).location;
+    }
+    if (OutermostLocation(game, n) == kCarried) weight += noun.weight;
+  }
+  EXPECT_EQ(CarriedWeight(game), Wrap16(weight));
+  for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
+    const int place = CreatureAt(game, c).location;
+    EXPECT_TRUE(place == kNowhere || IsRoom(game, place)) << "creature " << c << " is at " << place;
+  }
+  // Creatures that follow the player move without the rooms' counts, so the
+  // rooms are only counted exactly in games without followers.
+  if (rooms_counted_exactly) {
+    for (int r = kFirstRoom; r <= w.roomCount; ++r) EXPECT_EQ(ItemCountAt(game, r), things_at(r)) << "room " << r;
+  }
+}
+
+void PlayRandomly(const TestGame& game, int lines, bool rooms_counted_exactly) {
+  auto play = std::make_unique<InProcessGame>(game, 11);
+  LineMaker maker(play->game(), 2024);
+  for (int k = 0; k < lines; ++k) {
+    const std::string line = maker.Line();
+    const std::size_t written = play->terminal().written();
+    const auto started = std::chrono::steady_clock::now();
+    play->PlayLine(line, maker.Answers());
+    // A bound on the work of one line: it ends, and its text is bounded.
+    ASSERT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << line;
+    ASSERT_LT(play->terminal().written() - written, 1u << 20) << line;
+    CheckInvariants(play->game(), rooms_counted_exactly);
+    if (::testing::Test::HasFailure()) {
+      ADD_FAILURE() << "after line " << k << ": " << line;
+      return;
+    }
+    if (play->over()) play = std::make_unique<InProcessGame>(game, static_cast<std::uint32_t>(k));
+  }
+}
+
+TEST(RandomGame, TheMaximalGameKeepsItsInvariantsForAHundredThousandLines) {
+  PlayRandomly(MaximalGame(), 100000, true);
+}
+
+TEST(RandomGame, TheFuzzGameKeepsItsInvariants) { PlayRandomly(FuzzGame(), 20000, false); }
+
+}  // namespace
+}  // namespace yol::testing

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "fuzz_support.h"
+
+namespace yol::testing {
+namespace {
+
+// Every seed of the fuzz targets, and every input a fuzzer once found
+// crashing (kept under fuzz/regressions/), replayed as an ordinary test.
+void ReplayAll(const char* target, void (*run)(const std::uint8_t*, std::size_t)) {
+  int replayed = 0;
+  for (const char* kind : {"corpus", "regressions"}) {
+    const std::filesystem::path dir = std::filesystem::path(YOL_FUZZ_CORPUS) / kind / target;
+    if (!std::filesystem::is_directory(dir)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      SCOPED_TRACE(entry.path().string());
+      run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+      ++replayed;
+    }
+  }
+  EXPECT_GT(replayed, 0) << "no inputs for " << target;
+}
+
+TEST(FuzzInputs, LoaderInputs) { ReplayAll("loader", FuzzLoader); }
+TEST(FuzzInputs, PlayInputs) { ReplayAll("play", FuzzPlay); }
+
+}  // namespace
+}  // namespace yol::testing

@@ -1,0 +1,71 @@
+// A tiny world built in memory for the parser's tests: a few rooms, nouns
+// and creatures, the verb vocabulary, play started, and a scripted console
+// that holds what was written and the keys the player will type.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "parser/vocabulary.h"
+#include "platform/scripted_terminal.h"
+#include "world/game.h"
+
+namespace yol::testing {
+
+class ParserWorld {
+ public:
+  ParserWorld() {
+    game.platform.terminal = &terminal;
+    BuildVerbVocabulary(game);
+    World& w = game.world;
+    w.roomCount = 3;
+    for (int r = 2; r <= 3; ++r) {
+      w.rooms[r].name = r == 2 ? "Hall" : "Cellar";
+      w.rooms[r].keyVerb = "none";
+      w.rooms[r].keyWords = "none";
+    }
+    w.currentRoom = 2;
+    game.parser.playStarted = true;
+  }
+
+  int AddNoun(const std::string& name, int location, const std::string& adjective = " ",
+              const std::string& synonyms = "") {
+    World& w = game.world;
+    w.lastNoun = static_cast<Int16>(w.lastNoun + 1);
+    NounRecord& n = w.nouns[w.lastNoun - kFirstNoun];
+    n.name = name;
+    n.adjective = adjective;
+    n.location = static_cast<Int16>(location);
+    n.hasSynonyms = !synonyms.empty();
+    n.synonyms = synonyms;
+    return w.lastNoun;
+  }
+
+  int AddCreature(const std::string& name, int location, const std::string& adjective = " ") {
+    World& w = game.world;
+    if (w.lastCreature == 0) w.lastCreature = kFirstCreature - 1;
+    w.lastCreature = static_cast<Int16>(w.lastCreature + 1);
+    CreatureRecord& c = w.creatures[w.lastCreature - kFirstCreature];
+    c.name = name;
+    c.adjective = adjective;
+    c.location = static_cast<Int16>(location);
+    return w.lastCreature;
+  }
+
+  // What was written since the last call, with "\n" for each line end.
+  std::string TakeShown() {
+    std::string shown;
+    for (std::size_t i = 0; i < terminal.screen().size(); ++i) {
+      const char ch = terminal.screen()[i];
+      if (ch != '\r') shown.push_back(ch);
+    }
+    terminal.ClearShown();
+    return shown;
+  }
+
+  ScriptedTerminal terminal;
+  std::unique_ptr<Game> owned = std::make_unique<Game>();
+  Game& game = *owned;
+};
+
+}  // namespace yol::testing

@@ -1,0 +1,229 @@
+// The full-screen console on a real terminal: the player runs inside tmux,
+// keys are sent to it and the screen is read back.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/test_game.h"
+
+namespace yol::testing {
+namespace {
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+struct ShellResult {
+  int status = -1;
+  std::string output;
+};
+
+ShellResult Shell(const std::string& command) {
+  ShellResult result;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return result;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+  result.status = ::pclose(pipe);
+  return result;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A tmux server of the test's own, with one pane of 100 by 30.
+class TmuxPane {
+ public:
+  TmuxPane() : socket_("yol-test-" + std::to_string(::getpid()) + "-" + std::to_string(next_++)) {}
+  ~TmuxPane() { Shell(Tmux("kill-server")); }
+
+  // Runs the shell command in the pane; false when tmux cannot start.
+  bool Start(const std::string& command) {
+    return Shell(Tmux("new-session -d -x 100 -y 30 " + Quote(command))).status == 0;
+  }
+  std::vector<std::string> Rows(bool with_colours = false) {
+    std::vector<std::string> rows;
+    std::istringstream text(Shell(Tmux(std::string("capture-pane -p") + (with_colours ? " -e" : ""))).output);
+    for (std::string row; std::getline(text, row);) rows.push_back(row);
+    return rows;
+  }
+  std::string Screen() {
+    std::string all;
+    for (const auto& row : Rows()) all += row + "\n";
+    return all;
+  }
+  std::string Info(const std::string& format) {
+    std::string out = Shell(Tmux("display-message -p " + Quote(format))).output;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+  void Keys(const std::string& keys) { Shell(Tmux("send-keys " + keys)); }
+
+  // Waits until the screen holds the text; false after ten seconds.
+  bool WaitFor(const std::string& text) {
+    return WaitUntil([&] { return Screen().find(text) != std::string::npos; });
+  }
+  bool WaitUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return done();
+  }
+
+ private:
+  std::string Tmux(const std::string& rest) const { return "tmux -u -f /dev/null -L " + socket_ + " " + rest; }
+  std::string socket_;
+  static inline int next_ = 0;
+};
+
+// A one-room game, and the shell command that plays it on a colour xterm,
+// noting the terminal's modes before and after and the player's exit code.
+struct PlayedGame {
+  TempDir dir;
+  PlayedGame() {
+    TestGame game;
+    game.AddRoom("Hall", {"You are in a hall."});
+    game.WriteTo(dir.path());
+  }
+  std::string Command() const {
+    const std::string d = dir.path().string();
+    return "cd " + Quote(d) + " && stty -g > modes.before; sh -c " +
+           Quote("echo $$ > yol.pid; exec env -u NO_COLOR TERM=xterm-256color LC_ALL=C.UTF-8 " +
+                 std::string(YOL_BINARY) + " --no-delay --seed 1 TEST") +
+           "; echo EXIT=$?; stty -g > modes.after; sleep 60";
+  }
+  std::string File(const char* name) const { return ReadFile(dir.path() / name); }
+};
+
+// The terminal modes that tmux tracks, as the player must leave them.
+void ExpectTerminalRestored(TmuxPane& pane, const PlayedGame& setup) {
+  EXPECT_EQ(pane.Info("#{alternate_on}"), "0") << "the alternate screen was not left";
+  EXPECT_EQ(pane.Info("#{cursor_flag}"), "1") << "the cursor is still hidden";
+  EXPECT_EQ(pane.Info("#{keypad_flag} #{keypad_cursor_flag}"), "0 0") << "the keypad is still in application mode";
+  ASSERT_TRUE(pane.WaitUntil([&] { return !setup.File("modes.after").empty(); }));
+  EXPECT_EQ(setup.File("modes.after"), setup.File("modes.before")) << "the terminal's line modes changed";
+}
+
+TEST(CursesConsole, PlaysWithStatusLineShortcutsAndGivesTheTerminalBack) {
+  PlayedGame setup;
+  TmuxPane pane;
+  if (!pane.Start(setup.Command())) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+
+  // The status line: room name from column 2, score at 58, moves at 72.
+  const auto status_has = [&](std::size_t column, const std::string& text) {
+    const std::string row = pane.Rows().at(0);
+    return row.size() >= column - 1 + text.size() && row.substr(column - 1, text.size()) == text;
+  };
+  std::string row = pane.Rows().at(0);
+  EXPECT_TRUE(status_has(2, "Hall ")) << row;
+  EXPECT_TRUE(status_has(51, "SCORE: 0 ")) << row;
+  EXPECT_TRUE(status_has(66, "MOVE: 0")) << row;
+  // Red on light gray.
+  const std::string coloured = pane.Rows(true).at(0);
+  EXPECT_NE(coloured.find("\x1b[31m"), std::string::npos) << coloured;
+  EXPECT_NE(coloured.find("47m"), std::string::npos) << coloured;
+
+  pane.Keys("l o o k Enter");
+  ASSERT_TRUE(pane.WaitFor("What Now? LOOK")) << pane.Screen();
+  pane.Keys("F7");
+  ASSERT_TRUE(pane.WaitFor("What Now? INVENTORY")) << pane.Screen();
+  pane.Keys("Up");
+  ASSERT_TRUE(pane.WaitFor("What Now? NORTH")) << pane.Screen();
+  ASSERT_TRUE(pane.WaitUntil([&] { return status_has(72, "3"); })) << pane.Rows().at(0);
+  // The answer to LOOK stands between its echo and the next prompt.
+  const std::string screen = pane.Screen();
+  const auto look = screen.find("What Now? LOOK\n");
+  ASSERT_NE(look, std::string::npos) << screen;
+  EXPECT_EQ(screen.substr(look, 40), "What Now? LOOK\n\nYou are in a hall.\n\nWhat") << screen;
+
+  // One Ctrl-C does not stop the game; it says how to leave.
+  pane.Keys("C-c");
+  ASSERT_TRUE(pane.WaitUntil([&] { return pane.Rows().at(0).find("Ctrl-C again") != std::string::npos; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  pane.Keys("e");
+  ASSERT_TRUE(pane.WaitFor("What Now? E")) << pane.Screen();
+  // Twice within a second ends the game with its score report.
+  pane.Keys("C-c");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // two presses, not one signal
+  pane.Keys("C-c");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+  EXPECT_NE(pane.Screen().find("Your score is 0"), std::string::npos) << pane.Screen();
+  ExpectTerminalRestored(pane, setup);
+}
+
+// The terminal's own sequences for the function, cursor and keypad keys
+// arrive as the shortcuts of the PC keys.
+TEST(CursesConsole, TheTerminalsKeysAreTheShortcutKeys) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command())) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"F1 x Enter", "GET X"},  {"F2 x Enter", "DROP X"},  {"F3 x Enter", "EXAMINE X"}, {"F4 x Enter", "READ X"},
+      {"F6 x Enter", "CLOSE X"}, {"F9", "SCORE"},          {"F10", "HELP"},             {"Home", "NORTHWEST"},
+      {"PageUp", "NORTHEAST"},  {"Left", "WEST"},          {"Right", "EAST"},           {"End", "SOUTHWEST"},
+      {"Down", "SOUTH"},        {"PageDown", "SOUTHEAST"}, {"IC", "ENTER"},             {"DC", "EXIT"},
+      {"KP-", "UP"},            {"KP+", "DOWN"},           {"Escape H", "NORTH"},
+  };
+  for (const auto& [sent, echo] : keys) {
+    SCOPED_TRACE(sent);
+    pane.Keys(sent);
+    const std::string prompt = "What Now? " + echo + "\n";
+    EXPECT_TRUE(pane.WaitUntil([&] {
+      const std::string screen = pane.Screen();
+      return screen.find(prompt) != std::string::npos &&
+             screen.rfind("What Now?") > screen.rfind(prompt.substr(0, prompt.size() - 1));
+    })) << pane.Screen();
+  }
+}
+
+TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {
+  for (const bool terminate : {false, true}) {
+    SCOPED_TRACE(terminate ? "SIGTERM" : "Ctrl-D");
+    PlayedGame setup;
+    TmuxPane pane;
+    if (!pane.Start(setup.Command())) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+    ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+    pane.Keys("w a i t");
+    ASSERT_TRUE(pane.WaitFor("What Now? WAIT")) << pane.Screen();
+    if (terminate) {
+      const int pid = std::stoi(setup.File("yol.pid"));
+      ASSERT_EQ(::kill(pid, SIGTERM), 0);
+      ASSERT_TRUE(pane.WaitFor("EXIT=143")) << pane.Screen();
+    } else {
+      pane.Keys("C-d");
+      ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+      EXPECT_NE(pane.Screen().find("Your score is 0"), std::string::npos) << pane.Screen();
+    }
+    ExpectTerminalRestored(pane, setup);
+  }
+}
+
+}  // namespace
+}  // namespace yol::testing
