@@ -232,13 +232,13 @@ class Decompiler {
         const bool plain = std::all_of(line.begin(), line.end(), [](char c) {
           return static_cast<unsigned char>(c) >= 32 && c != 127;
         }) && (line.empty() || line.back() != ' ');
-        out_ << "  " << (plain ? "|" + Cp437ToUtf8(line) : Quoted(line)) << '\n';
+        out_ << "  " << (plain ? "|" + Cp437ToUtf8(line) : "\\" + Quoted(line)) << '\n';
       }
       out_ << "}\n";
     }
     if (!canonicalTexts_) {
       out_ << "\n# The description file, record by record from record 0.\nlines {\n";
-      for (const auto& line : g_.descriptionLines) out_ << "  " << Quoted(line.view()) << '\n';
+      for (const auto& line : g_.descriptionLines) out_ << "  \\" << Quoted(line.view()) << '\n';
       out_ << "}\n";
     }
     bool any_question = false;

@@ -25,7 +25,7 @@ bool IsVerbatimLine(std::string_view line) {
 // A line that flows: single blanks between printable words, nothing that
 // the text reader would take for something else.
 bool IsFlowLine(std::string_view line) {
-  if (line.empty() || line.front() == ' ' || line.back() == ' ' || line.front() == '|' || line.front() == '"' ||
+  if (line.empty() || line.front() == ' ' || line.back() == ' ' || line.front() == '|' || line.front() == '\\' ||
       line == "}") {
     return false;
   }
@@ -101,7 +101,7 @@ std::vector<std::string> TextBlockLines(const std::vector<std::string>& lines) {
     for (const auto& line : lines) out.push_back(line.empty() ? "" : "  " + Utf8(line));
     return out;
   }
-  for (const auto& line : lines) out.push_back("  " + (IsVerbatimLine(line) ? "|" + Utf8(line) : Quoted(line)));
+  for (const auto& line : lines) out.push_back("  " + (IsVerbatimLine(line) ? "|" + Utf8(line) : "\\" + Quoted(line)));
   return out;
 }
 

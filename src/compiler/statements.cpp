@@ -1,5 +1,7 @@
 #include "compiler/statements.h"
 
+#include "format/cp437.h"
+
 namespace yol::compiler {
 namespace {
 
@@ -19,6 +21,10 @@ std::vector<std::string_view> SplitLines(std::string_view source) {
 
 bool IsBlankChar(char32_t c) { return c == ' ' || c == '\t'; }
 
+void AppendUtf8String(std::string& out, std::u32string_view text) {
+  for (char32_t c : text) AppendUtf8(out, c);
+}
+
 TextLine ReadTextLine(std::string_view utf8, int line, Diagnostics& diagnostics) {
   const std::u32string text = DecodeUtf8(utf8);
   std::size_t first = 0;
@@ -37,11 +43,13 @@ TextLine ReadTextLine(std::string_view utf8, int line, Diagnostics& diagnostics)
                        diagnostics);
     return out;
   }
-  if (text[first] == '"') {
+  if (text[first] == '\\') {
     out.kind = TextLine::Kind::kQuoted;
-    const auto tokens = LexLine(utf8, line, diagnostics);
+    std::string rest;
+    AppendUtf8String(rest, std::u32string_view(text).substr(first + 1, last - first - 1));
+    const auto tokens = LexLine(rest, line, diagnostics);
     if (tokens.size() != 1 || tokens[0].kind != TokenKind::kString) {
-      diagnostics.Error(out.at, "a quoted text line holds one string and nothing else");
+      diagnostics.Error(out.at, "an exact text line is a backslash and one quoted string");
     } else {
       out.text = tokens[0].text;
     }

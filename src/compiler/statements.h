@@ -13,8 +13,8 @@
 namespace yol::compiler {
 
 // One line of a text: flowing words (wrapped with their paragraph), a line
-// kept as written ("|" in front), an exact quoted line, or an empty line
-// between paragraphs.
+// kept as written ("|" in front), an exact line (a backslash and a quoted
+// string with escapes), or an empty line between paragraphs.
 struct TextLine {
   enum class Kind { kFlow, kVerbatim, kQuoted, kBlank };
   Kind kind = Kind::kFlow;

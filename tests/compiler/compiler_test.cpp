@@ -96,7 +96,7 @@ TEST(Compiler, CompilesSourcesIntoRecords) {
       {"texts are wrapped into lines of at most 79 characters, paragraphs apart",
        "room hall\n  description {\n" + std::string(20, ' ') +
            "one two three four five six seven eight nine ten eleven twelve thirteen fourteen\n"
-           "    fifteen\n\n    Second paragraph.\n    |  kept as written\n    \"  exact  \"\n  }\nend\n",
+           "    fifteen\n\n    Second paragraph.\n    |  kept as written\n    \\\"  exact  \"\n  }\nend\n",
        [](const CompiledGame& g) {
          const DescriptionRange r = g.header.roomTexts[0].roomDescr;
          ASSERT_EQ(r.count, 6);
