@@ -13,6 +13,7 @@ CompileResult CompileSource(std::string_view source, const std::string& default_
   result.baseName = UpperAscii(default_base_name);
   Compilation c(result.diagnostics);
   c.result = &result;
+  if (source.substr(0, 3) == "\xEF\xBB\xBF") source.remove_prefix(3);  // a byte order mark
   const auto statements = ParseStatements(source, result.diagnostics);
   DeclareSymbols(c, statements);
   BuildWorld(c, statements);

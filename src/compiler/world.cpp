@@ -30,10 +30,12 @@ Statement ValuesAfterName(const Statement& s) {
   return rest;
 }
 
-int NumberOf(const Compilation& c, const Statement& s) {
-  if (s.args.empty()) return 0;
+// The number the statement's name was given, 0 when the name was refused
+// (it may then name something of another kind, declared before).
+int NumberOf(const Compilation& c, const Statement& s, SymbolKind kind) {
+  if (s.args.empty() || s.args[0].kind != TokenKind::kWord) return 0;
   const Symbol* symbol = c.Find(s.args[0].text);
-  return symbol == nullptr || s.args[0].kind != TokenKind::kWord ? 0 : symbol->number;
+  return symbol == nullptr || symbol->kind != kind || symbol->at.line != s.args[0].at.line ? 0 : symbol->number;
 }
 
 RoomRecord FillerRoom() {
@@ -271,9 +273,9 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
     c.NoMoreArgs(s, 0);
     (key == "title" ? c.result->title : c.result->instructions) = LayOutText(s.text, c.d);
   } else if (key == "message") {
-    if (const int n = NumberOf(c, s); n > 0) h.messages[n] = c.TextValue(ValuesAfterName(s));
+    if (const int n = NumberOf(c, s, SymbolKind::kMessage); n > 0) h.messages[n] = c.TextValue(ValuesAfterName(s));
   } else if (key == "question") {
-    const int n = NumberOf(c, s);
+    const int n = NumberOf(c, s, SymbolKind::kQuestion);
     const Statement values = ValuesAfterName(s);
     if (n == 0 || !c.NeedArgs(values, 2)) return;
     c.NoMoreArgs(values, 2);
@@ -369,12 +371,14 @@ void BuildWorld(Compilation& c, const std::vector<Statement>& statements) {
 
   SynonymLines synonyms;
   for (const auto& s : statements) {
-    const int number = NumberOf(c, s);
     if (s.keyword.Is("room")) {
+      const int number = NumberOf(c, s, SymbolKind::kRoom);
       if (number > 0) BuildRoom(c, s, number);
     } else if (s.keyword.Is("noun")) {
+      const int number = NumberOf(c, s, SymbolKind::kNoun);
       if (number > 0) BuildNoun(c, s, number);
     } else if (s.keyword.Is("creature")) {
+      const int number = NumberOf(c, s, SymbolKind::kCreature);
       if (number > 0) BuildCreature(c, s, number);
     } else {
       BuildTopLevel(c, s, synonyms);
@@ -397,20 +401,20 @@ void BuildWorld(Compilation& c, const std::vector<Statement>& statements) {
 void FinishHeader(Compilation& c) {
   CompiledGame& g = c.game();
   GameHeader& h = g.header;
-  const auto size_to = [&](std::optional<Int16> wanted, int declared, int none, const char* what) {
+  const auto size_to = [&](std::optional<Int16> wanted, int declared, int none, int most, const char* what) {
     const int count = wanted.value_or(static_cast<Int16>(declared));
-    if (count < declared) {
-      c.d.Error({0, 0}, std::string("the highest ") + what + " number is " + std::to_string(declared) +
-                            ", above the count given");
+    if (count < declared || count > most || (wanted && count < none)) {
+      c.d.Error({1, 1}, std::string("the highest ") + what + " number given, " + std::to_string(count) +
+                            ", is outside " + std::to_string(std::max(declared, none)) + " to " +
+                            std::to_string(most));
       return static_cast<Int16>(declared);
     }
-    (void)none;
     return static_cast<Int16>(count);
   };
-  h.roomCount = size_to(c.overrides.roomCount, static_cast<int>(g.rooms.size()) + 1, 1, "room");
-  h.lastNoun = size_to(c.overrides.lastNoun, static_cast<int>(g.nouns.size()) + 199, 199, "noun");
+  h.roomCount = size_to(c.overrides.roomCount, static_cast<int>(g.rooms.size()) + 1, -32768, kMaxRoom, "room");
+  h.lastNoun = size_to(c.overrides.lastNoun, static_cast<int>(g.nouns.size()) + 199, -32768, kMaxNoun, "noun");
   const int declared_creatures = g.creatures.empty() ? 0 : static_cast<int>(g.creatures.size()) + 299;
-  h.lastCreature = size_to(c.overrides.lastCreature, declared_creatures, 0, "creature");
+  h.lastCreature = size_to(c.overrides.lastCreature, declared_creatures, -32768, kMaxCreature, "creature");
   g.rooms.resize(h.RoomRecordCount(), FillerRoom());
   h.roomTexts.resize(h.RoomRecordCount());
   g.nouns.resize(h.NounRecordCount(), FillerNoun());
@@ -439,6 +443,10 @@ void FinishHeader(Compilation& c) {
   h.wornCount = c.overrides.wornCount.value_or(count_at(1000));
   h.hasCommands = c.overrides.hasCommands.value_or(!g.commands.empty());
   h.commandCount = c.overrides.commandCount.value_or(static_cast<Int16>(g.commands.size()));
+  if (h.commandCount < 0 || h.commandCount > kMaxCommands) {
+    c.d.Error({1, 1}, "the number of metacommands given is outside 0 to 400");
+    h.commandCount = 0;
+  }
   if (!h.hasCommands && !c.overrides.rawIndex) {
     h.commandStart.fill(0);
     h.commandEnd.fill(0);

@@ -200,6 +200,11 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       {"noun lamp\n  short \"" + std::string(81, 'x') + "\"\nend\nroom hall\nend\n",
        "t.qln:2:9: this text is 81 characters long; the field holds 80\n"},
       {"room hall\nend\nmessage m \"unclosed\n", "t.qln:3:11: the string has no closing quote\n"},
+      // A name given twice is refused, and the second block builds nothing.
+      {"room x\nend\nnoun x\nend\nmessage x \"hi\"\n",
+       "t.qln:3:6: the name \"x\" already names the room of line 1\n"
+       "t.qln:5:9: the name \"x\" already names the room of line 1\n"},
+      {"room hall\nend\nroom_count 250\n", "t.qln:1:1: the highest room number given, 250, is outside 2 to 199\n"},
   };
   for (const auto& [source, expected] : cases) {
     SCOPED_TRACE(source);
