@@ -32,6 +32,7 @@ struct Overrides {
   bool rawLines = false;
   bool startGiven = false, resurrectionGiven = false;
   bool anyRoom = false;  // some room statement, declared or not
+  SourcePosition startAt{1, 1}, resurrectionAt{1, 1};
 };
 
 class Compilation {

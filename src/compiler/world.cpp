@@ -5,6 +5,7 @@
 #include "compiler/compilation.h"
 #include "compiler/fields.h"
 #include "compiler/text_layout.h"
+#include "format/format_error.h"
 #include "parser/vocabulary.h"
 
 namespace yol::compiler {
@@ -240,11 +241,13 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
   } else if (key == "start") {
     h.startRoom = c.ValueArg(s);
     c.overrides.startGiven = true;
+    c.overrides.startAt = s.at;
   } else if (key == "treasure") {
     h.treasureRoom = c.ValueArg(s);
   } else if (key == "resurrect") {
     h.resurrectionRoom = c.ValueArg(s);
     c.overrides.resurrectionGiven = true;
+    c.overrides.resurrectionAt = s.at;
   } else if (key == "lives") {
     h.maxLives = c.ValueArg(s);
   } else if (key == "max_score") {
@@ -422,6 +425,14 @@ void FinishHeader(Compilation& c) {
   g.creatures.resize(h.CreatureRecordCount(), FillerCreature());
   h.creatureTexts.resize(h.CreatureRecordCount());
   if (g.rooms.empty() && !c.overrides.anyRoom) c.d.Error({1, 1}, "a game needs at least one room");
+  const auto is_room = [&](int n) { return n >= kFirstRoom && n <= h.roomCount; };
+  if (!g.rooms.empty() && !is_room(h.startRoom)) {
+    c.d.Error(c.overrides.startAt, "the start, " + std::to_string(h.startRoom) + ", is not a room of the game");
+  }
+  if (!g.rooms.empty() && h.maxLives > 0 && !is_room(h.resurrectionRoom)) {
+    c.d.Error(c.overrides.resurrectionAt,
+              "the resurrection room, " + std::to_string(h.resurrectionRoom) + ", is not a room of the game");
+  }
 
   // Count the things placed at each place, unless the source says otherwise.
   const auto count_at = [&](int place) {
@@ -446,6 +457,16 @@ void FinishHeader(Compilation& c) {
   if (h.commandCount < 0 || h.commandCount > kMaxCommands) {
     c.d.Error({1, 1}, "the number of metacommands given is outside 0 to 400");
     h.commandCount = 0;
+  }
+  // What the player's loader checks, checked here too, so that qlnmake never
+  // writes a game the player refuses (only explicit lines, ranges and index
+  // entries can get this far).
+  if (c.d.Empty()) {
+    try {
+      CheckGameConsistency(h, static_cast<int>(g.descriptionLines.size()), "the game");
+    } catch (const FormatError& e) {
+      c.d.Error({1, 1}, e.problem());
+    }
   }
   if (!h.hasCommands && !c.overrides.rawIndex) {
     h.commandStart.fill(0);

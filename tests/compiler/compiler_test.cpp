@@ -204,6 +204,7 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       {"room x\nend\nnoun x\nend\nmessage x \"hi\"\n",
        "t.qln:3:6: the name \"x\" already names the room of line 1\n"
        "t.qln:5:9: the name \"x\" already names the room of line 1\n"},
+      {"room hall\nend\nnoun lamp\nend\nstart lamp\n", "t.qln:5:1: the start, 200, is not a room of the game\n"},
       {"room hall\nend\nroom_count 250\n", "t.qln:1:1: the highest room number given, 250, is outside 2 to 199\n"},
   };
   for (const auto& [source, expected] : cases) {
