@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "compiler/compilation.h"
+#include "compiler/parameter_kinds.h"
 #include "format/tokens.h"
 #include "parser/vocabulary.h"
 
@@ -95,7 +96,36 @@ int ResolveTokenName(Compilation& c, const Token& t, char prefix) {
   return token;
 }
 
+// A name given to a token must be of the kind the token reads there; plain
+// numbers are taken as they are.
+void CheckParameterKind(Compilation& c, const Token& value, ParameterKind wanted, int token) {
+  if (value.kind != TokenKind::kWord || wanted == ParameterKind::kNumber) return;
+  const std::string key = LowerAscii(value.text);
+  const Symbol* symbol = c.Find(key);
+  const bool place = key == "carried" || key == "worn" || key == "nowhere";
+  if (symbol == nullptr && !place) return;  // reported as unknown
+  bool fits = false;
+  switch (wanted) {
+    case ParameterKind::kThing:
+      fits = place || symbol->kind == SymbolKind::kRoom || symbol->kind == SymbolKind::kNoun ||
+             symbol->kind == SymbolKind::kCreature;
+      break;
+    case ParameterKind::kMessage: fits = symbol && symbol->kind == SymbolKind::kMessage; break;
+    case ParameterKind::kQuestion: fits = symbol && symbol->kind == SymbolKind::kQuestion; break;
+    case ParameterKind::kFlag: fits = symbol && symbol->kind == SymbolKind::kFlag; break;
+    case ParameterKind::kCounter: fits = symbol && symbol->kind == SymbolKind::kCounter; break;
+    case ParameterKind::kVariable: fits = symbol && symbol->kind == SymbolKind::kVariable; break;
+    case ParameterKind::kNumber: fits = true; break;
+  }
+  if (fits) return;
+  static constexpr const char* kWanted[] = {"a number", "a room, noun or creature", "a message", "a question",
+                                            "a flag", "a counter", "a variable"};
+  c.d.Error(value.at, "\"" + value.text + "\" is " + (place ? "a place" : "a " + KindName(symbol->kind)) + "; " +
+                          std::string(kTokenNames[token]) + " takes " + kWanted[static_cast<int>(wanted)] + " there");
+}
+
 PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<std::uint8_t, kTokenCount>& counts) {
+  const ParameterKinds& kinds = TokenParameterKinds();
   PendingCommand pending;
   pending.at = s.at;
   CommandRecord& r = pending.record;
@@ -219,6 +249,7 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
         break;
       }
       const Token& value = items[++i];
+      CheckParameterKind(c, value, kinds[token][p], token);
       push(c.Value(value), value);
     }
   }

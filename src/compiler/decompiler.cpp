@@ -6,6 +6,7 @@
 
 #include "compiler/lexer.h"
 #include "compiler/compilation.h"
+#include "compiler/parameter_kinds.h"
 #include "compiler/source_writer.h"
 #include "format/cp437.h"
 #include "format/tokens.h"
@@ -17,26 +18,6 @@ namespace {
 constexpr const char* kExitNames[kExitCount] = {"north",     "south",     "east",      "west",
                                                 "northeast", "northwest", "southeast", "southwest",
                                                 "up",        "down",      "enter",     "exit"};
-
-// What each parameter of a token names, so that the source can show a name:
-// 't' a room, noun or creature, 'm' a message, 'q' a question, 'n' a number.
-std::array<std::array<char, 2>, kTokenCount> BuildParameterKinds() {
-  std::array<std::array<char, 2>, kTokenCount> kinds{};
-  for (auto& k : kinds) k = {'n', 'n'};
-  const auto set = [&](std::initializer_list<int> tokens, char p1, char p2) {
-    for (int t : tokens) kinds[t] = {p1, p2};
-  };
-  set({0, 1, 2, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 38, 79, 80, 81, 82}, 't', 'n');
-  set({19, 20}, 't', 't');
-  set({92, 101, 102, 103, 104, 112, 115, 116, 117, 119, 123, 124, 125, 126, 129, 130, 131, 132, 133, 146}, 't', 'n');
-  set({93, 113, 118, 121, 122}, 't', 't');
-  set({98}, 't', 'n');
-  set({128}, 'm', 'm');
-  set({148}, 'm', 'n');
-  set({152}, 'q', 'n');
-  set({153}, 'n', 't');
-  return kinds;
-}
 
 struct TextSlot {
   std::string field;
@@ -108,10 +89,10 @@ class Decompiler {
     return std::to_string(value);
   }
 
-  std::string Param(char kind, int value) const {
-    if (kind == 't') return Thing(value);
-    if (kind == 'm' && messageNames_.count(value)) return messageNames_.at(value);
-    if (kind == 'q' && questionNames_.count(value)) return questionNames_.at(value);
+  std::string Param(ParameterKind kind, int value) const {
+    if (kind == ParameterKind::kThing) return Thing(value);
+    if (kind == ParameterKind::kMessage && messageNames_.count(value)) return messageNames_.at(value);
+    if (kind == ParameterKind::kQuestion && questionNames_.count(value)) return questionNames_.at(value);
     return std::to_string(value);
   }
 
@@ -580,7 +561,7 @@ class Decompiler {
   std::map<int, std::string> questionNames_;
   bool canonicalTexts_ = false;
   bool canonicalIndex_ = false;
-  std::array<std::array<char, 2>, kTokenCount> kinds_ = BuildParameterKinds();
+  const ParameterKinds& kinds_ = TokenParameterKinds();
 };
 
 }  // namespace

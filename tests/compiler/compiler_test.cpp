@@ -192,6 +192,10 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       {"room hall\nend\ncommand GET\n  open 200\nend\n",
        "t.qln:4:3: \"open\" is both a condition and an action: write \"if open\" or \"do open\"\n"},
       {"room hall\nend\ncommand GET\n  DO_SEND\nend\n", "t.qln:4:3: DO_SEND needs 2 values\n"},
+      {"room hall\nend\nflag lit\ncommand GET\n  DO_MESSAGE hall\n  IF_FLAG_SET carried\n  DO_GOTO lit\nend\n",
+       "t.qln:5:14: \"hall\" is a room; DO_MESSAGE takes a message there\n"
+       "t.qln:6:15: \"carried\" is a place; IF_FLAG_SET takes a flag there\n"
+       "t.qln:7:11: \"lit\" is a flag; DO_GOTO takes a room, noun or creature there\n"},
       {"room hall\nend\ncommand TAKE\nend\n",
        "t.qln:3:9: \"TAKE\" is not a verb of the vocabulary or of the game (quote a word to take it as written)\n"},
       {"room hall\n  points 40000\nend\n", "t.qln:2:10: the number 40000 does not fit in 16 bits (-32768 to 32767)\n"},

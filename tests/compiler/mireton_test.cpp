@@ -64,6 +64,20 @@ TEST(Mireton, DecompilesToASourceThatGivesTheSameFiles) {
   }
 }
 
+TEST(Mireton, MapsItsRoomsExitsAndThings) {
+  const CompileResult result = CompileMireton();
+  ASSERT_TRUE(result.Ok());
+  const std::string map = RoomMap(result.game, "MIRETON");
+  EXPECT_EQ(map.rfind("digraph \"MIRETON\" {\n", 0), 0u) << map;
+  EXPECT_NE(map.find("  r2 [label=\"Causeway End\\nSIGN\\nSACK\", penwidth=3];\n"), std::string::npos) << map;
+  EXPECT_NE(map.find("  r5 [label=\"Ferry Landing\\nBOAT\\n*FERRYMAN\", style=filled, fillcolor=gold];\n"),
+            std::string::npos)
+      << map;
+  EXPECT_NE(map.find("  r2 -> r3 [label=\"n\"];\n"), std::string::npos) << map;
+  EXPECT_NE(map.find("  r8 -> r7 [label=\"up\"];\n"), std::string::npos) << map;
+  EXPECT_EQ(map.substr(map.size() - 2), "}\n");
+}
+
 TEST(Mireton, TheWalkthroughWinsWithTheFullScore) {
   GTEST_SKIP() << "needs the metacommand interpreter, which has not landed yet";
   const CompileResult result = CompileMireton();
