@@ -5,6 +5,7 @@
 #include "format/format_error.h"
 #include "format/tokens.h"
 #include "support/in_process.h"
+#include "world/saved_game_file.h"
 
 namespace yol::testing {
 
@@ -107,6 +108,24 @@ void FuzzPlay(const std::uint8_t* data, std::size_t size) {
     answers += '\r';
     if (!play->PlayLine(line, answers)) play = std::make_unique<InProcessGame>(game, 3);
   }
+}
+
+void FuzzRestore(const std::uint8_t* data, std::size_t size) {
+  static const TestGame game = FuzzGame();
+  InProcessGame play(game, 5);
+  const auto path = play.game().files.directory / "SLOT.$AV";
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                               static_cast<std::streamsize>(size));
+  // Restored or refused, the game plays on from what it holds.
+  if (!play.PlayLine("RESTORE", "SLOT\r")) return;
+  for (const char* line : {"LOOK", "INVENTORY", "GET ALL", "DOWN", "UP", "OPEN BOX", "DROP ALL", "SCORE"}) {
+    if (!play.PlayLine(line, "Y\r")) break;
+  }
+}
+
+std::string FuzzGameSave() {
+  InProcessGame play(FuzzGame(), 5);
+  return FormatSavedGame(play.game(), SavedFieldsOf(play.game()));
 }
 
 }  // namespace yol::testing

@@ -28,5 +28,9 @@ void UnpackGameFiles(const std::uint8_t* data, std::size_t size, const std::file
 // inputs by the test suite.
 void FuzzLoader(const std::uint8_t* data, std::size_t size);
 void FuzzPlay(const std::uint8_t* data, std::size_t size);
+void FuzzRestore(const std::uint8_t* data, std::size_t size);
+
+// A saved game of the fuzz game as it stands after start-up.
+std::string FuzzGameSave();
 
 }  // namespace yol::testing

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argc > 1 ? argv[1] : "fuzz/corpus";
   std::filesystem::create_directories(out / "loader");
   std::filesystem::create_directories(out / "play");
+  std::filesystem::create_directories(out / "restore");
+  std::ofstream(out / "restore" / "fuzz_game_save", std::ios::binary) << FuzzGameSave();
   const std::pair<const char*, TestGame> games[] = {{"fuzz_game", FuzzGame()}, {"maximal_game", MaximalGame()}};
   for (const auto& [name, game] : games) {
     TempDir dir;

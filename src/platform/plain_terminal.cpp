@@ -1,13 +1,52 @@
 #include "platform/plain_terminal.h"
 
 #include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace yol {
+namespace {
 
-PlainTerminal::PlainTerminal(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {}
+// The modes to give back when a signal ends the program; one terminal only.
+int g_restore_fd = -1;
+termios g_restore_modes{};
 
-PlainTerminal::~PlainTerminal() { Flush(); }
+extern "C" void GiveBackAndDie(int signal_number) {
+  if (g_restore_fd >= 0) ::tcsetattr(g_restore_fd, TCSANOW, &g_restore_modes);
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+}  // namespace
+
+PlainTerminal::PlainTerminal(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {
+  TakeTerminal();
+}
+
+PlainTerminal::~PlainTerminal() {
+  Flush();
+  GiveTerminalBack();
+}
+
+void PlainTerminal::TakeTerminal() {
+  if (::isatty(input_fd_) == 0 || ::tcgetattr(input_fd_, &saved_modes_) != 0) return;
+  termios modes = saved_modes_;
+  modes.c_lflag &= static_cast<tcflag_t>(~(ECHO | ICANON));
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  if (::tcsetattr(input_fd_, TCSANOW, &modes) != 0) return;
+  took_terminal_ = true;
+  g_restore_fd = input_fd_;
+  g_restore_modes = saved_modes_;
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(s, GiveBackAndDie);
+}
+
+void PlainTerminal::GiveTerminalBack() {
+  if (!took_terminal_) return;
+  ::tcsetattr(input_fd_, TCSANOW, &saved_modes_);
+  took_terminal_ = false;
+  g_restore_fd = -1;
+}
 
 void PlainTerminal::Write(std::string_view text) {
   for (char c : text) {

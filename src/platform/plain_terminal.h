@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <termios.h>
+
 #include "format/cp437.h"
 #include "platform/terminal.h"
 
@@ -29,7 +31,14 @@ class PlainTerminal : public Terminal {
  private:
   std::optional<unsigned char> NextByte();
 
+  // On a terminal, its own echo and line editing are switched off while
+  // the game runs (the game echoes what is typed), and switched back after.
+  void TakeTerminal();
+  void GiveTerminalBack();
+
   int input_fd_;
+  bool took_terminal_ = false;
+  termios saved_modes_{};
   int output_fd_;
   std::string out_;
   bool pending_cr_ = false;       // a carriage return waiting for its line feed

@@ -139,6 +139,31 @@ TEST(TurnLoop, PrintOrderFormGivesTenPointsWithOrWithoutTheFile) {
   }
 }
 
+TEST(TurnLoop, AColorsLineBypassesTheParserAndCountsNoMove) {
+  const RunResult run = GameSession(HallWithLamp()).Play("colors\nCOLORS WHITE ON BLUE\n");
+  const auto turns = SplitTurns(run.output);
+  ASSERT_EQ(turns.size(), 4u) << run.output;
+  for (int turn : {1, 2}) {
+    EXPECT_EQ(turns[turn].find("I don't understand"), std::string::npos) << turns[turn];
+    EXPECT_NE(turns[turn].find("You are in a hall."), std::string::npos) << turns[turn];
+  }
+  EXPECT_EQ(turns[3], "\n" + Report(0, 0));
+}
+
+TEST(TurnLoop, AWinningOrDeadlyRoomEndsThePlayAfterTheSentence) {
+  for (bool wins : {true, false}) {
+    TestGame game = HallWithLamp();
+    (wins ? game.Room(2).winsGame : game.Room(2).killsPlayer) = true;  // no lives to give back
+    const RunResult run = GameSession(game).Play("GET AND BRIEF\nBRIEF\n");
+    EXPECT_EQ(run.exitCode, 0);
+    const auto turns = SplitTurns(run.output);
+    ASSERT_EQ(turns.size(), 2u) << run.output;  // no second prompt
+    const std::string start = "GET AND BRIEF\n\nYou need to specify a noun!\n";
+    EXPECT_EQ(turns[1].substr(0, start.size()), start) << turns[1];
+    EXPECT_EQ(turns[1].find("BRIEF\n\n\n"), std::string::npos);  // the rest of the line is dropped
+  }
+}
+
 TEST(TurnLoop, LinesOfArbitraryBytesNeverCrashOrHang) {
   // Random bytes of every value, in lines of every length, and one line far
   // longer than any line the player keeps: the game plays them and ends.

@@ -177,6 +177,19 @@ TEST(ShowDescription, ALongTextPausesBeforeItsTwentySecondLine) {
   EXPECT_EQ(scripted.game().console.linesSincePause, 4);
 }
 
+TEST(ShowDescription, MarkersInARoomTextFollowTheSentencePlayed) {
+  TestGame test_game;
+  test_game.AddRoom("Cave", {"$NAME$ hears you $VERB$ at the $ADJECTIVE$ $NOUN$ (#VAR1#)."});
+  test_game.AddCreature("DWARF", "A dwarf.", 2);
+  const int lamp = test_game.AddNoun("LAMP", "A lamp.", 2);
+  test_game.Noun(lamp).adjective = "BRASS";
+  const RunResult run = GameSession(test_game).Play("DWARF, LOOK LAMP\nLOOK\n");
+  const auto turns = SplitTurns(run.output);
+  ASSERT_EQ(turns.size(), 4u) << run.output;
+  EXPECT_EQ(turns[1], "DWARF, LOOK LAMP\n\nDwarf hears you look at the brass lamp (0).\n  A lamp. \n  A dwarf.\n\n");
+  EXPECT_EQ(turns[2], "LOOK\n\n hears you look at the   (0).\n  A lamp. \n  A dwarf.\n\n");
+}
+
 // The player run on a pipe: the game is started, its description file is
 // cut short once the first prompt shows, and then a LOOK needs the file.
 TEST(ShowDescription, ADescriptionFileThatFailsDuringPlayStopsTheProgramWithAReport) {

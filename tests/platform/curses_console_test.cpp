@@ -61,8 +61,13 @@ class TmuxPane {
   ~TmuxPane() { Shell(Tmux("kill-server")); }
 
   // Runs the shell command in the pane; false when tmux cannot start.
-  bool Start(const std::string& command) {
-    return Shell(Tmux("new-session -d -x 100 -y 30 " + Quote(command))).status == 0;
+  bool Start(const std::string& command, int width = 100, int height = 30) {
+    return Shell(Tmux("new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) + " " +
+                      Quote(command)))
+               .status == 0;
+  }
+  void Resize(int width, int height) {
+    Shell(Tmux("resize-window -x " + std::to_string(width) + " -y " + std::to_string(height)));
   }
   std::vector<std::string> Rows(bool with_colours = false) {
     std::vector<std::string> rows;
@@ -110,29 +115,31 @@ struct PlayedGame {
     game.AddRoom("Hall", {"You are in a hall."});
     game.WriteTo(dir.path());
   }
-  std::string Command() const {
+  // With monochrome, the terminal is told that colours are not wanted.
+  std::string Command(bool monochrome = false, const std::string& options = "") const {
     const std::string d = dir.path().string();
+    const std::string colour = monochrome ? "NO_COLOR=1" : "-u NO_COLOR";
     return "cd " + Quote(d) + " && stty -g > modes.before; sh -c " +
-           Quote("echo $$ > yol.pid; exec env -u NO_COLOR TERM=xterm-256color LC_ALL=C.UTF-8 " +
-                 std::string(YOL_BINARY) + " --no-delay --seed 1 TEST") +
+           Quote("echo $$ > yol.pid; exec env " + colour + " TERM=xterm-256color LC_ALL=C.UTF-8 " +
+                 std::string(YOL_BINARY) + " --no-delay --seed 1 " + options + " TEST") +
            "; echo EXIT=$?; stty -g > modes.after; sleep 60";
   }
   std::string File(const char* name) const { return ReadFile(dir.path() / name); }
 };
 
 // The terminal modes that tmux tracks, as the player must leave them.
-void ExpectTerminalRestored(TmuxPane& pane, const PlayedGame& setup) {
+void ExpectTerminalRestored(TmuxPane& pane, const PlayedGame& game) {
   EXPECT_EQ(pane.Info("#{alternate_on}"), "0") << "the alternate screen was not left";
   EXPECT_EQ(pane.Info("#{cursor_flag}"), "1") << "the cursor is still hidden";
   EXPECT_EQ(pane.Info("#{keypad_flag} #{keypad_cursor_flag}"), "0 0") << "the keypad is still in application mode";
-  ASSERT_TRUE(pane.WaitUntil([&] { return !setup.File("modes.after").empty(); }));
-  EXPECT_EQ(setup.File("modes.after"), setup.File("modes.before")) << "the terminal's line modes changed";
+  ASSERT_TRUE(pane.WaitUntil([&] { return !game.File("modes.after").empty(); }));
+  EXPECT_EQ(game.File("modes.after"), game.File("modes.before")) << "the terminal's line modes changed";
 }
 
 TEST(CursesConsole, PlaysWithStatusLineShortcutsAndGivesTheTerminalBack) {
-  PlayedGame setup;
+  PlayedGame game;
   TmuxPane pane;
-  if (!pane.Start(setup.Command())) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  if (!pane.Start(game.Command())) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
   ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
 
   // The status line: room name from column 2, score at 58, moves at 72.
@@ -161,6 +168,9 @@ TEST(CursesConsole, PlaysWithStatusLineShortcutsAndGivesTheTerminalBack) {
   const auto look = screen.find("What Now? LOOK\n");
   ASSERT_NE(look, std::string::npos) << screen;
   EXPECT_EQ(screen.substr(look, 40), "What Now? LOOK\n\nYou are in a hall.\n\nWhat") << screen;
+  EXPECT_NE(screen.find("What Now? INVENTORY\n\nYou aren't carrying anything.\n\nWhat"), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("What Now? NORTH\n\nYou can't go north from here!\n"), std::string::npos) << screen;
 
   // One Ctrl-C does not stop the game; it says how to leave.
   pane.Keys("C-c");
@@ -174,7 +184,7 @@ TEST(CursesConsole, PlaysWithStatusLineShortcutsAndGivesTheTerminalBack) {
   pane.Keys("C-c");
   ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
   EXPECT_NE(pane.Screen().find("Your score is 0"), std::string::npos) << pane.Screen();
-  ExpectTerminalRestored(pane, setup);
+  ExpectTerminalRestored(pane, game);
 }
 
 // The terminal's own sequences for the function, cursor and keypad keys
@@ -205,15 +215,23 @@ TEST(CursesConsole, TheTerminalsKeysAreTheShortcutKeys) {
 
 TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {
   for (const bool terminate : {false, true}) {
-    SCOPED_TRACE(terminate ? "SIGTERM" : "Ctrl-D");
-    PlayedGame setup;
+    SCOPED_TRACE(terminate ? "SIGTERM" : "Ctrl-D, without colours");
+    PlayedGame game;
     TmuxPane pane;
-    if (!pane.Start(setup.Command())) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+    if (!pane.Start(game.Command(!terminate))) {
+      GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+    }
     ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+    if (!terminate) {
+      // The monochrome attributes: the status line reversed.
+      const std::string status = pane.Rows(true).at(0);
+      EXPECT_EQ(status.substr(0, 4), "\x1b[7m") << status;
+      EXPECT_EQ(status.find("\x1b[3"), std::string::npos) << status;
+    }
     pane.Keys("w a i t");
     ASSERT_TRUE(pane.WaitFor("What Now? WAIT")) << pane.Screen();
     if (terminate) {
-      const int pid = std::stoi(setup.File("yol.pid"));
+      const int pid = std::stoi(game.File("yol.pid"));
       ASSERT_EQ(::kill(pid, SIGTERM), 0);
       ASSERT_TRUE(pane.WaitFor("EXIT=143")) << pane.Screen();
     } else {
@@ -221,8 +239,41 @@ TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {
       ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
       EXPECT_NE(pane.Screen().find("Your score is 0"), std::string::npos) << pane.Screen();
     }
-    ExpectTerminalRestored(pane, setup);
+    ExpectTerminalRestored(pane, game);
   }
+}
+
+// A window smaller than the PC's screen still plays: the status line is cut,
+// long lines wrap at the window's edge; a resize redraws the status line.
+TEST(CursesConsole, ASmallWindowPlaysAndAResizeRedraws) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(), 40, 8)) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  EXPECT_EQ(pane.Rows().at(0), " Hall");
+  pane.Keys("-l " + Quote(std::string(45, 'a')));
+  ASSERT_TRUE(pane.WaitFor("What Now? " + std::string(30, 'A') + "\n" + std::string(15, 'A') + "\n")) << pane.Screen();
+  pane.Resize(100, 8);
+  ASSERT_TRUE(pane.WaitUntil([&] { return pane.Rows().at(0).find("SCORE: 0       MOVE: 0") == 50; }))
+      << pane.Rows().at(0);
+  pane.Keys("C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+  ExpectTerminalRestored(pane, game);
+}
+
+// Asked for the plain console, the player leaves the terminal's screen and
+// modes alone even on a terminal.
+TEST(CursesConsole, PlainWhenAskedEvenOnATerminal) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(false, "--plain"))) {
+    GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  }
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  EXPECT_EQ(pane.Info("#{alternate_on}"), "0");
+  EXPECT_EQ(pane.Screen().find("SCORE:"), std::string::npos) << pane.Screen();
+  pane.Keys("C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
 }
 
 }  // namespace
