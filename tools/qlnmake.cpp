@@ -1,4 +1,5 @@
-// qlnmake GAME.qln [-o DIR]: compiles a game source into the game's files.
+// qlnmake GAME.qln [-o DIR]: compiles a game source into the game's files,
+// by default beside the source.
 #include <filesystem>
 #include <iostream>
 
@@ -24,6 +25,14 @@ int main(int argc, char** argv) {
   if (source_path.empty()) {
     std::cerr << "usage: qlnmake GAME.qln [-o DIR]\n";
     return 2;
+  }
+  // The player's hint for a game that is not compiled reads QLNMAKE MIRETON:
+  // a name without an extension means NAME.qln, whatever its case.
+  if (!fs::exists(source_path) && !fs::path(source_path).has_extension()) {
+    const fs::path path(source_path);
+    if (auto found = yol::FindFileIgnoringCase(path.parent_path(), path.filename().string() + ".qln")) {
+      source_path = found->string();
+    }
   }
   try {
     const std::string source = yol::ReadWholeFile(source_path);
