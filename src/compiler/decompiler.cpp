@@ -190,7 +190,7 @@ class Decompiler {
 
   void WriteGame() {
     out_ << "# " << in_.baseName << ", written back from its compiled files by qlndump.\n";
-    out_ << "game " << in_.baseName << "\n";
+    out_ << "game " << WordOrQuoted(in_.baseName) << "\n";
     out_ << "start " << Thing(h_.startRoom) << '\n';
     if (h_.resurrectionRoom != h_.startRoom) out_ << "resurrect " << Thing(h_.resurrectionRoom) << '\n';
     if (h_.treasureRoom != 0) out_ << "treasure " << Thing(h_.treasureRoom) << '\n';

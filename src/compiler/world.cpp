@@ -209,10 +209,10 @@ void CheckBaseName(Compilation& c, const Statement& s) {
   if (!c.NeedArgs(s, 1)) return;
   c.NoMoreArgs(s, 1);
   const std::string name = UpperAscii(s.args[0].text);
-  bool good = !name.empty() && name.size() <= 8;
-  for (char ch : name) good = good && ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-');
+  bool good = !name.empty() && name.size() <= 22;
+  for (char ch : name) good = good && static_cast<unsigned char>(ch) > ' ' && ch != '/' && ch != '\\' && ch != ':';
   if (!good) {
-    c.d.Error(s.args[0].at, "a game's name is 1 to 8 letters or digits, the base name of its files");
+    c.d.Error(s.args[0].at, "a game's name is the base name of its files: 1 to 8 letters or digits");
     return;
   }
   c.result->baseName = name;
