@@ -45,6 +45,23 @@ int StandardVerbNumber(std::string_view upper_word) {
   return -1;
 }
 
+// The statement without its name and "= N": what is left are its values.
+Statement ValuesAfterName(const Statement& s) {
+  Statement rest = s;
+  std::size_t skip = s.args.empty() ? 0 : 1;
+  if (s.args.size() >= 3 && s.args[1].kind == TokenKind::kEquals) skip = 3;
+  rest.args.erase(rest.args.begin(), rest.args.begin() + static_cast<long>(std::min(skip, rest.args.size())));
+  return rest;
+}
+
+// The number the statement's name was given, 0 when the name was refused
+// (it may then name something of another kind, declared before).
+int NumberOf(const Compilation& c, const Statement& s, SymbolKind kind) {
+  if (s.args.empty() || s.args[0].kind != TokenKind::kWord) return 0;
+  const Symbol* symbol = c.Find(s.args[0].text);
+  return symbol == nullptr || symbol->kind != kind || symbol->at.line != s.args[0].at.line ? 0 : symbol->number;
+}
+
 int DummyVerbNumber(int k) { return k <= 25 ? 56 + 2 * (k - 1) : 57 + 2 * (k - 26); }
 
 int VerbOf(const Compilation& c, const Token& word) {

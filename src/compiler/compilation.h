@@ -71,6 +71,21 @@ class Compilation {
   DescriptionRange AddLines(const std::vector<std::string>& lines);
 };
 
+// The statement without its name and "= N": what is left are its values.
+Statement ValuesAfterName(const Statement& s);
+// The number the statement's name was given, 0 when the name was refused
+// (it may then name something of another kind, declared before).
+int NumberOf(const Compilation& c, const Statement& s, SymbolKind kind);
+
+// Records of numbers the game leaves unused.
+RoomRecord FillerRoom();
+NounRecord FillerNoun();
+CreatureRecord FillerCreature();
+// The fields of a room, noun or creature block into the record of its number.
+void BuildRoom(Compilation& c, const Statement& s, int number);
+void BuildNoun(Compilation& c, const Statement& s, int number);
+void BuildCreature(Compilation& c, const Statement& s, int number);
+
 // The passes, in order.
 void DeclareSymbols(Compilation& c, const std::vector<Statement>& statements);
 void BuildWorld(Compilation& c, const std::vector<Statement>& statements);

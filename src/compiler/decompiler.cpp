@@ -6,7 +6,7 @@
 
 #include "compiler/lexer.h"
 #include "compiler/compilation.h"
-#include "compiler/parameter_kinds.h"
+#include "compiler/command_writer.h"
 #include "compiler/source_writer.h"
 #include "format/cp437.h"
 #include "format/tokens.h"
@@ -45,10 +45,9 @@ class Decompiler {
   std::string Run() {
     NameEverything();
     canonicalTexts_ = TextsAreCanonical();
-    canonicalIndex_ = IndexIsCanonical();
     WriteGame();
     WriteBlocks();
-    WriteCommands();
+    WriteCommandSource(out_, g_, names_);
     return out_.str();
   }
 
@@ -57,44 +56,30 @@ class Decompiler {
   void NameEverything() {
     for (std::size_t r = 0; r < g_.rooms.size(); ++r) {
       const int n = static_cast<int>(r) + kFirstRoom;
-      names_[n] = names_maker_.Make(g_.rooms[r].name == "none" ? "" : g_.rooms[r].name.view(),
+      names_.things[n] = names_maker_.Make(g_.rooms[r].name == "none" ? "" : g_.rooms[r].name.view(),
                                     "room_" + std::to_string(n));
     }
     for (std::size_t k = 0; k < g_.nouns.size(); ++k) {
       const int n = static_cast<int>(k) + kFirstNoun;
-      names_[n] = names_maker_.Make(g_.nouns[k].name == "none" ? "" : g_.nouns[k].name.view(),
+      names_.things[n] = names_maker_.Make(g_.nouns[k].name == "none" ? "" : g_.nouns[k].name.view(),
                                     "noun_" + std::to_string(n));
     }
     for (std::size_t k = 0; k < g_.creatures.size(); ++k) {
       const int n = static_cast<int>(k) + kFirstCreature;
-      names_[n] = names_maker_.Make(g_.creatures[k].name == "none" ? "" : g_.creatures[k].name.view(),
+      names_.things[n] = names_maker_.Make(g_.creatures[k].name == "none" ? "" : g_.creatures[k].name.view(),
                                     "creature_" + std::to_string(n));
     }
     for (int m = 1; m <= kMaxMessages; ++m) {
-      if (HasRange(h_.messages[m])) messageNames_[m] = names_maker_.Make("message_" + std::to_string(m), "message");
+      if (HasRange(h_.messages[m])) names_.messages[m] = names_maker_.Make("message_" + std::to_string(m), "message");
     }
     for (int q = 1; q <= kMaxQuestions; ++q) {
       if (h_.questions[q] != "NONE" || h_.answers[q] != "NONE") {
-        questionNames_[q] = names_maker_.Make("question_" + std::to_string(q), "question");
+        names_.questions[q] = names_maker_.Make("question_" + std::to_string(q), "question");
       }
     }
   }
 
   static bool HasRange(const DescriptionRange& r) { return r.start != 0 || r.count != 0; }
-
-  std::string Thing(int value) const {
-    if (const auto it = names_.find(value); it != names_.end()) return it->second;
-    if (value == 1) return "carried";
-    if (value == 1000) return "worn";
-    return std::to_string(value);
-  }
-
-  std::string Param(ParameterKind kind, int value) const {
-    if (kind == ParameterKind::kThing) return Thing(value);
-    if (kind == ParameterKind::kMessage && messageNames_.count(value)) return messageNames_.at(value);
-    if (kind == ParameterKind::kQuestion && questionNames_.count(value)) return questionNames_.at(value);
-    return std::to_string(value);
-  }
 
   // Texts -------------------------------------------------------------------
   std::vector<Block> CollectBlocks() const {
@@ -191,9 +176,9 @@ class Decompiler {
   void WriteGame() {
     out_ << "# " << in_.baseName << ", written back from its compiled files by qlndump.\n";
     out_ << "game " << WordOrQuoted(in_.baseName) << "\n";
-    out_ << "start " << Thing(h_.startRoom) << '\n';
-    if (h_.resurrectionRoom != h_.startRoom) out_ << "resurrect " << Thing(h_.resurrectionRoom) << '\n';
-    if (h_.treasureRoom != 0) out_ << "treasure " << Thing(h_.treasureRoom) << '\n';
+    out_ << "start " << names_.Thing(h_.startRoom) << '\n';
+    if (h_.resurrectionRoom != h_.startRoom) out_ << "resurrect " << names_.Thing(h_.resurrectionRoom) << '\n';
+    if (h_.treasureRoom != 0) out_ << "treasure " << names_.Thing(h_.treasureRoom) << '\n';
     if (h_.maxLives != 0) out_ << "lives " << h_.maxLives << '\n';
     if (h_.maxScore != 0) out_ << "max_score " << h_.maxScore << '\n';
     const int rooms = static_cast<int>(g_.rooms.size()) + 1;
@@ -224,10 +209,10 @@ class Decompiler {
     }
     bool any_question = false;
     for (int q = 1; q <= kMaxQuestions; ++q) {
-      if (!questionNames_.count(q)) continue;
+      if (!names_.questions.count(q)) continue;
       if (!any_question) out_ << '\n';
       any_question = true;
-      out_ << "question " << questionNames_[q] << " = " << q << ' ' << Quoted(h_.questions[q].view()) << ' '
+      out_ << "question " << names_.questions[q] << " = " << q << ' ' << Quoted(h_.questions[q].view()) << ' '
            << Quoted(h_.answers[q].view()) << '\n';
     }
     bool any_synonyms = false;
@@ -283,7 +268,7 @@ class Decompiler {
           break;
         case Block::Kind::kMessage:
           out_ << '\n';
-          WriteText("", "message " + messageNames_[block.number] + number, block.slots[0].range);
+          WriteText("", "message " + names_.messages[block.number] + number, block.slots[0].range);
           break;
         case Block::Kind::kRoom:
           WriteRoom(block, number);
@@ -308,13 +293,13 @@ class Decompiler {
 
   void WriteRoom(const Block& block, const std::string& number) {
     const RoomRecord& r = g_.rooms[block.number - kFirstRoom];
-    out_ << "\nroom " << names_[block.number] << number << ' ' << Quoted(r.name.view()) << '\n';
+    out_ << "\nroom " << names_.things[block.number] << number << ' ' << Quoted(r.name.view()) << '\n';
     for (int e = 0; e < kExitCount; ++e) {
-      if (r.exits[e] != 0) out_ << "  " << kExitNames[e] << ' ' << Thing(r.exits[e]) << '\n';
+      if (r.exits[e] != 0) out_ << "  " << kExitNames[e] << ' ' << names_.Thing(r.exits[e]) << '\n';
     }
-    if (r.specialDestination != 0) out_ << "  special_to " << Thing(r.specialDestination) << '\n';
-    if (r.specialNoun != 0) out_ << "  special_noun " << Thing(r.specialNoun) << '\n';
-    if (r.light != 0) out_ << "  light " << (r.light >= kFirstNoun ? Thing(r.light) : std::to_string(r.light)) << '\n';
+    if (r.specialDestination != 0) out_ << "  special_to " << names_.Thing(r.specialDestination) << '\n';
+    if (r.specialNoun != 0) out_ << "  special_noun " << names_.Thing(r.specialNoun) << '\n';
+    if (r.light != 0) out_ << "  light " << (r.light >= kFirstNoun ? names_.Thing(r.light) : std::to_string(r.light)) << '\n';
     if (r.points != 0) out_ << "  points " << r.points << '\n';
     if (r.lockedDoor) out_ << "  locked_door\n";
     if (r.seen) out_ << "  seen\n";
@@ -330,17 +315,17 @@ class Decompiler {
 
   void WriteNoun(const Block& block, const std::string& number) {
     const NounRecord& n = g_.nouns[block.number - kFirstNoun];
-    out_ << "\nnoun " << names_[block.number] << number << '\n';
-    if (n.name != UpperAscii(names_[block.number])) out_ << "  word " << UpperWord(n.name.view()) << '\n';
+    out_ << "\nnoun " << names_.things[block.number] << number << '\n';
+    if (n.name != UpperAscii(names_.things[block.number])) out_ << "  word " << UpperWord(n.name.view()) << '\n';
     if (!n.shortDescription.empty()) out_ << "  short " << Quoted(n.shortDescription.view()) << '\n';
     if (n.adjective != " ") out_ << "  adjective " << UpperWord(n.adjective.view()) << '\n';
-    if (n.location != 0) out_ << "  in " << Thing(n.location) << '\n';
+    if (n.location != 0) out_ << "  in " << names_.Thing(n.location) << '\n';
     const std::pair<const char*, Int16> values[] = {{"weight", n.weight}, {"size", n.size}, {"points", n.points},
                                                     {"shots", n.shots},   {"key", n.key},   {"positioned_at", n.positionedAt}};
     for (const auto& [name, value] : values) {
       if (value == 0) continue;
       const bool thing = std::string_view(name) == "key";
-      out_ << "  " << name << ' ' << (thing ? Thing(value) : std::to_string(value)) << '\n';
+      out_ << "  " << name << ' ' << (thing ? names_.Thing(value) : std::to_string(value)) << '\n';
     }
     if (n.position != "none") out_ << "  position " << Quoted(n.position.view()) << '\n';
     if (!n.synonyms.empty()) out_ << "  synonyms " << WordListOrQuoted(n.synonyms.str()) << '\n';
@@ -364,16 +349,16 @@ class Decompiler {
 
   void WriteCreature(const Block& block, const std::string& number) {
     const CreatureRecord& k = g_.creatures[block.number - kFirstCreature];
-    out_ << "\ncreature " << names_[block.number] << number << '\n';
-    if (k.name != UpperAscii(names_[block.number])) out_ << "  word " << UpperWord(k.name.view()) << '\n';
+    out_ << "\ncreature " << names_.things[block.number] << number << '\n';
+    if (k.name != UpperAscii(names_.things[block.number])) out_ << "  word " << UpperWord(k.name.view()) << '\n';
     if (!k.shortDescription.empty()) out_ << "  short " << Quoted(k.shortDescription.view()) << '\n';
     if (k.adjective != " ") out_ << "  adjective " << UpperWord(k.adjective.view()) << '\n';
-    if (k.location != 0) out_ << "  in " << Thing(k.location) << '\n';
+    if (k.location != 0) out_ << "  in " << names_.Thing(k.location) << '\n';
     static constexpr const char* kGenders[] = {"thing", "female", "male"};
     if (k.gender != 0) out_ << "  gender " << (k.gender <= 2 ? kGenders[k.gender] : std::to_string(k.gender)) << '\n';
     if (k.follows) out_ << "  follows\n";
     if (k.hostile) out_ << "  hostile\n";
-    if (k.weapon != 0) out_ << "  weapon " << Thing(k.weapon) << '\n';
+    if (k.weapon != 0) out_ << "  weapon " << names_.Thing(k.weapon) << '\n';
     const std::pair<const char*, Int16> values[] = {{"points", k.points},
                                                     {"attack_count", k.attackCount},
                                                     {"attack_threshold", k.attackThreshold},
@@ -389,179 +374,13 @@ class Decompiler {
     out_ << "end\n";
   }
 
-  // Commands ----------------------------------------------------------------
-  bool IndexIsCanonical() const {
-    if (!h_.hasCommands) return true;
-    int next = 1;
-    for (int e = 0; e < kIndexEntries; ++e) {
-      const Int16 start = h_.commandStart[e];
-      const Int16 end = h_.commandEnd[e];
-      if (start == 0 && end == -1) continue;
-      if (start != next || end < start) return false;
-      next = end + 1;
-    }
-    return next == static_cast<int>(g_.commands.size()) + 1;
-  }
-
-  // The word of a command header: bare where it reads back as itself.
-  std::string HeaderWord(std::string_view word, bool verb, bool redirection) const {
-    if (word == "ANY") return "any";
-    const std::string upper = UpperAscii(word);
-    if (!IsBareWord(word) || upper != word) return Quoted(word);
-    const std::string lower = LowerAscii(word);
-    if (lower == "under" || lower == "code" || lower == "any") return Quoted(word);
-    if (redirection && (upper == "VERB" || upper == "NOUN" || upper == "OBJECT" || upper == "NAME")) return lower;
-    if (verb) return StandardVerbNumber(upper) >= 0 ? upper : Quoted(word);
-    for (const auto& [number, name] : names_) {
-      if (name != lower) continue;
-      const bool noun = number >= kFirstNoun && number <= kMaxNoun;
-      const bool creature = number >= kFirstCreature && number <= kMaxCreature;
-      const std::string_view own = noun       ? g_.nouns[number - kFirstNoun].name.view()
-                                   : creature ? g_.creatures[number - kFirstCreature].name.view()
-                                              : std::string_view();
-      if ((noun || creature) && own != word) return Quoted(word);
-    }
-    for (const auto& [m, name] : messageNames_) {
-      if (name == lower) return Quoted(word);
-    }
-    for (const auto& [q, name] : questionNames_) {
-      if (name == lower) return Quoted(word);
-    }
-    return upper;
-  }
-
-  std::string Entry(int entry) const {
-    if (entry == 106) return "anyone";
-    if (entry == 107) return "everyone";
-    if (entry >= kFirstCreature && entry <= kMaxCreature && names_.count(entry) &&
-        StandardVerbNumber(UpperAscii(names_.at(entry))) < 0) {
-      return names_.at(entry);
-    }
-    return std::to_string(entry);
-  }
-
-  static bool IsTarget(const CommandRecord& r) {
-    return r.verbCode >= 2000 && r.verbCode < 2000 + kIndexEntries &&
-           std::all_of(r.tokens.begin(), r.tokens.end(), [](Int16 t) { return t == 0; });
-  }
-
-  // Writes command i and the redirection targets after it that the source's
-  // "redirect" gives back; returns how many records were written.
-  std::size_t WriteCommand(std::size_t i, int entry, std::size_t group_end) {
-    const CommandRecord& r = g_.commands[i];
-    const auto counts = BuildTokenParameterCounts();
-    // The items of the stream, and where the redirections stand in it.
-    struct Item {
-      int word;
-      int params;
-    };
-    std::vector<Item> items;
-    int last_nonzero = -1;
-    for (int w = 0; w < kTokenWords; ++w) {
-      if (r.tokens[w] != 0) last_nonzero = w;
-    }
-    for (int w = 0; w <= last_nonzero;) {
-      const int word = r.tokens[w];
-      const int params = word >= 0 && word < kTokenCount ? counts[word] : -1;
-      if (params < 0 || w + params >= kTokenWords) {
-        items.push_back({word, -1});
-        ++w;
-        continue;
-      }
-      items.push_back({word, params});
-      w += params + 1;
-    }
-    std::size_t redirects = 0;
-    for (const auto& item : items) redirects += item.word == 127 && item.params == 0;
-    bool targets = redirects > 0 && i + redirects < group_end;
-    for (std::size_t k = 1; targets && k <= redirects; ++k) targets = IsTarget(g_.commands[i + k]);
-
-    out_ << "\ncommand " << HeaderWord(r.verb.view(), true, false) << ' ' << HeaderWord(r.noun.view(), false, false)
-         << ' ' << HeaderWord(r.object.view(), false, false);
-    const int verb = StandardVerbNumber(r.verb.view());
-    if (entry >= 0 && entry != (verb >= 0 ? verb : 0)) out_ << " under " << Entry(entry);
-    if (r.verbCode != 0) out_ << " code " << r.verbCode;
-    out_ << '\n';
-    int w = 0;
-    std::size_t target = i + 1;
-    bool negate = false;
-    std::vector<int> raw;
-    const auto flush_raw = [&] {
-      if (raw.empty()) return;
-      out_ << "  raw";
-      for (int word : raw) out_ << ' ' << word;
-      out_ << '\n';
-      raw.clear();
-    };
-    for (const auto& item : items) {
-      if (item.params < 0) {
-        if (negate) out_ << "  NOT\n";
-        negate = false;
-        raw.push_back(item.word);
-        w += 1;
-        continue;
-      }
-      flush_raw();
-      if (item.word == kTokenNot && !negate) {
-        negate = true;
-        w += 1;
-        continue;
-      }
-      out_ << "  " << (negate ? "NOT " : "");
-      negate = false;
-      if (item.word == 127 && targets) {
-        const CommandRecord& t = g_.commands[target++];
-        out_ << "redirect " << HeaderWord(t.verb.view(), true, true) << ' ' << HeaderWord(t.noun.view(), false, true)
-             << ' ' << HeaderWord(t.object.view(), false, true);
-        const int to = t.verbCode - 2000;
-        const int natural = StandardVerbNumber(t.verb.view());
-        if (to != natural) out_ << " under " << Entry(to);
-        out_ << '\n';
-        w += 1;
-        continue;
-      }
-      out_ << kTokenNames[item.word];
-      for (int p = 0; p < item.params; ++p) {
-        out_ << ' ' << Param(kinds_[item.word][p], r.tokens[w + 1 + p]);
-      }
-      out_ << '\n';
-      w += item.params + 1;
-    }
-    if (negate) out_ << "  NOT\n";
-    flush_raw();
-    out_ << "end\n";
-    return targets ? redirects + 1 : 1;
-  }
-
-  void WriteCommands() {
-    if (g_.commands.empty() && (!h_.hasCommands || canonicalIndex_)) return;
-    out_ << "\n# Metacommands.\n";
-    if (!canonicalIndex_) {
-      for (int e = 0; e < kIndexEntries; ++e) {
-        if (h_.commandStart[e] == 0 && h_.commandEnd[e] == -1) continue;
-        out_ << "index " << e << ' ' << h_.commandStart[e] << ' ' << h_.commandEnd[e] << '\n';
-      }
-      for (std::size_t i = 0; i < g_.commands.size();) i += WriteCommand(i, -1, g_.commands.size());
-      return;
-    }
-    for (int e = 0; e < kIndexEntries; ++e) {
-      if (h_.commandEnd[e] < 0) continue;
-      const std::size_t end = static_cast<std::size_t>(h_.commandEnd[e]);
-      for (std::size_t i = static_cast<std::size_t>(h_.commandStart[e]) - 1; i < end;) i += WriteCommand(i, e, end);
-    }
-  }
-
   const DecompileInput& in_;
   const CompiledGame& g_;
   const GameHeader& h_;
   std::ostringstream out_;
   NameMaker names_maker_;
-  std::map<int, std::string> names_;
-  std::map<int, std::string> messageNames_;
-  std::map<int, std::string> questionNames_;
+  SourceNames names_;
   bool canonicalTexts_ = false;
-  bool canonicalIndex_ = false;
-  const ParameterKinds& kinds_ = TokenParameterKinds();
 };
 
 }  // namespace

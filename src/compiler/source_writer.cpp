@@ -105,6 +105,20 @@ std::vector<std::string> TextBlockLines(const std::vector<std::string>& lines) {
   return out;
 }
 
+std::string SourceNames::Thing(int value) const {
+  if (const auto it = things.find(value); it != things.end()) return it->second;
+  if (value == 1) return "carried";
+  if (value == 1000) return "worn";
+  return std::to_string(value);
+}
+
+std::string SourceNames::Param(ParameterKind kind, int value) const {
+  if (kind == ParameterKind::kThing) return Thing(value);
+  if (kind == ParameterKind::kMessage && messages.count(value)) return messages.at(value);
+  if (kind == ParameterKind::kQuestion && questions.count(value)) return questions.at(value);
+  return std::to_string(value);
+}
+
 std::string NameMaker::Make(std::string_view cp437, std::string_view fallback) {
   std::string base;
   for (char ch : cp437) {

@@ -2,10 +2,13 @@
 // strings with escapes, text lines, and names made from a thing's words.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "compiler/parameter_kinds.h"
 
 namespace yol::compiler {
 
@@ -23,6 +26,17 @@ std::string WordOrQuoted(std::string_view cp437);
 // paragraphs where wrapping the words gives the lines back, otherwise one
 // source line per line.
 std::vector<std::string> TextBlockLines(const std::vector<std::string>& lines);
+
+// The names a source gives to numbers.
+struct SourceNames {
+  std::map<int, std::string> things;  // rooms, nouns and creatures
+  std::map<int, std::string> messages;
+  std::map<int, std::string> questions;
+  // A room, noun or creature by its name; carried and worn; else the number.
+  std::string Thing(int value) const;
+  // A token's parameter by the name of its kind, or the number.
+  std::string Param(ParameterKind kind, int value) const;
+};
 
 // Hands out unique symbol names made from a thing's words.
 class NameMaker {
