@@ -1,6 +1,8 @@
-// The token table of the metacommand interpreter.
+// The token table of the metacommand interpreter: how many parameters each
+// token takes, and the condition or action that each token number runs.
 #pragma once
 
+#include "engine/token_call.h"
 #include "world/game.h"
 
 namespace yol {
@@ -9,5 +11,14 @@ namespace yol {
 void InitTokenTable(Game& game);
 // 0, 1 or 2; tokens above 171 have no entry and give 0.
 int TokenParameterCount(const Game& game, int token);
+
+// The test of condition 0..89 and the work of action 92..171; nullptr for
+// any other number.
+ConditionTest ConditionFor(int token);
+ActionRun ActionFor(int token);
+
+// The family entries of every condition and action, for their tables.
+std::span<const std::span<const ConditionEntry>> ConditionFamilies();
+std::span<const std::span<const ActionEntry>> ActionFamilies();
 
 }  // namespace yol

@@ -97,7 +97,16 @@ std::optional<unsigned char> PlainTerminal::NextByte() {
     in_buffer_.resize(static_cast<std::size_t>(n));
     in_at_ = 0;
   }
-  return static_cast<unsigned char>(in_buffer_[in_at_++]);
+  const auto byte = static_cast<unsigned char>(in_buffer_[in_at_++]);
+  if (took_terminal_ && byte == 4) {
+    // Without the terminal's line editing, Ctrl-D arrives as a key: it ends
+    // the input, as it does in the full-screen console.
+    input_ended_ = true;
+    in_buffer_.clear();
+    in_at_ = 0;
+    return std::nullopt;
+  }
+  return byte;
 }
 
 std::optional<unsigned char> PlainTerminal::ReadKey() {

@@ -124,7 +124,7 @@ void ThrowAtThing(Game& game, const WordText& thing_word, const WordText& prepos
     return;
   }
   if (ResolvedLocation(game, o) != game.world.currentRoom) {
-    WriteLine(game, "There " + IsOrAre(game, o) + " no " + target + " here.");
+    WriteLine(game, "There " + IsAreWord(game, o).str() + " no " + target + " here.");
     return;
   }
   // A target inside the thrown thing would take the thing into itself.
@@ -133,7 +133,7 @@ void ThrowAtThing(Game& game, const WordText& thing_word, const WordText& prepos
     return;
   }
   const bool open = IsNoun(game, o) && NounAt(game, o).open;
-  const std::string it = ItOrThem(game, o);
+  const std::string it = ItThemWord(game, o).str();
   const std::string soars = "The " + thing + " soars through the air toward the " + target;
   if (IsDrinkable(game, t)) {
     WriteLines(game, {soars + (open ? ", and sloshes" : ", and splashes"),
@@ -261,6 +261,9 @@ void FireWeapon(Game& game, const WordText& noun_word, const WordText& prepositi
   // FIRE GUN AT TROLL is FIRE TROLL WITH GUN.
   WordText target = noun_word, gun_word = object_word, preposition = preposition_word;
   if (preposition == "AT") {
+    // FIRE AT TROLL reaches us as FIRE TROLL AT TROLL, the sentence parser's
+    // form of a preposition without a noun before it: no gun was named.
+    if (target == gun_word) target = WordText();
     std::swap(target, gun_word);
     preposition = "WITH";
   }

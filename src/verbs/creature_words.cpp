@@ -14,14 +14,4 @@ std::string GenderWordOf(const Game& game, int creature, GenderWord column) {
   return game.world.genderWords[GenderRow(game, creature)][static_cast<int>(column)].str();
 }
 
-namespace {
-const WordText& NumberWord(const Game& game, int thing, int column) {
-  const bool plural = IsNoun(game, thing) && NounAt(game, thing).plural;
-  return game.world.numberWords[plural ? 1 : 0][column];
-}
-}  // namespace
-
-std::string IsOrAre(const Game& game, int thing) { return NumberWord(game, thing, 0).str(); }
-std::string ItOrThem(const Game& game, int thing) { return NumberWord(game, thing, 1).str(); }
-
 }  // namespace yol

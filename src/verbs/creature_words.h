@@ -1,5 +1,5 @@
-// The words the verbs' messages use for a creature by its Gender (subject,
-// object pronoun, angry and scream verbs) and for a noun by its Plural.
+// The words the verbs' messages use for a creature by its Gender: subject,
+// object pronoun, angry and scream verbs.
 #pragma once
 
 #include <string>
@@ -17,10 +17,5 @@ int GenderRow(const Game& game, int creature);
 // A person (female or male) rather than a thing or animal.
 bool IsPerson(const Game& game, int creature);
 std::string GenderWordOf(const Game& game, int creature, GenderWord column);
-
-// "is"/"are" and "it"/"them" by a noun's Plural; "is" and "it" for any
-// other number.
-std::string IsOrAre(const Game& game, int thing);
-std::string ItOrThem(const Game& game, int thing);
 
 }  // namespace yol

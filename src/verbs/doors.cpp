@@ -33,8 +33,8 @@ void AnswerForDoor(Game& game, const DoorAnswer& answer) {
 bool IsDoorWord(std::string_view upper_word) { return upper_word == "DOOR" || upper_word == "DOORS"; }
 
 // The word means the room's door unless a noun of that name lies here.
-// The word's own number is used, so that a noun called door met by an ALL
-// walk is handled as that noun.
+// Mended: the word's own number is used rather than the sentence's, so that
+// a noun called door met by an ALL walk is handled as that noun.
 bool MeansRoomDoor(Game& game, const WordText& word) {
   return IsDoorWord(word) && ResolvedLocation(game, ResolveNoun(game, word)) != game.world.currentRoom;
 }
@@ -53,11 +53,13 @@ Fastening FasteningOf(const Game& game, int n) {
   return {r.closable, r.open, r.lockable, r.locked, r.key};
 }
 
-// Whether k is the noun that fits n's lock. No key at all never fits.
+// Whether k is the noun that fits n's lock. Mended: no key at all never fits,
+// so a lock whose Key is 0 does not open "with" an empty object.
 bool IsKeyOf(const Game& game, int n, int k) { return IsNoun(game, k) && FasteningOf(game, n).key == k; }
 
 // The ALL forms: every present noun with the flag, in number order, by its
-// name. A noun called ALL is handled as itself, not as a second walk.
+// name. Mended: a noun called ALL is handled as itself, not as a second walk
+// that would never end.
 template <typename Handle>
 void ForEachPresent(Game& game, bool Fastening::*flag, std::string_view nothing, Handle handle) {
   bool any = false;

@@ -6,6 +6,7 @@
 #include "parser/nouns.h"
 #include "parser/words.h"
 #include "verbs/creature_words.h"
+#include "verbs/taking.h"
 #include "world/placement.h"
 
 namespace yol {
@@ -24,7 +25,7 @@ const Consuming kEating = {
     "There's nothing here to eat!",
     [](const std::string& word) { return "Eat the " + word + "?  You must be kidding!"; },
     [](const Game& game, int n, const std::string& word) {
-      return "The " + word + " " + IsOrAre(game, n) + " not here to eat!";
+      return "The " + word + " " + IsAreWord(game, n).str() + " not here to eat!";
     },
 };
 

@@ -8,6 +8,7 @@
 #include "parser/nouns.h"
 #include "parser/words.h"
 #include "verbs/creature_words.h"
+#include "verbs/taking.h"
 #include "verbs/inventory.h"
 #include "world/placement.h"
 
@@ -142,7 +143,7 @@ void PullObject(Game& game, const WordText& noun, const WordText&, const WordTex
   if (TrySpecialMove(game, *h, thing.pullable)) return;
   if (thing.pullable) {
     if (!ShowTextOf(game, "PULL_DESCR", h->n)) {
-      WriteLine(game, "Pulling the " + h->word + " doesn't seem to affect " + ItOrThem(game, h->n) + " any.");
+      WriteLine(game, "Pulling the " + h->word + " doesn't seem to affect " + ItThemWord(game, h->n).str() + " any.");
     }
   } else {
     WriteLine(game, "Pulling on the " + h->word + " doesn't seem to work.");

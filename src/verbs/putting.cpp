@@ -8,6 +8,7 @@
 #include "parser/nouns.h"
 #include "parser/words.h"
 #include "verbs/creature_words.h"
+#include "verbs/taking.h"
 #include "world/placement.h"
 
 namespace yol {
@@ -47,7 +48,7 @@ void PutInside(Game& game, const Putting& put, const WordText& object_word) {
     return;
   }
   if (!IsPresent(game, o)) {
-    WriteLine(game, "Sorry, but there " + IsOrAre(game, o) + " no " + put.object + " here.");
+    WriteLine(game, "Sorry, but there " + IsAreWord(game, o).str() + " no " + put.object + " here.");
     return;
   }
   if (RefuseCreature(game, o, put.object) || RefuseCreature(game, put.n, put.noun)) return;
@@ -92,7 +93,7 @@ void PutBeside(Game& game, const Putting& put, const WordText& object_word) {
     return;
   }
   if (!IsPresent(game, o)) {
-    WriteLine(game, "There " + IsOrAre(game, o) + " no " + put.object + " here!");
+    WriteLine(game, "There " + IsAreWord(game, o).str() + " no " + put.object + " here!");
     return;
   }
   if (RefuseCreature(game, o, put.object) || RefuseCreature(game, put.n, put.noun)) return;
@@ -104,7 +105,7 @@ void PutBeside(Game& game, const Putting& put, const WordText& object_word) {
     return;
   }
   NounRecord& thing = NounAt(game, put.n);
-  const std::string now = "The " + put.noun + " " + IsOrAre(game, put.n) + " now";
+  const std::string now = "The " + put.noun + " " + IsAreWord(game, put.n).str() + " now";
   const std::string where = put.preposition + " the " + put.object + ".";
   if (thing.location <= game.world.roomCount) {
     MoveThing(game, put.n, holder);
@@ -152,7 +153,7 @@ void PutObject(Game& game, const WordText& noun, const WordText& preposition, co
   WordText& verb = game.parser.command.verb;
   verb = LowerCase(verb);
   if (!IsPresent(game, put.n)) {
-    WriteLine(game, "Sorry, but there " + IsOrAre(game, put.n) + " no " + put.noun + " here.");
+    WriteLine(game, "Sorry, but there " + IsAreWord(game, put.n).str() + " no " + put.noun + " here.");
     return;
   }
   put.object = LowerCase(object);

@@ -2,7 +2,8 @@
 
 #include "verbs/combat.h"
 #include "verbs/taking.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
+#include "verbs/transcript.h"
 #include "world/placement.h"
 
 namespace yol::testing {
@@ -10,8 +11,8 @@ namespace {
 
 constexpr int kHall = 2, kYard = 3;
 constexpr int kAxe = 200, kRock = 201, kWater = 202, kGun = 203, kPistol = 204, kRifle = 205, kWand = 206,
-              kStick = 207, kBox = 208, kChest = 209, kCoins = 210, kCannon = 211, kSword = 212, kStatue = 213;
-constexpr int kTroll = 300, kDog = 301, kElf = 302, kGnome = 303, kStatueCreature = 304;
+              kBox = 208, kCoins = 210, kCannon = 211;
+constexpr int kTroll = 300, kDog = 301, kElf = 302;
 
 // A hall with a hostile troll (killed by the axe), a hostile dog (killed by
 // the rifle) and a friendly elf (killed by the wand); the player carries a
@@ -242,6 +243,7 @@ TEST(Fire, Refusals) {
        {"It would really make more sense to specify some living",
         "creature. Hostility really requires a target of some sort."}},
       {"FIRE", "", "AT", "TROLL", need_gun},
+      {"FIRE", "TROLL", "AT", "TROLL", need_gun},  // FIRE AT TROLL, as the sentence parser leaves it
       {"FIRE", "TROLL", "", "GUN", need_gun},
       {"FIRE", "TROLL", "WITH", "FEATHER", {"Using the feather to kill the troll doesn't make much sense!"}},
       {"FIRE", "TROLL", "WITH", "7", need_gun},  // a number is a noun word, but of one character
@@ -328,18 +330,55 @@ TEST(Fight, PlaysOutTheSameForEverySeed) {
   TestGame g = Armoury();
   g.Creature(kTroll).attackThreshold = 2;
   g.Creature(kDog).attackThreshold = 100;
-  const std::string input = "ATTACK TROLL\nATTACK TROLL\nWAIT\n";
+  const std::string input = "ATTACK TROLL\nKILL TROLL\nWAIT\n";
   const RunResult first = GameSession(g, 3).Play(input);
   const auto turns = SplitTurns(first.output);
   ASSERT_EQ(turns.size(), 3u) << first.output;
   std::string blows;
   for (const std::string& line : kBareHandsOnTheTroll) blows += line + "\n";
   EXPECT_EQ(turns[1], "ATTACK TROLL\n\n" + blows + "\n");
-  EXPECT_TRUE(turns[2].starts_with("ATTACK TROLL\n\n" + blows +
+  EXPECT_TRUE(turns[2].starts_with("KILL TROLL\n\n" + blows +
                                    "\nThe troll seems to calm down for a moment,\nbut suddenly attacks.\n"
                                    "Hands suddenly grasp our throat and begin to\n"))
       << turns[2];
   for (int seed : {3, 4, 1234}) EXPECT_EQ(GameSession(g, seed).Play(input).output, first.output) << seed;
+}
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(Combat, InPlay) {
+  TestGame g = Armoury();
+  g.Creature(kTroll).attackThreshold = g.Creature(kDog).attackThreshold = 100;
+  ExpectTranscript(g, {
+                      {"THROW ROCK AT TROLL",
+                       {"The rock soars through the air toward the troll.", "It's a direct hit!",
+                        "Unfortunately, the rock merely bounces off the troll's head,",
+                        "and appears to make him quite angry."}},
+                      {"CAST WATER INTO BOX",
+                       {"The water soars through the air toward the box, and sloshes",
+                        "into and around it. For a moment, everything is soaked with water,",
+                        "but the liquid quickly evaporates."}},
+                      {"HIT ELF",
+                       {"[With your bare hands]", "You grab the elf with your hands and attempt to",
+                        "strangle her. She writhes in your fingers, and slips",
+                        "free, scratching you in the process. She crawls away", "from you, gasping for breath.",
+                        " The elf seems puzzled and confused by your", "actions, and seems upset, but not hostile."}},
+                      {"FIRE AT TROLL", {"You need to specify what you want to use to shoot at the troll!"}},
+                      {"SHOOT PISTOL AT DOG", {"The pistol seems to be empty!"}},
+                      {"FIGHT DOG WITH RIFLE",
+                       {"You aim the rifle at the dog and pull the trigger.", "It's a direct hit!",
+                        "The dog screeches angrily, and writhes in agony and ", "fades away in a cloud of green smoke."}},
+                      {"KILL TROLL WITH AXE",
+                       {"The axe soars through the air toward the troll.", "It's a direct hit!",
+                        "The troll screams angrily and writhes in agony as", "he fades away in a cloud of green smoke."}},
+                      // The axe and the rock lie where they fell; the dog and the troll are gone.
+                      {"LOOK", {"A bare hall.", "  An axe. ", "  A rock. ", "  A stick. ", "  An open box. ",
+                                "  A closed chest. ", "  Some coins. ", "  A cannon. ", "  A statue. ", "  An elf."}},
+                  });
 }
 
 }  // namespace

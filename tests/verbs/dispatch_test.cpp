@@ -20,9 +20,6 @@ TEST(Dispatch, VerbsWithoutNounsAndTheFallbacks) {
                 {"SCORE",
                  {"You have seen 1 locations (out of 2), in 1 turns.", "Your score is 0 out of a possible 0 points.",
                   "(This game was saved 0 times and restored 0 times.)"}},
-                {"SHOW SCORE",
-                 {"You have seen 1 locations (out of 2), in 2 turns.", "Your score is 0 out of a possible 0 points.",
-                  "(This game was saved 0 times and restored 0 times.)"}},
                 {"LIST_EXITS", {"Obvious directions: down  "}},
                 // The verbs that need a noun are all refused alike without one.
                 {"GET", {"You need to specify a noun!"}},
@@ -41,10 +38,13 @@ TEST(Dispatch, VerbsWithoutNounsAndTheFallbacks) {
             });
 }
 
-TEST(Dispatch, AnEmptyVerbWithANounWritesNothing) {
+TEST(Dispatch, ShowScoreIsTheScoreAndAnEmptyVerbWritesNothing) {
   TestGame source;
   source.AddRoom("Hall", {"A hall."});
   LoadedGame loaded(source);
+  const std::vector<std::string> score = loaded.Play("SCORE");
+  EXPECT_EQ(score.size(), 3u);
+  EXPECT_EQ(loaded.Play("SHOW", "SCORE"), score);
   DispatchVerb(loaded.game, WordText(), WordText("LAMP"), WordText(), WordText());
   EXPECT_EQ(loaded.Shown(), "");
 }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "verbs/eating.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
+#include "verbs/transcript.h"
 #include "world/placement.h"
 
 namespace yol::testing {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kKitchen = 2, kLarder = 3;
 constexpr int kApple = 200, kBread = 201, kWater = 202, kPotion = 203, kRock = 204, kCake = 205, kGrapes = 206;
-constexpr int kCat = 300;
 
 const Lines kPoisoned = {"After only a moment, you begin to sense a bitter taste,",
                          "and your vision blurs. In only seconds, you slip to your",
@@ -124,6 +124,57 @@ TEST(EatAndDrink, PoisonWithoutLivesEndsTheGame) {
   expected += "\n*** You are dead. ***\n\n";
   EXPECT_TRUE(turns[1].starts_with(expected)) << turns[1];
   EXPECT_EQ(run.exitCode, 0);
+}
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(EatAndDrink, InPlay) {
+  ExpectTranscript(Kitchen(), {
+                              {"EAT WATER", {"Eat the water?  You must be kidding!"}},
+                              {"DRINK WATER", {Swallowed("water")}},
+                              {"EAT ALL", {Swallowed("apple"), Swallowed("bread")}},
+                              {"EAT ALL", {"There's nothing here to eat!"}},
+                              {"DRINK ROCK", {"You must be joking about drinking the rock!"}},
+                          });
+}
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+// With a life left the poisoned player is offered a new one, and the rest of
+// the typed line is dropped; the next poisoning ends the game.
+TEST(EatAndDrink, PoisonWithALifeLeft) {
+  TestGame g = Kitchen();
+  g.Header().maxLives = 1;
+  g.Noun(kPotion).movable = false;  // it can be drunk again
+  const RunResult run = GameSession(g).Play("DRINK POTION AND EAT APPLE\nY\nDRINK POTION\n");
+  std::string poisoned = Swallowed("potion") + "\n";
+  for (const std::string& line : kPoisoned) poisoned += line + "\n";
+  const auto turns = SplitTurns(run.output);
+  ASSERT_EQ(turns.size(), 3u) << run.output;
+  EXPECT_EQ(turns[1], "DRINK POTION AND EAT APPLE\n\n" + poisoned +
+                          "\nOh dear, you seem to have gotten yourself killed.\n\n"
+                          "Would you like me to try to get you resurrected?.... Y\n\n"
+                          "I'll try...but don't blame me if something goes wr@#%&&\n\n"
+                          "                 ---- POOF----\n\n"
+                          "You are engulfed in a cloud of thick orange smoke, and\n"
+                          "you emerge coughing and gasping, and find that\n"
+                          "you must start all over ...\n\n"
+                          "A warm kitchen.\n\n");
+  EXPECT_EQ(turns[2], "DRINK POTION\n\n" + poisoned +
+                          "\nI'm all out of orange smoke, and you've used all of\n"
+                          "your available lives. Better luck next time!\n\n"
+                          "*** You are dead. ***\n\n"
+                          "You have seen 1 locations (out of 2), in 2 turns.\n"
+                          "Your score is 0 out of a possible 0 points.\n"
+                          "(This game was saved 0 times and restored 0 times.)\n");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "verbs/hostility.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
 
 namespace yol::testing {
 namespace {
@@ -186,6 +186,29 @@ TEST(Hostility, ATrollKillsOnTheExactTurnInPlay) {
             "You have seen 1 locations (out of 2), in 4 turns.\n"
             "Your score is 0 out of a possible 0 points.\n"
             "(This game was saved 0 times and restored 0 times.)\n");
+}
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+// A hostile troll that follows the player cannot block the way out of a
+// dark hall; it walks along into the lit yard and starts counting there.
+TEST(Hostility, AFollowerWalksAlongAndAttacksWhereItIsLight) {
+  TestGame g = TrollHall(2);
+  g.Room(kHall).light = 1;
+  g.Room(kHall).exits[0] = kYard;
+  g.Room(kYard).exits[1] = kHall;
+  g.Creature(kTroll).follows = true;
+  const RunResult run = GameSession(g).Play("WAIT\nNORTH\nWAIT\n");
+  const auto turns = SplitTurns(run.output);
+  ASSERT_EQ(turns.size(), 4u) << run.output;
+  EXPECT_EQ(turns[1], "WAIT\n\nTime passes...\nIt is pitch black. You can see nothing, not even your hands.\n\n");
+  EXPECT_EQ(turns[2], "NORTH\n\nA yard.\n  A troll.\n  The troll seems to be getting angrier!\n\n");
+  EXPECT_TRUE(turns[3].starts_with("WAIT\n\nTime passes...\n\nThe troll seems to calm down for a moment,\n"))
+      << turns[3];
 }
 
 }  // namespace

@@ -74,7 +74,6 @@ TEST(Reading, TextsDescriptionsAndTheirFallbacks) {
                   {"EXAMINE ALL", {"Not everything at once! Pick one thing at a time!"}},
                   {"EXAMINE DOOR", {"The doors here all look pretty much like doors."}},
                   {"EXAMINE DOORS", {"The doors isn't here."}},
-                  {"EXAMINE FOO", {"The foo isn't here."}},
               });
 }
 
@@ -146,6 +145,7 @@ TEST(Reading, ExaminingAThingThatIsNotHere) {
   game.parser.command.nounNum = static_cast<ObjectNumber>(s.game.Header().lastNoun);
   ExamineObject(game, WordText("MAP"));
   EXPECT_EQ(loaded.Shown(), "I see no map here.\r\n");
+  EXPECT_EQ(loaded.Play("EXAMINE", "FOO"), (std::vector<std::string>{"The foo isn't here."}));
 }
 
 }  // namespace

@@ -2,16 +2,17 @@
 
 #include "verbs/inventory.h"
 #include "verbs/manipulate.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
+#include "verbs/transcript.h"
 #include "world/placement.h"
 
 namespace yol::testing {
 namespace {
 
 constexpr int kHall = 2, kLoft = 3, kCellar = 4;
-constexpr int kDial = 200, kKnob = 201, kLamp = 202, kRock = 203, kRope = 204, kButton = 205, kStones = 206,
-              kFlute = 207, kBall = 208, kVase = 209, kBell = 210;
-constexpr int kDog = 300, kWitch = 301, kTroll = 302, kCat = 303, kMonk = 304;
+constexpr int kDial = 200, kKnob = 201, kLamp = 202, kRope = 204, kButton = 205, kStones = 206,
+              kFlute = 207, kBall = 208, kBell = 210;
+constexpr int kDog = 300, kWitch = 301, kTroll = 302, kCat = 303, kMonk = 304, kGhost = 305;
 
 // The hall has a rope that leads up to the loft; the cellar opens to a
 // magic word.
@@ -60,6 +61,9 @@ TestGame Workshop() {
   g.AddCreature("CAT", "A cat.", kHall);
   g.AddCreature("MONK", "A monk.", kLoft);
   g.Creature(kMonk).gender = 2;
+  g.AddCreature("GHOST", "A ghost.", kHall);
+  g.Creature(kGhost).gender = 7;  // no gender the game knows: a thing
+  g.Creature(kGhost).hostile = true;
   return g;
 }
 
@@ -83,6 +87,7 @@ TEST(TurnPushPullPlay, AnswerByTheThingsTextsAndFlags) {
       {"PUSH", "TROLL", "", "", {"The troll scowls and pushes your hand away as you reach toward him."}},
       {"PUSH", "WITCH", "", "", {"The witch smiles as your hand touches her."}},
       {"PUSH", "MONK", "", "", {"I see no monk here."}},
+      {"PUSH", "GHOST", "", "", {"The ghost growls and snaps at your hand as you reach toward it."}},
       {"PULL", "STONES", "", "", {"Pulling the stones doesn't seem to affect them any."}},
       {"PULL", "ROCK", "", "", {"Pulling on the rock doesn't seem to work."}},
       {"PULL", "CAT", "", "", {"Pulling the cat doesn't seem possible."}},
@@ -198,6 +203,33 @@ TEST(SpecialMoves, TheMagicWordOpensOnlyARoomWithoutASpecialNoun) {
   EXPECT_EQ(bench.Play("MAGIC_WORD", "", "", "", "plugh"),
             Lines({"\"PLUGH\" is a great word, but it doesn't seems to have any effect here."}));
   EXPECT_EQ(bench.game().world.currentRoom, kHall);
+}
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(TurnPushPullPlay, InPlay) {
+  TestGame g = Workshop();
+  g.Header().verbSynonyms[VerbEntry("CHANGE_LOCATIONS")] = " WIGGLE JIGGLE ";
+  g.Header().verbSynonyms[VerbEntry("MAGIC_WORD")] = " PLUGH ";
+  g.Creature(kCat).follows = true;
+  g.Creature(kDog).attackThreshold = g.Creature(kTroll).attackThreshold = g.Creature(kGhost).attackThreshold = 100;
+  ExpectTranscript(g, {
+                      {"TURN DIAL", {"The dial clicks round.", ""}},
+                      {"TOUCH WITCH", {"The witch smiles as your hand touches her."}},
+                      {"PUSH BUTTON", {"Somewhere a bell rings for the button.", ""}},
+                      {"PULL STONES", {"Pulling the stones doesn't seem to affect them any."}},
+                      {"PLAY BALL", {"You play with the ball for a while. Nothing significant happens."}},
+                      {"JIGGLE ROCK", {"You jiggle the rock for a while. Nothing significant happens."}},
+                      {"WIGGLE CAT", {"To \"wiggle\" the cat doesn't make much sense!"}},
+                      {"PLUGH", {"\"PLUGH\" is a great word, but it doesn't seems to have any effect here."}},
+                      // The special move, and the cat walks along.
+                      {"PULL ROPE", {"You climb the rope.", "A low loft.", "  A vase. ", "  A cat.", "  A monk."}},
+                      {"PULL ROPE", {"What rope?  There is no rope here."}},  // the presence check
+                  });
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "verbs/putting.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
+#include "verbs/transcript.h"
 #include "world/placement.h"
 
 namespace yol::testing {
 namespace {
 
 constexpr int kStudy = 2, kAttic = 3;
-constexpr int kCoin = 200, kBox = 201, kChest = 202, kCrate = 203, kBig = 204, kVase = 205, kDesk = 206, kLamp = 207,
-              kCloak = 208, kBag = 209, kRing = 210, kStatue = 211, kPouch = 212, kPurse = 213, kToken = 214,
-              kCoins = 215;
-constexpr int kCat = 300;
+constexpr int kCoin = 200, kBox = 201, kChest = 202, kVase = 205, kDesk = 206, kLamp = 207,
+              kCloak = 208, kBag = 209, kRing = 210, kPouch = 212, kPurse = 213, kCoins = 215;
 
 // An open box holds an open pouch, which holds an open purse and a token;
 // an open bag holds a ring.
@@ -191,13 +190,36 @@ TEST(Put, NothingEverEndsUpInsideItself) {
   }
 }
 
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(Put, InPlay) {
+  ExpectTranscript(Study(), {
+                            {"PUT COIN IN BOX", {"You have put the coin in the box."}},
+                            {"PUT BOX IN BOX", {"Sorry, but it is impossible to put the box in itself!"}},
+                            {"PUT BOX INTO PURSE", {"Sorry, but it is impossible to put the box into itself!"}},
+                            {"PLACE VASE BEHIND DESK", {"The vase is now behind the desk."}},
+                            {"LOOK",
+                             {"A quiet study.", "  A BOX. ", "    A COIN. (in the box) ", "    A POUCH. (in the box) ",
+                              "      A PURSE. (in the pouch) ", "      A TOKEN. (in the pouch) ", "  A CHEST. ",
+                              "  A CRATE. ", "  A BIG. ", "  A VASE. (behind the desk) ", "  A DESK. ", "  A BAG. ",
+                              "    A RING. (in the bag) ", "  A cat."}},
+                            {"PUT RING NEAR TOKEN", {"The ring is now in the pouch near the token."}},
+                            {"PUT LAMP IN CHEST", {"The chest isn't open!"}},
+                        });
+}
+
 // A failed PUT ends the typed line: the next sentence is not played.
 TEST(Put, AFailedSentenceDropsTheRestOfTheLine) {
-  const RunResult run = GameSession(Study()).Play("PUT VASE AND WAIT\nWAIT\n");
+  const RunResult run = GameSession(Study()).Play("PUT VASE OVER DESK AND WAIT\nWAIT\n");
   const auto turns = SplitTurns(run.output);
   ASSERT_EQ(turns.size(), 4u) << run.output;
   EXPECT_EQ(turns[1],
-            "PUT VASE AND WAIT\n\nSorry, I don't understand what you mean.\n"
+            "PUT VASE OVER DESK AND WAIT\n\nSorry, I don't understand what you mean.\n"
             "You need to \"put\" the \"vase\" some place.\n\n");
   EXPECT_EQ(turns[2], "WAIT\n\nTime passes...\n\n");
 }

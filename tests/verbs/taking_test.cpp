@@ -43,7 +43,6 @@ TEST(Taking, RefusalsAndTheLimitsAtTheirBoundaries) {
   game.Creature(game.AddCreature("ELF", "An elf.", attic)).gender = 2;
   ExpectTranscript(
       game, {
-                {"GET BOX", {"", "Sorry, but there is no box here to get."}},
                 {"GET COIN", {"What coin?  There is no coin here."}},
                 {"GET ANVIL", {"Too heavy! You aren't strong enough to carry the anvil."}},
                 {"GET SOFA", {"The sofa is far too bulky to carry."}},
@@ -65,7 +64,6 @@ TEST(Taking, RefusalsAndTheLimitsAtTheirBoundaries) {
                 {"GET DOOR", {"The doorway won't budge."}},
                 {"DROP ANVIL", {"You don't seem to have the  anvil."}},
                 {"DROP TROLL", {"You don't seem to have the  troll."}},
-                {"DROP BOX", {"You don't seem to have the  box."}},
             });
 }
 
@@ -111,7 +109,6 @@ TEST(Taking, WearingRemovingAndTheInventory) {
           {"WEAR BOOTS", {"Sorry, but the no_adj boots can't be worn."}},
           {"WEAR ARMOUR", {"Too heavy! You aren't strong enough to wear the armour."}},
           {"WEAR TENT", {"The tent is far too bulky to wear."}},
-          {"WEAR BOX", {"", "Sorry, but there is no box here to wear.", ""}},
           {"WEAR HAT", {"You are now wearing the red hat."}},
           {"WEAR HAT", {"You are already wearing the red hat!"}},
           {"INVENTORY", {"You aren't carrying anything.", "You are wearing the following:", "  red hat"}},
@@ -176,6 +173,18 @@ TEST(Taking, AllTakesOnlyWhatLiesLooseInTheRoom) {
                 {"DROP ALL", {"You drop the  stone.", "You drop the  table."}},
                 {"LOOK", {"A shed.", "  A stone. ", "  A table. "}},
             });
+}
+
+// A word that names nothing (the parser lets no such word through, but a
+// metacommand may) counts as a thing that is not here.
+TEST(Taking, AWordThatNamesNothingIsNotHere) {
+  TestGame source;
+  source.AddRoom("Hall", {"A hall."});
+  LoadedGame loaded(source);
+  EXPECT_EQ(loaded.Play("GET", "BOX"), (std::vector<std::string>{"", "Sorry, but there is no box here to get."}));
+  EXPECT_EQ(loaded.Play("WEAR", "BOX"),
+            (std::vector<std::string>{"", "Sorry, but there is no box here to wear.", ""}));
+  EXPECT_EQ(loaded.Play("DROP", "BOX"), (std::vector<std::string>{"You don't seem to have the  box."}));
 }
 
 // After any sequence of moves, every count of things at a place agrees with

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "verbs/talking.h"
-#include "verb_bench.h"
+#include "verbs/verb_bench.h"
+#include "verbs/transcript.h"
 
 namespace yol::testing {
 namespace {
@@ -67,6 +68,30 @@ TEST(Talking, AHelpTextOfNoLinesShowsNothing) {
   g.RoomText(kHall).help.count = 0;
   VerbBench bench(g);
   EXPECT_EQ(bench.Play("HELP"), Lines{});
+}
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(Talking, InPlay) {
+  ExpectTranscript(Parlour(), {
+                              {"TALK TO WIZARD ABOUT LAMP",
+                               {"You spend a few minutes in pleasant conversation with the wizard",
+                                "chatting about the lamp.",
+                                "However, you don't learn anything that you didn't already know."}},
+                              {"ASK WITCH ABOUT LAMP",
+                               {"The witch tells you all about the lamp, but the witch",
+                                "isn't exactly a fountain of knowledge and you don't learn",
+                                "anything that you didn't already know."}},
+                              {"ASK WIZARD", {"You must ask the wizard ABOUT something!"}},
+                              {"TELL DOG ABOUT LAMP", {"The dog just listens to you, but remains strangely silent."}},
+                              {"TELL LAMP", {"Talking with the lamp is kind of silly, since the ", "lamp can't talk back!"}},
+                              {"HELP", {"Try the  in the cellar.", "Or wait."}},
+                              {"WAIT", {"Time passes..."}},
+                          });
 }
 
 }  // namespace
