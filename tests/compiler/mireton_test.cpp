@@ -79,7 +79,6 @@ TEST(Mireton, MapsItsRoomsExitsAndThings) {
 }
 
 TEST(Mireton, TheWalkthroughWinsWithTheFullScore) {
-  GTEST_SKIP() << "needs the metacommand interpreter, which has not landed yet";
   const CompileResult result = CompileMireton();
   ASSERT_TRUE(result.Ok());
   TempDir dir;
