@@ -70,13 +70,23 @@ class Decompiler {
                                     "creature_" + std::to_string(n));
     }
     for (int m = 1; m <= kMaxMessages; ++m) {
-      if (HasRange(h_.messages[m])) names_.messages[m] = names_maker_.Make("message_" + std::to_string(m), "message");
+      if (HasRange(h_.messages[m])) names_.messages[m] = names_maker_.Make(OpeningWords(h_.messages[m]), "message_" + std::to_string(m));
     }
     for (int q = 1; q <= kMaxQuestions; ++q) {
       if (h_.questions[q] != "NONE" || h_.answers[q] != "NONE") {
         names_.questions[q] = names_maker_.Make("question_" + std::to_string(q), "question");
       }
     }
+  }
+
+  // The first three words of a text, to name a message by.
+  std::string OpeningWords(const DescriptionRange& r) const {
+    if (!r.HasText() || r.start >= static_cast<int>(g_.descriptionLines.size())) return "";
+    std::istringstream in(g_.descriptionLines[r.start].str());
+    std::string words;
+    std::string word;
+    for (int k = 0; k < 3 && in >> word; ++k) words += (words.empty() ? "" : " ") + word;
+    return words;
   }
 
   static bool HasRange(const DescriptionRange& r) { return r.start != 0 || r.count != 0; }
