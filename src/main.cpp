@@ -26,7 +26,7 @@ int Run(const yol::ProgramOptions& options) {
   yol::Terminal& terminal = full_screen ? static_cast<yol::Terminal&>(*full_screen) : *plain;
 
   yol::SystemClock clock(options.noDelay);
-  yol::SilentSpeaker silent;
+  yol::SilentSpeaker silent(&clock);
   std::unique_ptr<yol::BellSpeaker> bell;
   if (full_screen) bell = std::make_unique<yol::BellSpeaker>(*full_screen, clock);
 

@@ -35,10 +35,17 @@ class SystemClock : public Clock {
   bool no_delay_;
 };
 
-// A speaker that makes no sound (the plain console, and tests).
+// A speaker that makes no sound but lasts the tone's duration on the clock
+// (the plain console); without a clock it does not wait (tests).
 class SilentSpeaker : public Speaker {
  public:
-  void Tone(int, int) override {}
+  explicit SilentSpeaker(Clock* clock = nullptr) : clock_(clock) {}
+  void Tone(int, int milliseconds) override {
+    if (clock_ != nullptr) clock_->Sleep(milliseconds);
+  }
+
+ private:
+  Clock* clock_;
 };
 
 }  // namespace yol

@@ -22,7 +22,8 @@ Int16 CarriedSize(const Game& game);
 // The count of things at a place, and a change to it.
 void AdjustItemCount(Game& game, int place, int change);
 Int16 ItemCountAt(const Game& game, int place);
-// Moves a noun or creature, keeping the counts of both places right.
+// Moves a noun, keeping the counts of both places right, or a creature
+// (creatures are not among the things counted at a place).
 void MoveThing(Game& game, int thing, int to);
 // The thing's Name in lower case (cut to 22), and its Adjective in lower
 // case or empty.

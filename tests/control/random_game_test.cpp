@@ -51,16 +51,13 @@ class LineMaker {
   std::vector<std::string> words_;
 };
 
-// What must hold after every turn, whatever was typed.
-void CheckInvariants(const Game& game, bool rooms_counted_exactly) {
+// What must hold after every turn, whatever was typed. The counts at each
+// place are of the nouns there (creatures are not counted).
+void CheckInvariants(const Game& game) {
   const World& w = game.world;
   std::array<int, kWorn + 1> counted{};
   for (int k = kFirstNoun; k <= w.lastNoun; ++k) {
     const int place = NounAt(game, k).location;
-    if (place >= 0 && place <= kWorn) ++counted[place];
-  }
-  for (int k = kFirstCreature; k <= w.lastCreature; ++k) {
-    const int place = CreatureAt(game, k).location;
     if (place >= 0 && place <= kWorn) ++counted[place];
   }
   const auto things_at = [&](int place) { return counted[place]; };
@@ -88,14 +85,10 @@ void CheckInvariants(const Game& game, bool rooms_counted_exactly) {
     const int place = CreatureAt(game, c).location;
     EXPECT_TRUE(place == kNowhere || IsRoom(game, place)) << "creature " << c << " is at " << place;
   }
-  // Creatures that follow the player move without the rooms' counts, so the
-  // rooms are only counted exactly in games without followers.
-  if (rooms_counted_exactly) {
-    for (int r = kFirstRoom; r <= w.roomCount; ++r) EXPECT_EQ(ItemCountAt(game, r), things_at(r)) << "room " << r;
-  }
+  for (int r = kFirstRoom; r <= w.roomCount; ++r) EXPECT_EQ(ItemCountAt(game, r), things_at(r)) << "room " << r;
 }
 
-void PlayRandomly(const TestGame& game, int lines, bool rooms_counted_exactly) {
+void PlayRandomly(const TestGame& game, int lines) {
   auto play = std::make_unique<InProcessGame>(game, 11);
   LineMaker maker(play->game(), 2024);
   for (int k = 0; k < lines; ++k) {
@@ -106,7 +99,7 @@ void PlayRandomly(const TestGame& game, int lines, bool rooms_counted_exactly) {
     // A bound on the work of one line: it ends, and its text is bounded.
     ASSERT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << line;
     ASSERT_LT(play->terminal().written() - written, 1u << 20) << line;
-    CheckInvariants(play->game(), rooms_counted_exactly);
+    CheckInvariants(play->game());
     if (::testing::Test::HasFailure()) {
       ADD_FAILURE() << "after line " << k << ": " << line;
       return;
@@ -116,10 +109,10 @@ void PlayRandomly(const TestGame& game, int lines, bool rooms_counted_exactly) {
 }
 
 TEST(RandomGame, TheMaximalGameKeepsItsInvariantsForAHundredThousandLines) {
-  PlayRandomly(MaximalGame(), 100000, true);
+  PlayRandomly(MaximalGame(), 100000);
 }
 
-TEST(RandomGame, TheFuzzGameKeepsItsInvariants) { PlayRandomly(FuzzGame(), 20000, false); }
+TEST(RandomGame, TheFuzzGameKeepsItsInvariants) { PlayRandomly(FuzzGame(), 20000); }
 
 }  // namespace
 }  // namespace yol::testing

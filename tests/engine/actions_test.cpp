@@ -181,21 +181,21 @@ TEST(ThingActions, MoveNounsAndCreaturesKeepingTheCounts) {
       {"the lamp dropped here", nullptr, "DO_DROP_HERE", kLamp, 0,
        [](auto& g, Flow) {
          EXPECT_EQ(Loc(g, kLamp), kHall);
-         EXPECT_EQ(Count(g, kHall), 3);
+         EXPECT_EQ(Count(g, kHall), 2);  // the box and the lamp; the cat is not counted
        }},
       {"the rock placed here", nullptr, "DO_PLACE_HERE", kRock, 0,
        [](auto& g, Flow) { EXPECT_EQ(Loc(g, kRock), kHall); }},
       {"a creature moved changes no count", nullptr, "DO_BRING_HERE", kDog, 0,
        [](auto& g, Flow) {
          EXPECT_EQ(Loc(g, kDog), kHall);
-         EXPECT_EQ(Count(g, kHall), 2);
-         EXPECT_EQ(Count(g, kCellar), 1);
+         EXPECT_EQ(Count(g, kHall), 1);
+         EXPECT_EQ(Count(g, kCellar), 0);
        }},
       {"the box sent to the attic", nullptr, "DO_SEND", kBox, kAttic,
        [](auto& g, Flow) {
          EXPECT_EQ(Loc(g, kBox), kAttic);
          EXPECT_EQ(Count(g, kAttic), 1);
-         EXPECT_EQ(Count(g, kHall), 1);
+         EXPECT_EQ(Count(g, kHall), 0);
        }},
       {"a key into the lamp", nullptr, "DO_SEND", kKey, kLamp,
        [](auto& g, Flow) {

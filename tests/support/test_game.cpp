@@ -116,11 +116,11 @@ void TestGame::SetMessage(int number, const std::vector<std::string>& lines) {
 CompiledGame TestGame::Compiled() const {
   CompiledGame game = game_;
   GameHeader& h = game.header;
-  // Count the things placed at each place, as a compiler would.
+  // Count the nouns placed at each place, as a compiler would; creatures
+  // are not among the things counted.
   const auto count_at = [&](int place) {
     int n = 0;
     for (const auto& noun : game.nouns) n += noun.location == place;
-    for (const auto& creature : game.creatures) n += creature.location == place;
     return static_cast<Int16>(n);
   };
   for (std::size_t r = 0; r < game.rooms.size(); ++r) game.rooms[r].itemCount = count_at(static_cast<int>(r) + 2);
