@@ -176,12 +176,7 @@ class Decompiler {
   }
 
   // The header --------------------------------------------------------------
-  Int16 CountAt(int place) const {
-    int n = 0;
-    for (const auto& noun : g_.nouns) n += noun.location == place;
-    for (const auto& creature : g_.creatures) n += creature.location == place;
-    return static_cast<Int16>(n);
-  }
+  Int16 CountAt(int place) const { return PlacedNounCount(g_, place); }
 
   void WriteGame() {
     out_ << "# " << in_.baseName << ", written back from its compiled files by qlndump.\n";

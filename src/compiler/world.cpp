@@ -209,13 +209,8 @@ void FinishHeader(Compilation& c) {
               "the resurrection room, " + std::to_string(h.resurrectionRoom) + ", is not a room of the game");
   }
 
-  // Count the things placed at each place, unless the source says otherwise.
-  const auto count_at = [&](int place) {
-    int n = 0;
-    for (const auto& noun : g.nouns) n += noun.location == place;
-    for (const auto& creature : g.creatures) n += creature.location == place;
-    return static_cast<Int16>(n);
-  };
+  // Count the nouns placed at each place, unless the source says otherwise.
+  const auto count_at = [&](int place) { return PlacedNounCount(g, place); };
   const auto item_count = [&](int number) {
     const auto it = c.overrides.itemCounts.find(number);
     return it != c.overrides.itemCounts.end() ? it->second : count_at(number);
