@@ -66,6 +66,12 @@ void CheckRange(const DescriptionRange& r, int records, const std::string& file,
 
 }  // namespace
 
+Int16 PlacedNounCount(const CompiledGame& game, int place) {
+  int n = 0;
+  for (const auto& noun : game.nouns) n += noun.location == place;
+  return static_cast<Int16>(n);
+}
+
 std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& directory,
                                                           const std::string& name) {
   const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;

@@ -25,6 +25,10 @@ struct CompiledGame {
   bool operator==(const CompiledGame&) const = default;
 };
 
+// The number of nouns whose Location is the place: the ItemCount a compiled
+// game starts with. Creatures are not among the things counted at a place.
+Int16 PlacedNounCount(const CompiledGame& game, int place);
+
 // The file name of a game file: the base name and the extension ("DA1",
 // "D$$", ...). Game files are found whatever the case of their names on disk;
 // when none exists the upper-case name is given.

@@ -58,6 +58,7 @@ ObjectNumber ResolveNoun(Game& game, std::string_view raw_word) {
   ParserState& p = game.parser;
   const LineText word = TrimUpper(raw_word);
   p.ambiguous = false;
+  if (word.empty()) return 0;  // an empty word names nothing
   const ParsedCommand& command = p.command;
   if (word == command.noun.view() && command.nounNum != 0) return command.nounNum;
   if (word == command.object.view() && command.objectNum != 0) return command.objectNum;
