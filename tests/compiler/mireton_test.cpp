@@ -104,5 +104,22 @@ TEST(Mireton, TheWalkthroughWinsWithTheFullScore) {
       << run.output;
 }
 
+// The bell, the anvil and the ferryman answer only where they are, and the
+// fixed things of the village do not vanish into the sack.
+TEST(Mireton, ItsThingsAnswerOnlyWhereTheyAre) {
+  const CompileResult result = CompileMireton();
+  ASSERT_TRUE(result.Ok());
+  TempDir dir;
+  WriteGameFiles(result, dir.path());
+  const std::string input = "\nN\nPULL ROPE\nGET ANVIL\nTALK TO FERRYMAN\nPUT SIGN IN SACK\nSCORE\n";
+  const auto run = testing::RunPlayer({"--plain", "--no-delay", "--seed", "1", "MIRETON"}, input, dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (const char* answer : {"What rope?  There is no rope here.", "What anvil?  There is no anvil here.",
+                             "What ferryman?  There is no ferryman here.", "The sign won't fit in the sack!",
+                             "Your score is 0 out of a possible 100 points."}) {
+    EXPECT_NE(run.output.find(answer), std::string::npos) << answer << "\n" << run.output;
+  }
+}
+
 }  // namespace
 }  // namespace yol::compiler
