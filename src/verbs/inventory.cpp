@@ -21,7 +21,9 @@ void ListHeld(Game& game, ObjectNumber place) {
     const NounRecord& noun = NounAt(game, n);
     if (noun.location != place) continue;
     std::string line = "  ";
-    if (noun.adjective != "NO_ADJ") line += noun.adjective + " ";
+    // A noun without an adjective holds a single blank; writing it would
+    // indent the line as if the noun lay inside the one above.
+    if (noun.adjective != "NO_ADJ" && noun.adjective != " ") line += noun.adjective + " ";
     line += noun.name.view();
     WriteLine(game, LowerCase(WordText(line)));
     if (noun.open) ListContents(game, n, 2);

@@ -52,7 +52,9 @@ TEST(Inventory, ListsCarriedThingsAndWhatIsInTheOpenOnes) {
   ExpectTranscript(
       s.game,
       {
-          {"INVENTORY", {"You are carrying the following:", "    lamp", "  leather bag", "    A coin. (in the bag) "}},
+          // The lamp has no adjective: it stands at the margin, not indented as if
+          // it lay in something.
+          {"INVENTORY", {"You are carrying the following:", "  lamp", "  leather bag", "    A coin. (in the bag) "}},
       });
 }
 

@@ -118,7 +118,7 @@ TEST(Taking, WearingRemovingAndTheInventory) {
           {"GET BOOTS", {"You are now carrying the no_adj boots."}},
           {"GET UMBRELLAS", {"You are now carrying the extravagant umbrellas."}},
           {"INVENTORY",
-           {"You are carrying the following:", "    cloak", "  boots", "  extravagant umbrella",
+           {"You are carrying the following:", "  cloak", "  boots", "  extravagant umbrella",
             "You are wearing the following:", "  red hat"}},
           {"REMOVE CLOAK", {"You remove the  cloak."}},
           {"WEAR CLOAK", {"You are now wearing the  cloak."}},

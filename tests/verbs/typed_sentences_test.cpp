@@ -49,7 +49,7 @@ TEST(TypedSentences, WalkingTakingWearingAndLocking) {
                              {"PUT ON BLUE HAT", {"You are now wearing the blue hat."}},
                              {"GET RED HAT", {"You are now carrying the red hat."}},
                              {"I",
-                              {"You are carrying the following:", "  brass lamp", "    key", "  red hat",
+                              {"You are carrying the following:", "  brass lamp", "  key", "  red hat",
                                "You are wearing the following:", "  blue hat"}},
                              {"TAKE OFF BLUE HAT", {"You take off the blue hat."}},
                              {"PUT DOWN BRASS LAMP", {"You put down the brass lamp."}},
