@@ -2,6 +2,7 @@
 // same bytes, and its walkthrough wins it with the full score.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "compiler/compiler.h"
@@ -104,20 +105,25 @@ TEST(Mireton, TheWalkthroughWinsWithTheFullScore) {
       << run.output;
 }
 
-// The bell, the anvil and the ferryman answer only where they are, and the
-// fixed things of the village do not vanish into the sack.
+// The bell, the anvil and the ferryman answer only where they are, the fixed
+// things of the village do not vanish into the sack, X examines and the dog
+// can be told to follow.
 TEST(Mireton, ItsThingsAnswerOnlyWhereTheyAre) {
   const CompileResult result = CompileMireton();
   ASSERT_TRUE(result.Ok());
   TempDir dir;
   WriteGameFiles(result, dir.path());
-  const std::string input = "\nN\nPULL ROPE\nGET ANVIL\nTALK TO FERRYMAN\nPUT SIGN IN SACK\nSCORE\n";
+  const std::string input =
+      "\nN\nPULL ROPE\nGET ANVIL\nTALK TO FERRYMAN\nPUT SIGN IN SACK\nX SIGN\nSCORE\nE\nDOG, FOLLOW ME\n";
   const auto run = testing::RunPlayer({"--plain", "--no-delay", "--seed", "1", "MIRETON"}, input, dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::vector<std::string> lines = Lines(run.output);
   for (const char* answer : {"What rope?  There is no rope here.", "What anvil?  There is no anvil here.",
                              "What ferryman?  There is no ferryman here.", "The sign won't fit in the sack!",
-                             "Your score is 0 out of a possible 100 points."}) {
-    EXPECT_NE(run.output.find(answer), std::string::npos) << answer << "\n" << run.output;
+                             "A weathered sign stands by the causeway.",
+                             "Your score is 0 out of a possible 100 points.",
+                             "The dog eyes your sack hopefully, but it stays where it is."}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), answer), lines.end()) << answer << "\n" << run.output;
   }
 }
 
