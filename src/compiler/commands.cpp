@@ -166,10 +166,13 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
   pending.entry = entry.value_or(verb >= 0 ? verb : 0);
 
   std::vector<Token> items;
-  for (const auto& line : s.body) {
+  std::vector<std::size_t> lineOf;  // a token's values stand on its own line
+  for (std::size_t l = 0; l < s.body.size(); ++l) {
+    const auto& line = s.body[l];
     if (line.hasText) c.d.Error(line.at, "a command holds no texts; give messages their own statement");
     items.push_back(line.keyword);
     items.insert(items.end(), line.args.begin(), line.args.end());
+    lineOf.resize(items.size(), l);
   }
   std::vector<Int16> stream;
   bool overflow = false;
@@ -243,7 +246,7 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
     }
     push(static_cast<Int16>(token), t);
     for (int p = 0; p < counts[token]; ++p) {
-      if (i + 1 >= items.size() || items[i + 1].kind == TokenKind::kString) {
+      if (i + 1 >= items.size() || items[i + 1].kind == TokenKind::kString || lineOf[i + 1] != lineOf[i]) {
         c.d.Error(t.at, std::string(kTokenNames[token]) + " needs " + std::to_string(counts[token]) +
                             (counts[token] == 1 ? " value" : " values"));
         break;

@@ -192,6 +192,8 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       {"room hall\nend\ncommand GET\n  open 200\nend\n",
        "t.qln:4:3: \"open\" is both a condition and an action: write \"if open\" or \"do open\"\n"},
       {"room hall\nend\ncommand GET\n  DO_SEND\nend\n", "t.qln:4:3: DO_SEND needs 2 values\n"},
+      // A value is never taken from the next line, where it would be a token.
+      {"room hall\nend\ncommand GET\n  DO_DESCRIBE\n  DO_END_TURN\nend\n", "t.qln:4:3: DO_DESCRIBE needs 1 value\n"},
       {"room hall\nend\nflag lit\ncommand GET\n  DO_MESSAGE hall\n  IF_FLAG_SET carried\n  DO_GOTO lit\nend\n",
        "t.qln:5:14: \"hall\" is a room; DO_MESSAGE takes a message there\n"
        "t.qln:6:15: \"carried\" is a place; IF_FLAG_SET takes a flag there\n"
