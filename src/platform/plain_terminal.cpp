@@ -120,6 +120,7 @@ std::optional<unsigned char> PlainTerminal::ReadKey() {
     }
     if (*byte == '\r' || *byte == '\n') {
       skip_line_feed_ = *byte == '\r';
+      decoder_.Finish(decoded_);  // a character cut off belongs to this line
       decoded_.push_back(13);
       break;
     }
