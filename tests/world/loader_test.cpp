@@ -68,6 +68,18 @@ TEST(Loader, DamagedGamesStopBeforePlayWithOneLineNamingTheFile) {
   }
 }
 
+TEST(Loader, ARecordFileIsReadNoFurtherThanTheGameNeeds) {
+  // A record file without end: only the records the header counts are read.
+  if (!std::filesystem::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero here";
+  GameSession session(SmallGame());
+  std::filesystem::remove(session.directory() / "TEST.DA3");
+  std::filesystem::create_symlink("/dev/zero", session.directory() / "TEST.DA3");
+  const RunResult run = session.Play("LOOK\n");
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.output.find("What Now? LOOK"), std::string::npos) << run.output;
+}
+
 TEST(Loader, AMissingDescriptionFileMeansTheGameIsNotThere) {
   GameSession session(SmallGame());
   std::filesystem::remove(session.directory() / "TEST.D$$");
