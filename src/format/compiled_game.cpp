@@ -88,10 +88,13 @@ std::filesystem::path GameFilePath(const std::filesystem::path& directory, const
 std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t limit) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FormatError(FileLabel(path), "cannot be opened");
-  std::string bytes(limit, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(limit));
+  std::string bytes;
+  std::array<char, 65536> chunk;
+  while (bytes.size() < limit && in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), limit - bytes.size())));
+    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) throw FormatError(FileLabel(path), "cannot be read");
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
 
