@@ -61,6 +61,9 @@ TEST(StartUp, AMissingGameOrDirectoryStopsWithItsMessage) {
   run = RunPlayer({"--plain", "--no-delay", "nowhere/at/all/GAME"}, "", dir.path());
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output, "Cannot find directory: nowhere/at/all\n");
+  // The directory is shown as it was typed, whatever its characters.
+  run = RunPlayer({"--plain", "--no-delay", "caf\u00e9/GAME"}, "", dir.path());
+  EXPECT_EQ(run.output, "Cannot find directory: caf\u00e9\n");
 }
 
 TEST(StartUp, TheGameIsFoundThroughItsDirectoryWhateverTheCaseOfItsFiles) {
