@@ -38,7 +38,8 @@ void PlainTerminal::TakeTerminal() {
   took_terminal_ = true;
   g_restore_fd = input_fd_;
   g_restore_modes = saved_modes_;
-  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(s, GiveBackAndDie);
+  // A broken pipe on standard output ends the program too.
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(s, GiveBackAndDie);
 }
 
 void PlainTerminal::GiveTerminalBack() {
