@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds YOL and plays the bundled example game.
+# Builds YOL and its game compiler, compiles MIRETON and plays it.
+# Options for the player (such as --plain) may be given: ./play.sh --plain
 set -euo pipefail
 cd "$(dirname "$0")"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_TESTS=OFF >/dev/null
-cmake --build build
-./build/example_game build/games >/dev/null
-exec ./build/yol "$@" build/games/EXAMPLE
+if [ ! -f build/CMakeCache.txt ]; then
+  # A first build needs no test framework; a build directory set up for
+  # the tests keeps its settings.
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_TESTS=OFF >/dev/null
+fi
+cmake --build build >/dev/null
+./build/qlnmake games/mireton/MIRETON.qln -o build/games/mireton
+exec ./build/yol "$@" build/games/mireton/MIRETON

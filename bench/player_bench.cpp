@@ -44,7 +44,7 @@ void BM_PlaySentences(benchmark::State& state) {
   std::int64_t sentences = 0;
   for (auto _ : state) {
     const Int16 before = play.game().world.turnCount;
-    play.PlayLine(lines[k++ % lines.size()]);
+    play.PlayLine(lines[k++ % lines.size()], "RED\r");  // answers a "Which" question
     sentences += static_cast<std::uint16_t>(play.game().world.turnCount - before);  // parsed sentences
     if (play.over()) state.SkipWithError("the game ended");
   }

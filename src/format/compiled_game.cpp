@@ -5,6 +5,12 @@
 #include <cctype>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "format/format_error.h"
 
 namespace yol {
@@ -61,6 +67,12 @@ void CheckRange(const DescriptionRange& r, int records, const std::string& file,
 }
 
 }  // namespace
+
+Int16 PlacedNounCount(const CompiledGame& game, int place) {
+  int n = 0;
+  for (const auto& noun : game.nouns) n += noun.location == place;
+  return static_cast<Int16>(n);
+}
 
 std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& directory,
                                                           const std::string& name) {
@@ -120,24 +132,47 @@ std::vector<CommandRecord> ReadCommandFile(const std::filesystem::path& path, in
 }
 
 DescriptionFile::DescriptionFile(const std::filesystem::path& path) : path_(path) {
-  file_.open(path, std::ios::binary);
-  if (!file_) throw FormatError(FileLabel(path), "cannot be opened");
-  file_.seekg(0, std::ios::end);
-  const auto size = static_cast<long long>(file_.tellg());
-  if (size < 0) throw FormatError(FileLabel(path), "cannot be read");
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) throw FormatError(FileLabel(path), "cannot be opened");
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) {
+    ::close(fd_);
+    throw FormatError(FileLabel(path), "cannot be read");
+  }
+  const long long size = info.st_size;
   record_count_ = static_cast<int>(std::min<long long>(size / static_cast<long long>(kDescriptionRecordSize), 1 << 30));
+}
+
+DescriptionFile::~DescriptionFile() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 LineText DescriptionFile::Read(int record) {
   if (record < 0 || record >= record_count_) {
     throw FormatError(FileLabel(path_), "record " + std::to_string(record) + " lies past the end of the file");
   }
-  std::array<std::uint8_t, kDescriptionRecordSize> bytes{};
-  file_.clear();
-  file_.seekg(static_cast<std::streamoff>(record) * static_cast<std::streamoff>(kDescriptionRecordSize));
-  file_.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
-  if (!file_) throw FormatError(FileLabel(path_), "record " + std::to_string(record) + " cannot be read");
-  return DecodeDescriptionLine(bytes);
+  // Only the next line of the text being read comes from the block; every
+  // text starts with a fresh read, so the file is read as it is now.
+  if (record != last_read_ + 1 || record < block_first_ || record >= block_first_ + block_count_) {
+    const int count = std::min(kBlockRecords, record_count_ - record);
+    block_.resize(static_cast<std::size_t>(count) * kDescriptionRecordSize);
+    std::size_t have = 0;
+    const auto offset = static_cast<off_t>(record) * static_cast<off_t>(kDescriptionRecordSize);
+    while (have < block_.size()) {
+      const ssize_t n = ::pread(fd_, block_.data() + have, block_.size() - have, offset + static_cast<off_t>(have));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      have += static_cast<std::size_t>(n);
+    }
+    block_first_ = record;
+    block_count_ = static_cast<int>(have / kDescriptionRecordSize);
+    last_read_ = -2;
+    if (block_count_ == 0) throw FormatError(FileLabel(path_), "record " + std::to_string(record) + " cannot be read");
+  }
+  last_read_ = record;
+  const std::size_t at = static_cast<std::size_t>(record - block_first_) * kDescriptionRecordSize;
+  return DecodeDescriptionLine(std::span<const std::uint8_t, kDescriptionRecordSize>(block_.data() + at,
+                                                                                    kDescriptionRecordSize));
 }
 
 std::vector<LineText> ReadDescriptionLines(const std::filesystem::path& path) {

@@ -25,6 +25,10 @@ struct CompiledGame {
   bool operator==(const CompiledGame&) const = default;
 };
 
+// The number of nouns whose Location is the place: the ItemCount a compiled
+// game starts with. Creatures are not among the things counted at a place.
+Int16 PlacedNounCount(const CompiledGame& game, int place);
+
 // The file name of a game file: the base name and the extension ("DA1",
 // "D$$", ...). Game files are found whatever the case of their names on disk;
 // when none exists the upper-case name is given.
@@ -47,20 +51,30 @@ std::vector<NounRecord> ReadNounFile(const std::filesystem::path& path, int coun
 std::vector<CreatureRecord> ReadCreatureFile(const std::filesystem::path& path, int count);
 std::vector<CommandRecord> ReadCommandFile(const std::filesystem::path& path, int count);
 
-// The description file, open for reading records by number.
+// The description file, open for reading records by number. A text's lines
+// follow each other in the file, so they are read a block at a time: one
+// read of the file for the lines of a text.
 class DescriptionFile {
  public:
   // Throws FormatError when the file cannot be opened.
   explicit DescriptionFile(const std::filesystem::path& path);
+  ~DescriptionFile();
+  DescriptionFile(const DescriptionFile&) = delete;
+  DescriptionFile& operator=(const DescriptionFile&) = delete;
   int RecordCount() const { return record_count_; }
   // Record n (from 0). Throws FormatError when it cannot be positioned or read.
   LineText Read(int record);
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  static constexpr int kBlockRecords = 32;
   std::filesystem::path path_;
-  std::ifstream file_;
+  int fd_ = -1;
   int record_count_ = 0;
+  int block_first_ = 0;  // the records held in block_
+  int block_count_ = 0;
+  int last_read_ = -2;  // the record read last
+  std::vector<std::uint8_t> block_;
 };
 
 std::vector<LineText> ReadDescriptionLines(const std::filesystem::path& path);

@@ -63,10 +63,6 @@ bool RowFits(const SynonymRow& row, std::string_view w1, std::string_view w2) {
   return OneOf(row.first, w1) && (row.second[0].empty() || OneOf(row.second, w2));
 }
 
-// The word stands between blanks in a blank-separated list of words.
-bool InWordList(std::string_view list, std::string_view word) {
-  return list.find(" " + std::string(word) + " ") != std::string_view::npos;
-}
 
 }  // namespace
 
@@ -92,14 +88,14 @@ bool NormaliseVerb(Game& game, WordList& words) {
   const WordText w = w1;
   if (!w.empty()) {
     for (int v = 1; v <= kLastVerb; ++v) {
-      if (InWordList(p.verbSynonyms[v], w)) {
+      if (ContainsBlankedWord(p.verbSynonyms[v], w)) {
         p.typedVerb = w;
         w1 = p.verbVocabulary[v];
       }
     }
     if (p.playStarted && IsRoom(game, game.world.currentRoom)) {
       const RoomRecord& room = RoomAt(game, game.world.currentRoom);
-      if (InWordList(room.keyWords, w)) {
+      if (ContainsBlankedWord(room.keyWords, w)) {
         p.typedVerb = w;
         w1 = room.keyVerb;
       }

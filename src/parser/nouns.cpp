@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 14> kSpecialNouns = {
 };
 
 bool Fits(bool has_synonyms, std::string_view synonyms, std::string_view name, std::string_view word) {
-  if (has_synonyms) return synonyms.find(" " + std::string(word) + " ") != std::string_view::npos;
+  if (has_synonyms) return ContainsBlankedWord(synonyms, word);
   return name == word;
 }
 
@@ -40,12 +40,15 @@ const WordText& NameOf(const Game& game, int thing) {
 }  // namespace
 
 bool WordFits(const Game& game, int thing, std::string_view word) {
-  if (IsNoun(game, thing)) {
-    const NounRecord& n = NounAt(game, thing);
+  // Every word of every sentence is tried against every thing: the records
+  // are read straight from the tables once the number is known to be one.
+  const World& w = game.world;
+  if (thing >= kFirstNoun && thing <= w.lastNoun) {
+    const NounRecord& n = w.nouns[static_cast<std::size_t>(thing - kFirstNoun)];
     return Fits(n.hasSynonyms, n.synonyms, n.name, word);
   }
-  if (IsCreature(game, thing)) {
-    const CreatureRecord& c = CreatureAt(game, thing);
+  if (thing >= kFirstCreature && thing <= w.lastCreature) {
+    const CreatureRecord& c = w.creatures[static_cast<std::size_t>(thing - kFirstCreature)];
     return Fits(c.hasSynonyms, c.synonyms, c.name, word);
   }
   return false;
@@ -55,6 +58,7 @@ ObjectNumber ResolveNoun(Game& game, std::string_view raw_word) {
   ParserState& p = game.parser;
   const LineText word = TrimUpper(raw_word);
   p.ambiguous = false;
+  if (word.empty()) return 0;  // an empty word names nothing
   const ParsedCommand& command = p.command;
   if (word == command.noun.view() && command.nounNum != 0) return command.nounNum;
   if (word == command.object.view() && command.objectNum != 0) return command.objectNum;

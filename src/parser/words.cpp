@@ -84,4 +84,12 @@ LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::s
   return LineText(out);
 }
 
+bool ContainsBlankedWord(std::string_view text, std::string_view word) {
+  if (word.empty()) return text.find("  ") != std::string_view::npos;
+  for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    if (at > 0 && text[at - 1] == ' ' && at + word.size() < text.size() && text[at + word.size()] == ' ') return true;
+  }
+  return false;
+}
+
 }  // namespace yol

@@ -41,4 +41,9 @@ bool FileExists(const std::filesystem::path& name);
 LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::string_view text,
                     bool lower_new = false);
 
+// Whether the text holds the word with a blank on each side (" WORD "), as
+// the synonym and key-word lists hold their words. For an empty word that is
+// two blanks in a row.
+bool ContainsBlankedWord(std::string_view text, std::string_view word);
+
 }  // namespace yol

@@ -32,16 +32,24 @@ Int16 CarriedSum(const Game& game, Field field) {
 }  // namespace
 
 ObjectNumber LocationOf(const Game& game, int thing) {
-  if (IsNoun(game, thing)) return NounAt(game, thing).location;
-  if (IsCreature(game, thing)) return CreatureAt(game, thing).location;
+  // Asked for every thing on every turn: read straight from the tables once
+  // the number is known to name a record.
+  const World& w = game.world;
+  if (thing >= kFirstNoun && thing <= w.lastNoun) return w.nouns[static_cast<std::size_t>(thing - kFirstNoun)].location;
+  if (thing >= kFirstCreature && thing <= w.lastCreature) {
+    return w.creatures[static_cast<std::size_t>(thing - kFirstCreature)].location;
+  }
   return kNowhere;
 }
 
 ObjectNumber ResolvedLocation(const Game& game, int thing) {
   if (thing == 0) return 0;
+  const World& w = game.world;
   ObjectNumber place = LocationOf(game, thing);
-  for (int steps = 0; steps < kMaxChain && IsNoun(game, place) && NounAt(game, place).open; ++steps) {
-    place = LocationOf(game, place);
+  for (int steps = 0; steps < kMaxChain && place >= kFirstNoun && place <= w.lastNoun; ++steps) {
+    const NounRecord& holder = w.nouns[static_cast<std::size_t>(place - kFirstNoun)];
+    if (!holder.open) break;
+    place = holder.location;
   }
   return place;
 }

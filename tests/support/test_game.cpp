@@ -116,13 +116,8 @@ void TestGame::SetMessage(int number, const std::vector<std::string>& lines) {
 CompiledGame TestGame::Compiled() const {
   CompiledGame game = game_;
   GameHeader& h = game.header;
-  // Count the nouns placed at each place, as a compiler would; creatures
-  // are not among the things counted.
-  const auto count_at = [&](int place) {
-    int n = 0;
-    for (const auto& noun : game.nouns) n += noun.location == place;
-    return static_cast<Int16>(n);
-  };
+  // Count the nouns placed at each place, as a compiler would.
+  const auto count_at = [&](int place) { return PlacedNounCount(game, place); };
   for (std::size_t r = 0; r < game.rooms.size(); ++r) game.rooms[r].itemCount = count_at(static_cast<int>(r) + 2);
   for (std::size_t n = 0; n < game.nouns.size(); ++n) game.nouns[n].itemCount = count_at(static_cast<int>(n) + 200);
   for (std::size_t c = 0; c < game.creatures.size(); ++c) {

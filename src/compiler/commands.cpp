@@ -1,0 +1,299 @@
+// Metacommands: each command block becomes one record (and one redirection
+// target record after it for every "redirect"), filed under its verb or
+// creature in the per-verb index.
+#include <algorithm>
+
+#include "compiler/compilation.h"
+#include "compiler/parameter_kinds.h"
+#include "format/tokens.h"
+#include "parser/vocabulary.h"
+
+namespace yol::compiler {
+namespace {
+
+constexpr int kAnyoneEntry = 106;
+constexpr int kEveryoneEntry = 107;
+
+struct PendingCommand {
+  int entry = 0;
+  CommandRecord record;
+  std::vector<CommandRecord> targets;
+  SourcePosition at;
+};
+
+// The index entry a word names: a number, anyone, everyone, a verb, a creature.
+int EntryOf(Compilation& c, const Token& t) {
+  if (t.kind == TokenKind::kNumber) {
+    if (t.number < 0 || t.number >= kIndexEntries) c.d.Error(t.at, "index entries run from 0 to 399");
+    return std::clamp<int>(t.number, 0, kIndexEntries - 1);
+  }
+  if (t.Is("anyone")) return kAnyoneEntry;
+  if (t.Is("everyone")) return kEveryoneEntry;
+  if (t.Is("any")) return 0;
+  if (const int verb = VerbOf(c, t); verb >= 0) return verb;
+  if (const Symbol* s = c.Find(t.text); s != nullptr && s->kind == SymbolKind::kCreature) return s->number;
+  c.d.Error(t.at, "\"" + t.text + "\" is no verb, creature, anyone, everyone or entry number");
+  return 0;
+}
+
+std::string CheckedWord(Compilation& c, const Token& t, std::string word) {
+  if (word.size() > 22) c.d.Error(t.at, "a word of a metacommand holds 22 characters");
+  return word;
+}
+
+// The verb word of a record: ANY, a vocabulary verb, one of the game's verbs,
+// or a quoted word as written.
+std::string VerbWord(Compilation& c, const Token& t, bool redirection) {
+  if (t.kind == TokenKind::kString) return CheckedWord(c, t, t.text);
+  if (t.Is("any")) return "ANY";
+  if (redirection && (t.Is("verb") || t.Is("noun") || t.Is("object") || t.Is("name"))) return UpperAscii(t.text);
+  if (const int verb = VerbOf(c, t); verb >= 0) return StandardVerbName(verb);
+  c.d.Error(t.at, "\"" + t.text + "\" is not a verb of the vocabulary or of the game (quote a word to take it as written)");
+  return UpperAscii(t.text);
+}
+
+// A noun or object word: ANY, the word of a noun or creature named, or the
+// word itself in upper case.
+std::string ThingWord(Compilation& c, const Token& t, bool redirection) {
+  if (t.kind == TokenKind::kString) return CheckedWord(c, t, t.text);
+  if (t.Is("any")) return "ANY";
+  if (redirection && (t.Is("verb") || t.Is("noun") || t.Is("object") || t.Is("name"))) return UpperAscii(t.text);
+  if (t.kind == TokenKind::kWord) {
+    if (const Symbol* s = c.Find(t.text)) {
+      if (s->kind == SymbolKind::kNoun) return c.game().nouns[s->number - kFirstNoun].name.str();
+      if (s->kind == SymbolKind::kCreature) return c.game().creatures[s->number - kFirstCreature].name.str();
+    }
+  }
+  return CheckedWord(c, t, UpperAscii(t.text));
+}
+
+bool IsWordLike(const Token& t) { return t.kind == TokenKind::kWord || t.kind == TokenKind::kString; }
+
+int ResolveTokenName(Compilation& c, const Token& t, char prefix) {
+  const std::string upper = UpperAscii(t.text);
+  const auto with = [&](const char* p) {
+    return upper.rfind(p, 0) == 0 ? TokenNumber(upper) : TokenNumber(std::string(p) + upper);
+  };
+  int token = -1;
+  if (prefix == 'I') {
+    token = with("IF_");
+  } else if (prefix == 'D') {
+    token = with("DO_");
+  } else {
+    token = TokenNumber(upper);
+    if (token < 0) {
+      const int condition = TokenNumber("IF_" + upper);
+      const int action = TokenNumber("DO_" + upper);
+      if (condition >= 0 && action >= 0) {
+        c.d.Error(t.at, "\"" + t.text + "\" is both a condition and an action: write \"if " + t.text + "\" or \"do " +
+                            t.text + "\"");
+        return -1;
+      }
+      token = std::max(condition, action);
+    }
+  }
+  if (token < 0) c.d.Error(t.at, "unknown token \"" + t.text + "\"");
+  return token;
+}
+
+// A name given to a token must be of the kind the token reads there; plain
+// numbers are taken as they are.
+void CheckParameterKind(Compilation& c, const Token& value, ParameterKind wanted, int token) {
+  if (value.kind != TokenKind::kWord || wanted == ParameterKind::kNumber) return;
+  const std::string key = LowerAscii(value.text);
+  const Symbol* symbol = c.Find(key);
+  const bool place = key == "carried" || key == "worn" || key == "nowhere";
+  if (symbol == nullptr && !place) return;  // reported as unknown
+  bool fits = false;
+  switch (wanted) {
+    case ParameterKind::kThing:
+      fits = place || symbol->kind == SymbolKind::kRoom || symbol->kind == SymbolKind::kNoun ||
+             symbol->kind == SymbolKind::kCreature;
+      break;
+    case ParameterKind::kMessage: fits = symbol && symbol->kind == SymbolKind::kMessage; break;
+    case ParameterKind::kQuestion: fits = symbol && symbol->kind == SymbolKind::kQuestion; break;
+    case ParameterKind::kFlag: fits = symbol && symbol->kind == SymbolKind::kFlag; break;
+    case ParameterKind::kCounter: fits = symbol && symbol->kind == SymbolKind::kCounter; break;
+    case ParameterKind::kVariable: fits = symbol && symbol->kind == SymbolKind::kVariable; break;
+    case ParameterKind::kNumber: fits = true; break;
+  }
+  if (fits) return;
+  static constexpr const char* kWanted[] = {"a number", "a room, noun or creature", "a message", "a question",
+                                            "a flag", "a counter", "a variable"};
+  c.d.Error(value.at, "\"" + value.text + "\" is " + (place ? "a place" : "a " + KindName(symbol->kind)) + "; " +
+                          std::string(kTokenNames[token]) + " takes " + kWanted[static_cast<int>(wanted)] + " there");
+}
+
+PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<std::uint8_t, kTokenCount>& counts) {
+  const ParameterKinds& kinds = TokenParameterKinds();
+  PendingCommand pending;
+  pending.at = s.at;
+  CommandRecord& r = pending.record;
+  r.verb = "ANY";
+  r.noun = "ANY";
+  r.object = "ANY";
+  std::size_t k = 0;
+  int words = 0;
+  std::optional<int> entry;
+  for (; k < s.args.size(); ++k) {
+    const Token& t = s.args[k];
+    if (t.Is("under") || t.Is("code")) {
+      if (k + 1 >= s.args.size()) {
+        c.d.Error(t.at, "\"" + t.text + "\" needs a value");
+        break;
+      }
+      if (t.Is("under")) {
+        entry = EntryOf(c, s.args[k + 1]);
+      } else if (s.args[k + 1].kind == TokenKind::kNumber) {
+        r.verbCode = s.args[k + 1].number;
+      } else {
+        c.d.Error(s.args[k + 1].at, "\"code\" needs a number");
+      }
+      ++k;
+      continue;
+    }
+    if (!IsWordLike(t) || words == 3) {
+      c.d.Error(t.at, "a command names a verb, a noun and an object, then \"under\" or \"code\"");
+      continue;
+    }
+    if (words == 0) r.verb = VerbWord(c, t, false);
+    if (words == 1) r.noun = ThingWord(c, t, false);
+    if (words == 2) r.object = ThingWord(c, t, false);
+    ++words;
+  }
+  if (words == 0) c.d.Error(s.keyword.at, "a command needs at least its verb");
+  const int verb = StandardVerbNumber(r.verb.view());
+  pending.entry = entry.value_or(verb >= 0 ? verb : 0);
+
+  std::vector<Token> items;
+  for (const auto& line : s.body) {
+    if (line.hasText) c.d.Error(line.at, "a command holds no texts; give messages their own statement");
+    items.push_back(line.keyword);
+    items.insert(items.end(), line.args.begin(), line.args.end());
+  }
+  std::vector<Int16> stream;
+  bool overflow = false;
+  const auto push = [&](Int16 word, const Token& at) {
+    if (stream.size() == kTokenWords && !overflow) {
+      overflow = true;
+      c.d.Error(at.at, "the command's tokens need more than the 30 words a metacommand holds");
+    }
+    stream.push_back(word);
+  };
+  char prefix = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Token& t = items[i];
+    if (t.kind != TokenKind::kWord) {
+      c.d.Error(t.at, "expected a condition or an action, found \"" + t.text + "\"");
+      continue;
+    }
+    if (t.Is("if") || t.Is("do")) {
+      prefix = t.Is("if") ? 'I' : 'D';
+      continue;
+    }
+    if (t.Is("not") || t.Is("or")) {
+      push(t.Is("not") ? kTokenNot : kTokenOr, t);
+      if (t.Is("or")) prefix = 0;
+      continue;
+    }
+    if (t.Is("raw")) {
+      while (i + 1 < items.size() && items[i + 1].kind == TokenKind::kNumber) {
+        ++i;
+        push(items[i].number, items[i]);
+      }
+      prefix = 0;
+      continue;
+    }
+    if (t.Is("redirect")) {
+      push(127, t);
+      CommandRecord target;
+      std::array<std::string, 3> target_words = {"ANY", "ANY", "ANY"};
+      int given = 0;
+      for (; given < 3 && i + 1 < items.size() && IsWordLike(items[i + 1]); ++given) {
+        const Token& w = items[++i];
+        target_words[given] = given == 0 ? VerbWord(c, w, true) : ThingWord(c, w, true);
+      }
+      if (given < 3) c.d.Error(t.at, "\"redirect\" names the new verb, noun and object");
+      target.verb = target_words[0];
+      target.noun = target_words[1];
+      target.object = target_words[2];
+      int to = StandardVerbNumber(target.verb.view());
+      if (i + 1 < items.size() && items[i + 1].Is("under")) {
+        if (i + 2 < items.size()) {
+          to = EntryOf(c, items[i + 2]);
+          i += 2;
+        } else {
+          c.d.Error(items[i + 1].at, "\"under\" needs an entry");
+          ++i;
+        }
+      } else if (to < 0) {
+        c.d.Error(t.at, "say with \"under\" whose commands the redirection runs");
+        to = 0;
+      }
+      target.verbCode = static_cast<Int16>(2000 + to);
+      pending.targets.push_back(target);
+      prefix = 0;
+      continue;
+    }
+    const int token = ResolveTokenName(c, t, prefix);
+    prefix = 0;
+    if (token < 0) {
+      while (i + 1 < items.size() && items[i + 1].kind == TokenKind::kNumber) ++i;  // its values
+      continue;
+    }
+    push(static_cast<Int16>(token), t);
+    for (int p = 0; p < counts[token]; ++p) {
+      if (i + 1 >= items.size() || items[i + 1].kind == TokenKind::kString) {
+        c.d.Error(t.at, std::string(kTokenNames[token]) + " needs " + std::to_string(counts[token]) +
+                            (counts[token] == 1 ? " value" : " values"));
+        break;
+      }
+      const Token& value = items[++i];
+      CheckParameterKind(c, value, kinds[token][p], token);
+      push(c.Value(value), value);
+    }
+  }
+  for (std::size_t w = 0; w < stream.size() && w < r.tokens.size(); ++w) r.tokens[w] = stream[w];
+  return pending;
+}
+
+}  // namespace
+
+void BuildCommands(Compilation& c, const std::vector<Statement>& statements) {
+  const auto counts = BuildTokenParameterCounts();
+  std::vector<PendingCommand> pending;
+  GameHeader& h = c.header();
+  h.commandStart.fill(0);
+  h.commandEnd.fill(-1);
+  for (const auto& s : statements) {
+    if (s.keyword.Is("command")) pending.push_back(ReadCommand(c, s, counts));
+    if (s.keyword.Is("index")) {
+      if (!c.NeedArgs(s, 3)) continue;
+      c.NoMoreArgs(s, 3);
+      const int entry = EntryOf(c, s.args[0]);
+      h.commandStart[entry] = c.Value(s.args[1]);
+      h.commandEnd[entry] = c.Value(s.args[2]);
+    }
+  }
+  if (!c.overrides.rawIndex) {
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const PendingCommand& a, const PendingCommand& b) { return a.entry < b.entry; });
+  }
+  auto& records = c.game().commands;
+  bool reported = false;
+  for (const auto& p : pending) {
+    if (records.size() + 1 + p.targets.size() > static_cast<std::size_t>(kMaxCommands) && !reported) {
+      reported = true;
+      c.d.Error(p.at, "too many metacommands: a game holds 400 records, redirection targets included");
+    }
+    const int number = static_cast<int>(records.size()) + 1;
+    records.push_back(p.record);
+    records.insert(records.end(), p.targets.begin(), p.targets.end());
+    if (c.overrides.rawIndex) continue;
+    if (h.commandEnd[p.entry] < 0) h.commandStart[p.entry] = static_cast<Int16>(number);
+    h.commandEnd[p.entry] = static_cast<Int16>(records.size());
+  }
+  if (records.size() > static_cast<std::size_t>(kMaxCommands)) records.resize(kMaxCommands);
+}
+
+}  // namespace yol::compiler

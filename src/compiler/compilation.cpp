@@ -1,0 +1,251 @@
+#include "compiler/compilation.h"
+
+#include "compiler/text_layout.h"
+#include "parser/vocabulary.h"
+
+namespace yol::compiler {
+namespace {
+
+struct KindLimits {
+  SymbolKind kind;
+  int first, last, autoFirst;
+  const char* name;
+  const char* plural;
+};
+
+constexpr KindLimits kLimits[] = {
+    {SymbolKind::kRoom, 2, 199, 2, "room", "room numbers run from 2 to 199"},
+    {SymbolKind::kNoun, 200, 299, 200, "noun", "noun numbers run from 200 to 299"},
+    {SymbolKind::kCreature, 300, 399, 300, "creature", "creature numbers run from 300 to 399"},
+    {SymbolKind::kMessage, 1, 250, 1, "message", "a game holds messages 1 to 250"},
+    {SymbolKind::kQuestion, 1, 25, 1, "question", "a game holds questions 1 to 25"},
+    {SymbolKind::kFlag, 0, 255, 1, "flag", "flags run from 0 to 255"},
+    {SymbolKind::kCounter, 0, 25, 0, "counter", "counters run from 0 to 25"},
+    {SymbolKind::kVariable, 0, 25, 0, "variable", "variables run from 0 to 25"},
+    {SymbolKind::kVerb, 1, 50, 1, "verb", "a game has 50 verbs of its own"},
+};
+
+const KindLimits& LimitsOf(SymbolKind kind) {
+  for (const auto& l : kLimits) {
+    if (l.kind == kind) return l;
+  }
+  return kLimits[0];
+}
+
+constexpr const char* kReserved[] = {"any", "carried", "worn", "nowhere", "yes", "no", "anyone", "everyone", "range"};
+
+}  // namespace
+
+std::string KindName(SymbolKind kind) { return LimitsOf(kind).name; }
+
+int StandardVerbNumber(std::string_view upper_word) {
+  for (int v = 0; v <= kLastVerb; ++v) {
+    if (StandardVerbName(v) == upper_word) return v;
+  }
+  return -1;
+}
+
+// The statement without its name and "= N": what is left are its values.
+Statement ValuesAfterName(const Statement& s) {
+  Statement rest = s;
+  std::size_t skip = s.args.empty() ? 0 : 1;
+  if (s.args.size() >= 3 && s.args[1].kind == TokenKind::kEquals) skip = 3;
+  rest.args.erase(rest.args.begin(), rest.args.begin() + static_cast<long>(std::min(skip, rest.args.size())));
+  return rest;
+}
+
+// The number the statement's name was given, 0 when the name was refused
+// (it may then name something of another kind, declared before).
+int NumberOf(const Compilation& c, const Statement& s, SymbolKind kind) {
+  if (s.args.empty() || s.args[0].kind != TokenKind::kWord) return 0;
+  const Symbol* symbol = c.Find(s.args[0].text);
+  return symbol == nullptr || symbol->kind != kind || symbol->at.line != s.args[0].at.line ? 0 : symbol->number;
+}
+
+int DummyVerbNumber(int k) { return k <= 25 ? 56 + 2 * (k - 1) : 57 + 2 * (k - 26); }
+
+int VerbOf(const Compilation& c, const Token& word) {
+  if (word.kind != TokenKind::kWord) return -1;
+  if (const Symbol* symbol = c.Find(word.text); symbol != nullptr && symbol->kind == SymbolKind::kVerb) {
+    return DummyVerbNumber(symbol->number);
+  }
+  return StandardVerbNumber(UpperAscii(word.text));
+}
+
+std::optional<int> NumberClause(Compilation& c, const Statement& s, std::size_t index) {
+  if (s.args.size() <= index + 1 || s.args[index + 1].kind != TokenKind::kEquals) return std::nullopt;
+  if (s.args.size() <= index + 2 || s.args[index + 2].kind != TokenKind::kNumber) {
+    c.d.Error(s.args[index + 1].at, "\"=\" is followed by the number to give");
+    return std::nullopt;
+  }
+  return s.args[index + 2].number;
+}
+
+int Compilation::HighestOf(SymbolKind kind) const {
+  int highest = -1;
+  for (const auto& [name, symbol] : symbols) {
+    if (symbol.kind == kind && symbol.number > highest) highest = symbol.number;
+  }
+  return highest;
+}
+
+std::optional<int> Compilation::Declare(const Token& name, SymbolKind kind, std::optional<int> number) {
+  const KindLimits& limits = LimitsOf(kind);
+  if (name.kind != TokenKind::kWord) {
+    d.Error(name.at, std::string("a ") + limits.name + " needs a name, a word that is not a number");
+    return std::nullopt;
+  }
+  const std::string key = LowerAscii(name.text);
+  for (const char* reserved : kReserved) {
+    if (key == reserved) {
+      d.Error(name.at, "\"" + key + "\" is a word of the language and cannot name a " + limits.name);
+      return std::nullopt;
+    }
+  }
+  if (const Symbol* old = Find(key)) {
+    d.Error(name.at, "the name \"" + key + "\" already names the " + KindName(old->kind) + " of line " +
+                         std::to_string(old->at.line));
+    return std::nullopt;
+  }
+  int n = 0;
+  if (number) {
+    n = *number;
+    if (n < limits.first || n > limits.last) {
+      d.Error(name.at, std::string("the ") + limits.name + " number " + std::to_string(n) + " is out of range: " +
+                           limits.plural);
+      return std::nullopt;
+    }
+    for (const auto& [other, symbol] : symbols) {
+      if (symbol.kind == kind && symbol.number == n) {
+        d.Error(name.at, std::string("the ") + limits.name + " number " + std::to_string(n) + " is already given to \"" +
+                             other + "\"");
+        return std::nullopt;
+      }
+    }
+  } else {
+    const int highest = HighestOf(kind);
+    n = highest < limits.autoFirst ? limits.autoFirst : highest + 1;
+    if (n > limits.last) {
+      d.Error(name.at, std::string("too many: \"") + key + "\" would be " + limits.name + " " + std::to_string(n) +
+                           ", but " + limits.plural);
+      return std::nullopt;
+    }
+  }
+  symbols[key] = Symbol{kind, n, name.at};
+  return n;
+}
+
+const Symbol* Compilation::Find(std::string_view name) const {
+  const auto it = symbols.find(LowerAscii(name));
+  return it == symbols.end() ? nullptr : &it->second;
+}
+
+bool Compilation::NeedArgs(const Statement& s, std::size_t count) {
+  if (s.args.size() >= count) return true;
+  d.Error(s.keyword.at, "\"" + LowerAscii(s.keyword.text) + "\" needs " + std::to_string(count) +
+                            (count == 1 ? " value" : " values"));
+  return false;
+}
+
+void Compilation::NoMoreArgs(const Statement& s, std::size_t count) {
+  if (s.args.size() > count) d.Error(s.args[count].at, "unexpected \"" + s.args[count].text + "\"");
+}
+
+Int16 Compilation::Value(const Token& token) {
+  if (token.kind == TokenKind::kNumber) return token.number;
+  if (token.kind == TokenKind::kWord) {
+    const std::string key = LowerAscii(token.text);
+    if (key == "carried") return 1;
+    if (key == "worn") return 1000;
+    if (key == "nowhere") return 0;
+    if (const Symbol* symbol = Find(key)) return static_cast<Int16>(symbol->number);
+    d.Error(token.at, "unknown name \"" + token.text + "\"");
+    return 0;
+  }
+  d.Error(token.at, "expected a number or a name, found \"" + token.text + "\"");
+  return 0;
+}
+
+Int16 Compilation::ValueArg(const Statement& s, std::size_t index) {
+  if (!NeedArgs(s, index + 1)) return 0;
+  NoMoreArgs(s, index + 1);
+  return Value(s.args[index]);
+}
+
+bool Compilation::FlagArg(const Statement& s) {
+  if (s.args.empty()) return true;
+  NoMoreArgs(s, 1);
+  if (s.args[0].Is("yes")) return true;
+  if (s.args[0].Is("no")) return false;
+  d.Error(s.args[0].at, "expected yes or no");
+  return false;
+}
+
+std::string Compilation::TextArgs(const Statement& s, std::size_t capacity, bool upper, std::size_t first) {
+  if (!NeedArgs(s, first + 1)) return "";
+  std::string text;
+  if (s.args[first].kind == TokenKind::kString) {
+    NoMoreArgs(s, first + 1);
+    text = s.args[first].text;
+  } else {
+    for (std::size_t k = first; k < s.args.size(); ++k) {
+      if (s.args[k].kind == TokenKind::kString) d.Error(s.args[k].at, "write either words or one string");
+      if (!text.empty()) text += ' ';
+      text += upper ? UpperAscii(s.args[k].text) : s.args[k].text;
+    }
+  }
+  if (text.size() > capacity) {
+    d.Error(s.args[first].at, "this text is " + std::to_string(text.size()) + " characters long; the field holds " +
+                                  std::to_string(capacity));
+  }
+  return text;
+}
+
+std::string Compilation::WordListArgs(const Statement& s, std::size_t first) {
+  if (s.args.size() > first && s.args[first].kind == TokenKind::kString) return TextArgs(s, 80, false, first);
+  std::string text = " ";
+  for (std::size_t k = first; k < s.args.size(); ++k) {
+    if (s.args[k].kind == TokenKind::kString) d.Error(s.args[k].at, "write either words or one string");
+    text += UpperAscii(s.args[k].text) + " ";
+  }
+  if (text.size() > 80) {
+    d.Error(s.keyword.at, "these words make a line of " + std::to_string(text.size()) + " characters; it holds 80");
+  }
+  return text;
+}
+
+DescriptionRange Compilation::AddLines(const std::vector<std::string>& lines) {
+  DescriptionRange range;
+  if (lines.empty()) return range;
+  auto& all = game().descriptionLines;
+  if (all.size() + lines.size() > 32767) {
+    d.Error({0, 0}, "the game's texts need more than 32767 description lines");
+    return range;
+  }
+  range.start = static_cast<Int16>(all.size());
+  range.count = static_cast<Int16>(lines.size());
+  for (const auto& line : lines) all.push_back(LineText(line));
+  return range;
+}
+
+DescriptionRange Compilation::TextValue(const Statement& s) {
+  if (s.hasText) {
+    NoMoreArgs(s, 0);
+    return AddLines(LayOutText(s.text, d));
+  }
+  if (!s.args.empty() && s.args[0].Is("range")) {
+    if (!NeedArgs(s, 3)) return {};
+    NoMoreArgs(s, 3);
+    DescriptionRange range;
+    for (int k = 1; k <= 2; ++k) {
+      if (s.args[k].kind != TokenKind::kNumber) d.Error(s.args[k].at, "a range is two numbers: start and count");
+    }
+    range.start = s.args[1].number;
+    range.count = s.args[2].number;
+    return range;
+  }
+  const std::string line = TextArgs(s, 80, false);
+  return AddLines({line});
+}
+
+}  // namespace yol::compiler

@@ -1,0 +1,106 @@
+// The working state of one compilation, shared by its passes: the symbols
+// and their numbers, the game being built, and the helpers that read the
+// values of a statement.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compiler/compiler.h"
+#include "compiler/statements.h"
+
+namespace yol::compiler {
+
+enum class SymbolKind { kRoom, kNoun, kCreature, kMessage, kQuestion, kFlag, kCounter, kVariable, kVerb };
+
+struct Symbol {
+  SymbolKind kind = SymbolKind::kRoom;
+  int number = 0;
+  SourcePosition at;
+};
+
+std::string KindName(SymbolKind kind);
+
+// Set by the source rather than computed.
+struct Overrides {
+  std::map<int, Int16> itemCounts;  // by room, noun or creature number
+  std::optional<Int16> roomCount, lastNoun, lastCreature, commandCount, carriedCount, wornCount;
+  std::optional<bool> hasCommands;
+  bool rawIndex = false;
+  bool rawLines = false;
+  bool startGiven = false, resurrectionGiven = false;
+  bool anyRoom = false;  // some room statement, declared or not
+  SourcePosition startAt{1, 1}, resurrectionAt{1, 1};
+};
+
+class Compilation {
+ public:
+  explicit Compilation(Diagnostics& diagnostics) : d(diagnostics) {}
+
+  Diagnostics& d;
+  std::map<std::string, Symbol> symbols;  // by lower-case name
+  CompileResult* result = nullptr;
+  Overrides overrides;
+  int firstRoom = 0;
+
+  CompiledGame& game() { return result->game; }
+  GameHeader& header() { return result->game.header; }
+
+  // Gives a name its number: the one given, or the next after the highest
+  // of its kind so far. Reports clashes and numbers outside the limits.
+  std::optional<int> Declare(const Token& name, SymbolKind kind, std::optional<int> number);
+  const Symbol* Find(std::string_view name) const;
+  int HighestOf(SymbolKind kind) const;
+
+  // Readers of a statement's values; each reports what is wrong at the
+  // token's position and gives a harmless value then.
+  bool NeedArgs(const Statement& s, std::size_t count);
+  void NoMoreArgs(const Statement& s, std::size_t count);
+  // A number, a name of any kind, or carried (1), worn (1000), nowhere (0).
+  Int16 Value(const Token& token);
+  Int16 ValueArg(const Statement& s, std::size_t index = 0);
+  bool FlagArg(const Statement& s);
+  // A quoted string exactly, or the words joined by blanks; cut reported.
+  std::string TextArgs(const Statement& s, std::size_t capacity, bool upper, std::size_t first = 0);
+  // Words as " A B C " (the form every synonym line has), or a string exactly.
+  std::string WordListArgs(const Statement& s, std::size_t first = 0);
+  // "{" text "}", a one-line string, or "range START COUNT".
+  DescriptionRange TextValue(const Statement& s);
+  DescriptionRange AddLines(const std::vector<std::string>& lines);
+};
+
+// The statement without its name and "= N": what is left are its values.
+Statement ValuesAfterName(const Statement& s);
+// The number the statement's name was given, 0 when the name was refused
+// (it may then name something of another kind, declared before).
+int NumberOf(const Compilation& c, const Statement& s, SymbolKind kind);
+
+// Records of numbers the game leaves unused.
+RoomRecord FillerRoom();
+NounRecord FillerNoun();
+CreatureRecord FillerCreature();
+// The fields of a room, noun or creature block into the record of its number.
+void BuildRoom(Compilation& c, const Statement& s, int number);
+void BuildNoun(Compilation& c, const Statement& s, int number);
+void BuildCreature(Compilation& c, const Statement& s, int number);
+
+// The passes, in order.
+void DeclareSymbols(Compilation& c, const std::vector<Statement>& statements);
+void BuildWorld(Compilation& c, const std::vector<Statement>& statements);
+void BuildCommands(Compilation& c, const std::vector<Statement>& statements);
+void FinishHeader(Compilation& c);
+
+// The vocabulary verb of a word (0 .. 105), -1 when none.
+int StandardVerbNumber(std::string_view upper_word);
+// The verb number of the game's own verb k (1 .. 50): DUMMY_VERBk.
+int DummyVerbNumber(int k);
+// The verb number of a word: a vocabulary verb or one of the game's own
+// verbs; -1 when it is neither.
+int VerbOf(const Compilation& c, const Token& word);
+// The number of "= N" after the name at args[index], if given; reports a
+// malformed clause.
+std::optional<int> NumberClause(Compilation& c, const Statement& s, std::size_t index);
+
+}  // namespace yol::compiler

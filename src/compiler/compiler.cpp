@@ -1,0 +1,76 @@
+#include "compiler/compiler.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "compiler/compilation.h"
+#include "format/format_error.h"
+
+namespace yol::compiler {
+
+CompileResult CompileSource(std::string_view source, const std::string& default_base_name) {
+  CompileResult result;
+  result.baseName = UpperAscii(default_base_name);
+  Compilation c(result.diagnostics);
+  c.result = &result;
+  if (source.substr(0, 3) == "\xEF\xBB\xBF") source.remove_prefix(3);  // a byte order mark
+  const auto statements = ParseStatements(source, result.diagnostics);
+  DeclareSymbols(c, statements);
+  BuildWorld(c, statements);
+  BuildCommands(c, statements);
+  FinishHeader(c);
+  return result;
+}
+
+namespace {
+
+std::string TextFile(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& line : lines) out += line + "\r\n";
+  return out;
+}
+
+}  // namespace
+
+void WriteGameFiles(const CompileResult& result, const std::filesystem::path& directory) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(directory, ec);
+  const fs::path staging = directory / (".qlnmake-" + result.baseName);
+  fs::remove_all(staging, ec);
+  if (!fs::create_directory(staging, ec)) {
+    throw FormatError(directory.string(), "cannot be written: " + ec.message());
+  }
+  try {
+    WriteCompiledGame(result.game, staging, result.baseName);
+    const auto write_text = [&](const std::optional<std::vector<std::string>>& lines, const std::string& ext) {
+      if (!lines) return;
+      const fs::path path = staging / (result.baseName + "." + ext);
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      const std::string text = TextFile(*lines);
+      out.write(text.data(), static_cast<std::streamsize>(text.size()));
+      if (!out) throw FormatError(path.filename().string(), "cannot be written");
+    };
+    write_text(result.title, "TTL");
+    write_text(result.instructions, "INS");
+  } catch (...) {
+    fs::remove_all(staging, ec);
+    throw;
+  }
+  // Files of an earlier compilation that this game no longer has would be
+  // taken for its own, so they go.
+  for (const char* ext : {"DA4", "DA5"}) {
+    const fs::path stale = directory / (result.baseName + "." + ext);
+    if (!fs::exists(staging / stale.filename())) fs::remove(stale, ec);
+  }
+  for (const auto& entry : fs::directory_iterator(staging)) {
+    fs::rename(entry.path(), directory / entry.path().filename(), ec);
+    if (ec) {
+      fs::remove_all(staging, ec);
+      throw FormatError((directory / entry.path().filename()).string(), "cannot be written");
+    }
+  }
+  fs::remove_all(staging, ec);
+}
+
+}  // namespace yol::compiler

@@ -1,0 +1,395 @@
+#include "compiler/decompiler.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "compiler/lexer.h"
+#include "compiler/compilation.h"
+#include "compiler/command_writer.h"
+#include "compiler/source_writer.h"
+#include "format/cp437.h"
+#include "format/tokens.h"
+#include "parser/vocabulary.h"
+
+namespace yol::compiler {
+namespace {
+
+constexpr const char* kExitNames[kExitCount] = {"north",     "south",     "east",      "west",
+                                                "northeast", "northwest", "southeast", "southwest",
+                                                "up",        "down",      "enter",     "exit"};
+
+struct TextSlot {
+  std::string field;
+  DescriptionRange range;
+};
+
+// One top-level piece of the source that carries texts.
+struct Block {
+  enum class Kind { kIntro, kRoom, kNoun, kCreature, kMessage } kind;
+  int number = 0;
+  std::vector<TextSlot> slots;
+  int FirstStart() const {
+    int first = 1 << 30;
+    for (const auto& s : slots) {
+      if (s.range.start != 0 || s.range.count != 0) first = std::min<int>(first, s.range.start);
+    }
+    return first;
+  }
+};
+
+class Decompiler {
+ public:
+  explicit Decompiler(const DecompileInput& input) : in_(input), g_(*input.game), h_(g_.header) {}
+
+  std::string Run() {
+    NameEverything();
+    canonicalTexts_ = TextsAreCanonical();
+    WriteGame();
+    WriteBlocks();
+    WriteCommandSource(out_, g_, names_);
+    return out_.str();
+  }
+
+ private:
+  // Names -------------------------------------------------------------------
+  void NameEverything() {
+    for (std::size_t r = 0; r < g_.rooms.size(); ++r) {
+      const int n = static_cast<int>(r) + kFirstRoom;
+      names_.things[n] = names_maker_.Make(g_.rooms[r].name == "none" ? "" : g_.rooms[r].name.view(),
+                                    "room_" + std::to_string(n));
+    }
+    for (std::size_t k = 0; k < g_.nouns.size(); ++k) {
+      const int n = static_cast<int>(k) + kFirstNoun;
+      names_.things[n] = names_maker_.Make(g_.nouns[k].name == "none" ? "" : g_.nouns[k].name.view(),
+                                    "noun_" + std::to_string(n));
+    }
+    for (std::size_t k = 0; k < g_.creatures.size(); ++k) {
+      const int n = static_cast<int>(k) + kFirstCreature;
+      names_.things[n] = names_maker_.Make(g_.creatures[k].name == "none" ? "" : g_.creatures[k].name.view(),
+                                    "creature_" + std::to_string(n));
+    }
+    for (int m = 1; m <= kMaxMessages; ++m) {
+      if (HasRange(h_.messages[m])) names_.messages[m] = names_maker_.Make(OpeningWords(h_.messages[m]), "message_" + std::to_string(m));
+    }
+    for (int q = 1; q <= kMaxQuestions; ++q) {
+      if (h_.questions[q] != "NONE" || h_.answers[q] != "NONE") {
+        names_.questions[q] = names_maker_.Make("question_" + std::to_string(q), "question");
+      }
+    }
+  }
+
+  // The first three words of a text, to name a message by.
+  std::string OpeningWords(const DescriptionRange& r) const {
+    if (!r.HasText() || r.start >= static_cast<int>(g_.descriptionLines.size())) return "";
+    std::istringstream in(g_.descriptionLines[r.start].str());
+    std::string words;
+    std::string word;
+    for (int k = 0; k < 3 && in >> word; ++k) words += (words.empty() ? "" : " ") + word;
+    return words;
+  }
+
+  static bool HasRange(const DescriptionRange& r) { return r.start != 0 || r.count != 0; }
+
+  // Texts -------------------------------------------------------------------
+  std::vector<Block> CollectBlocks() const {
+    std::vector<Block> blocks;
+    blocks.push_back({Block::Kind::kIntro, 0, {{"intro", h_.intro}}});
+    for (std::size_t r = 0; r < h_.roomTexts.size(); ++r) {
+      const auto& t = h_.roomTexts[r];
+      blocks.push_back({Block::Kind::kRoom, static_cast<int>(r) + kFirstRoom,
+                        {{"description", t.roomDescr}, {"help", t.help}, {"special", t.special}}});
+    }
+    for (std::size_t n = 0; n < h_.nounTexts.size(); ++n) {
+      const auto& t = h_.nounTexts[n];
+      blocks.push_back({Block::Kind::kNoun, static_cast<int>(n) + kFirstNoun,
+                        {{"description", t.nounDescr},
+                         {"push", t.pushDescr},
+                         {"pull", t.pullDescr},
+                         {"text", t.text},
+                         {"turn", t.turnDescr},
+                         {"play", t.playDescr}}});
+    }
+    for (std::size_t k = 0; k < h_.creatureTexts.size(); ++k) {
+      blocks.push_back(
+          {Block::Kind::kCreature, static_cast<int>(k) + kFirstCreature, {{"description", h_.creatureTexts[k]}}});
+    }
+    for (int m = 1; m <= kMaxMessages; ++m) {
+      if (HasRange(h_.messages[m])) blocks.push_back({Block::Kind::kMessage, m, {{"message", h_.messages[m]}}});
+    }
+    return blocks;
+  }
+
+  // The blocks in the order the source gives them: by their first text,
+  // a block without texts after the block before it; within a block its
+  // texts by their first record.
+  std::vector<Block> OrderedBlocks() const {
+    std::vector<Block> blocks = CollectBlocks();
+    int last = 0;
+    std::vector<std::pair<int, std::size_t>> keys;
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+      const int first = blocks[k].FirstStart();
+      if (first != 1 << 30) last = first;
+      keys.push_back({first != 1 << 30 ? first : last, k});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](auto a, auto b) { return a.first < b.first; });
+    std::vector<Block> sorted;
+    for (const auto& [key, k] : keys) {
+      sorted.push_back(blocks[k]);
+      std::stable_sort(sorted.back().slots.begin(), sorted.back().slots.end(),
+                       [](const TextSlot& a, const TextSlot& b) { return a.range.start < b.range.start; });
+    }
+    return sorted;
+  }
+
+  // The texts can be written inline when laying them out in the order of
+  // the source gives the description file back exactly.
+  bool TextsAreCanonical() const {
+    if (g_.descriptionLines.empty() || !g_.descriptionLines[0].empty()) return false;
+    int next = 1;
+    for (const auto& block : OrderedBlocks()) {
+      for (const auto& slot : block.slots) {
+        if (!HasRange(slot.range)) continue;
+        if (slot.range.start != next || slot.range.count <= 0) return false;
+        next += slot.range.count;
+      }
+    }
+    return next == static_cast<int>(g_.descriptionLines.size());
+  }
+
+  std::vector<std::string> LinesOf(const DescriptionRange& r) const {
+    std::vector<std::string> lines;
+    for (int k = r.start; k < r.start + r.count; ++k) lines.push_back(g_.descriptionLines[k].str());
+    return lines;
+  }
+
+  // "field {" ... "}" or "field range S C"; nothing for an absent text.
+  void WriteText(const std::string& indent, const std::string& head, const DescriptionRange& r) {
+    if (!HasRange(r)) return;
+    if (!canonicalTexts_) {
+      out_ << indent << head << " range " << r.start << ' ' << r.count << '\n';
+      return;
+    }
+    out_ << indent << head << " {\n";
+    for (const auto& line : TextBlockLines(LinesOf(r))) out_ << (line.empty() ? "" : indent + line) << '\n';
+    out_ << indent << "}\n";
+  }
+
+  // The header --------------------------------------------------------------
+  Int16 CountAt(int place) const { return PlacedNounCount(g_, place); }
+
+  void WriteGame() {
+    out_ << "# " << in_.baseName << ", written back from its compiled files by qlndump.\n";
+    out_ << "game " << WordOrQuoted(in_.baseName) << "\n";
+    out_ << "start " << names_.Thing(h_.startRoom) << '\n';
+    if (h_.resurrectionRoom != h_.startRoom) out_ << "resurrect " << names_.Thing(h_.resurrectionRoom) << '\n';
+    if (h_.treasureRoom != 0) out_ << "treasure " << names_.Thing(h_.treasureRoom) << '\n';
+    if (h_.maxLives != 0) out_ << "lives " << h_.maxLives << '\n';
+    if (h_.maxScore != 0) out_ << "max_score " << h_.maxScore << '\n';
+    const int rooms = static_cast<int>(g_.rooms.size()) + 1;
+    const int nouns = static_cast<int>(g_.nouns.size()) + 199;
+    const int creatures = g_.creatures.empty() ? 0 : static_cast<int>(g_.creatures.size()) + 299;
+    if (h_.roomCount != rooms) out_ << "room_count " << h_.roomCount << '\n';
+    if (h_.lastNoun != nouns) out_ << "last_noun " << h_.lastNoun << '\n';
+    if (h_.lastCreature != creatures) out_ << "last_creature " << h_.lastCreature << '\n';
+    if (h_.carriedCount != CountAt(1)) out_ << "carried_count " << h_.carriedCount << '\n';
+    if (h_.wornCount != CountAt(1000)) out_ << "worn_count " << h_.wornCount << '\n';
+    if (h_.hasCommands != !g_.commands.empty()) out_ << "has_commands " << (h_.hasCommands ? "yes" : "no") << '\n';
+    if (h_.commandCount != static_cast<int>(g_.commands.size())) out_ << "command_count " << h_.commandCount << '\n';
+    for (const auto& [title, lines] : {std::pair{"title", &in_.title}, std::pair{"instructions", &in_.instructions}}) {
+      if (!*lines) continue;
+      out_ << '\n' << title << " {\n";
+      for (const auto& line : **lines) {
+        const bool plain = std::all_of(line.begin(), line.end(), [](char c) {
+          return static_cast<unsigned char>(c) >= 32 && c != 127;
+        }) && (line.empty() || line.back() != ' ');
+        out_ << "  " << (plain ? "|" + Cp437ToUtf8(line) : "\\" + Quoted(line)) << '\n';
+      }
+      out_ << "}\n";
+    }
+    if (!canonicalTexts_) {
+      out_ << "\n# The description file, record by record from record 0.\nlines {\n";
+      for (const auto& line : g_.descriptionLines) out_ << "  \\" << Quoted(line.view()) << '\n';
+      out_ << "}\n";
+    }
+    bool any_question = false;
+    for (int q = 1; q <= kMaxQuestions; ++q) {
+      if (!names_.questions.count(q)) continue;
+      if (!any_question) out_ << '\n';
+      any_question = true;
+      out_ << "question " << names_.questions[q] << " = " << q << ' ' << Quoted(h_.questions[q].view()) << ' '
+           << Quoted(h_.answers[q].view()) << '\n';
+    }
+    bool any_synonyms = false;
+    for (int v = 0; v < kVerbCount; ++v) {
+      const std::string line = h_.verbSynonyms[v].str();
+      if (line == "none") continue;
+      if (!any_synonyms) out_ << '\n';
+      any_synonyms = true;
+      out_ << "synonyms " << StandardVerbName(v) << ' ' << WordListOrQuoted(line) << '\n';
+    }
+  }
+
+  // " A B " as the words A B, anything else quoted.
+  static std::string WordListOrQuoted(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    std::string rebuilt = " ";
+    std::string written;
+    for (const auto& w : words) {
+      rebuilt += w + " ";
+      written += (written.empty() ? "" : " ") + w;
+    }
+    bool bare = rebuilt == line && !words.empty();
+    for (const auto& w : words) bare = bare && IsBareWord(w) && UpperAscii(w) == w;
+    return bare ? written : Quoted(line);
+  }
+
+  // An upper-case word bare, anything else quoted.
+  static std::string UpperWord(std::string_view word) {
+    return IsBareWord(word) && UpperAscii(word) == word ? std::string(word) : Quoted(word);
+  }
+
+  static std::string Flag(bool value) { return value ? "" : " no"; }
+
+  // Blocks ------------------------------------------------------------------
+  void WriteBlocks() {
+    const std::vector<Block> blocks = canonicalTexts_ ? OrderedBlocks() : CollectBlocks();
+    std::map<Block::Kind, int> highest;
+    for (const auto& block : blocks) {
+      const int auto_first = block.kind == Block::Kind::kRoom   ? kFirstRoom
+                             : block.kind == Block::Kind::kNoun ? kFirstNoun
+                             : block.kind == Block::Kind::kCreature ? kFirstCreature
+                                                                    : 1;
+      const auto it = highest.find(block.kind);
+      const int expected = it == highest.end() ? auto_first : it->second + 1;
+      highest[block.kind] = std::max(it == highest.end() ? 0 : it->second, block.number);
+      const std::string number = block.number == expected ? "" : " = " + std::to_string(block.number);
+      switch (block.kind) {
+        case Block::Kind::kIntro:
+          if (HasRange(block.slots[0].range)) out_ << '\n';
+          WriteText("", "intro", block.slots[0].range);
+          break;
+        case Block::Kind::kMessage:
+          out_ << '\n';
+          WriteText("", "message " + names_.messages[block.number] + number, block.slots[0].range);
+          break;
+        case Block::Kind::kRoom:
+          WriteRoom(block, number);
+          break;
+        case Block::Kind::kNoun:
+          WriteNoun(block, number);
+          break;
+        case Block::Kind::kCreature:
+          WriteCreature(block, number);
+          break;
+      }
+    }
+  }
+
+  void WriteSlots(const Block& block) {
+    for (const auto& slot : block.slots) WriteText("  ", slot.field, slot.range);
+  }
+
+  void ItemCount(int number, Int16 count) {
+    if (count != CountAt(number)) out_ << "  item_count " << count << '\n';
+  }
+
+  void WriteRoom(const Block& block, const std::string& number) {
+    const RoomRecord& r = g_.rooms[block.number - kFirstRoom];
+    out_ << "\nroom " << names_.things[block.number] << number << ' ' << Quoted(r.name.view()) << '\n';
+    for (int e = 0; e < kExitCount; ++e) {
+      if (r.exits[e] != 0) out_ << "  " << kExitNames[e] << ' ' << names_.Thing(r.exits[e]) << '\n';
+    }
+    if (r.specialDestination != 0) out_ << "  special_to " << names_.Thing(r.specialDestination) << '\n';
+    if (r.specialNoun != 0) out_ << "  special_noun " << names_.Thing(r.specialNoun) << '\n';
+    if (r.light != 0) out_ << "  light " << (r.light >= kFirstNoun ? names_.Thing(r.light) : std::to_string(r.light)) << '\n';
+    if (r.points != 0) out_ << "  points " << r.points << '\n';
+    if (r.lockedDoor) out_ << "  locked_door\n";
+    if (r.seen) out_ << "  seen\n";
+    if (r.endsGame) out_ << "  ends_game\n";
+    if (r.winsGame) out_ << "  wins_game\n";
+    if (r.killsPlayer) out_ << "  kills_player\n";
+    if (r.keyVerb != "none") out_ << "  key_verb " << Quoted(r.keyVerb.view()) << '\n';
+    if (r.keyWords != "none") out_ << "  key_words " << WordListOrQuoted(r.keyWords.str()) << '\n';
+    ItemCount(block.number, r.itemCount);
+    WriteSlots(block);
+    out_ << "end\n";
+  }
+
+  void WriteNoun(const Block& block, const std::string& number) {
+    const NounRecord& n = g_.nouns[block.number - kFirstNoun];
+    out_ << "\nnoun " << names_.things[block.number] << number << '\n';
+    if (n.name != UpperAscii(names_.things[block.number])) out_ << "  word " << UpperWord(n.name.view()) << '\n';
+    if (!n.shortDescription.empty()) out_ << "  short " << Quoted(n.shortDescription.view()) << '\n';
+    if (n.adjective != " ") out_ << "  adjective " << UpperWord(n.adjective.view()) << '\n';
+    if (n.location != 0) out_ << "  in " << names_.Thing(n.location) << '\n';
+    const std::pair<const char*, Int16> values[] = {{"weight", n.weight}, {"size", n.size}, {"points", n.points},
+                                                    {"shots", n.shots},   {"key", n.key},   {"positioned_at", n.positionedAt}};
+    for (const auto& [name, value] : values) {
+      if (value == 0) continue;
+      const bool thing = std::string_view(name) == "key";
+      out_ << "  " << name << ' ' << (thing ? names_.Thing(value) : std::to_string(value)) << '\n';
+    }
+    if (n.position != "none") out_ << "  position " << Quoted(n.position.view()) << '\n';
+    if (!n.synonyms.empty()) out_ << "  synonyms " << WordListOrQuoted(n.synonyms.str()) << '\n';
+    if (n.hasSynonyms != !n.synonyms.empty()) out_ << "  has_synonyms" << Flag(n.hasSynonyms) << '\n';
+    if (!n.movable) out_ << "  fixed\n";
+    const std::pair<const char*, bool> flags[] = {
+        {"plural", n.plural},       {"has_positioned", n.hasPositioned}, {"pushable", n.pushable},
+        {"pullable", n.pullable},   {"turnable", n.turnable},            {"playable", n.playable},
+        {"readable", n.readable},   {"light_source", n.lightSource},     {"on", n.on},
+        {"closable", n.closable},   {"open", n.open},                    {"lockable", n.lockable},
+        {"locked", n.locked},       {"edible", n.edible},                {"drinkable", n.drinkable},
+        {"poisonous", n.poisonous}, {"wearable", n.wearable},            {"can_shoot", n.canShoot},
+    };
+    for (const auto& [name, value] : flags) {
+      if (value) out_ << "  " << name << '\n';
+    }
+    ItemCount(block.number, n.itemCount);
+    WriteSlots(block);
+    out_ << "end\n";
+  }
+
+  void WriteCreature(const Block& block, const std::string& number) {
+    const CreatureRecord& k = g_.creatures[block.number - kFirstCreature];
+    out_ << "\ncreature " << names_.things[block.number] << number << '\n';
+    if (k.name != UpperAscii(names_.things[block.number])) out_ << "  word " << UpperWord(k.name.view()) << '\n';
+    if (!k.shortDescription.empty()) out_ << "  short " << Quoted(k.shortDescription.view()) << '\n';
+    if (k.adjective != " ") out_ << "  adjective " << UpperWord(k.adjective.view()) << '\n';
+    if (k.location != 0) out_ << "  in " << names_.Thing(k.location) << '\n';
+    static constexpr const char* kGenders[] = {"thing", "female", "male"};
+    if (k.gender != 0) out_ << "  gender " << (k.gender <= 2 ? kGenders[k.gender] : std::to_string(k.gender)) << '\n';
+    if (k.follows) out_ << "  follows\n";
+    if (k.hostile) out_ << "  hostile\n";
+    if (k.weapon != 0) out_ << "  weapon " << names_.Thing(k.weapon) << '\n';
+    const std::pair<const char*, Int16> values[] = {{"points", k.points},
+                                                    {"attack_count", k.attackCount},
+                                                    {"attack_threshold", k.attackThreshold},
+                                                    {"time_threshold", k.timeThreshold},
+                                                    {"time_counter", k.timeCounter}};
+    for (const auto& [name, value] : values) {
+      if (value != 0) out_ << "  " << name << ' ' << value << '\n';
+    }
+    if (!k.synonyms.empty()) out_ << "  synonyms " << WordListOrQuoted(k.synonyms.str()) << '\n';
+    if (k.hasSynonyms != !k.synonyms.empty()) out_ << "  has_synonyms" << Flag(k.hasSynonyms) << '\n';
+    ItemCount(block.number, k.itemCount);
+    WriteSlots(block);
+    out_ << "end\n";
+  }
+
+  const DecompileInput& in_;
+  const CompiledGame& g_;
+  const GameHeader& h_;
+  std::ostringstream out_;
+  NameMaker names_maker_;
+  SourceNames names_;
+  bool canonicalTexts_ = false;
+};
+
+}  // namespace
+
+std::string DecompileSource(const DecompileInput& input) { return Decompiler(input).Run(); }
+
+}  // namespace yol::compiler

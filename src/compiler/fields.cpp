@@ -1,0 +1,46 @@
+#include "compiler/fields.h"
+
+namespace yol::compiler {
+
+FieldReader FlagField(Compilation& c, bool& field) {
+  return [&c, &field](const Statement& s) { field = c.FlagArg(s); };
+}
+
+FieldReader SetFlagField(bool& field, bool value) {
+  return [&field, value](const Statement&) { field = value; };
+}
+
+FieldReader ValueField(Compilation& c, Int16& field) {
+  return [&c, &field](const Statement& s) { field = c.ValueArg(s); };
+}
+
+FieldReader TextField(Compilation& c, DescriptionRange& field) {
+  return [&c, &field](const Statement& s) { field = c.TextValue(s); };
+}
+
+FieldReader WordListField(Compilation& c, LineText& field) {
+  return [&c, &field](const Statement& s) { field = c.WordListArgs(s); };
+}
+
+void ApplyFields(Compilation& c, const Statement& block, const FieldTable& table) {
+  for (const auto& s : block.body) {
+    const std::string key = LowerAscii(s.keyword.text);
+    bool found = false;
+    for (const auto& [name, reader] : table) {
+      if (name == key) {
+        if (s.hasText && name != "description" && name != "help" && name != "special" && name != "push" &&
+            name != "pull" && name != "text" && name != "turn" && name != "play") {
+          c.d.Error(s.at, "\"" + key + "\" takes no text block");
+        }
+        reader(s);
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      c.d.Error(s.keyword.at, "a " + LowerAscii(block.keyword.text) + " has no field \"" + s.keyword.text + "\"");
+    }
+  }
+}
+
+}  // namespace yol::compiler

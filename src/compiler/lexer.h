@@ -1,0 +1,40 @@
+// The words of one source line: bare words, numbers, quoted strings, "=" and
+// "{". Texts come out in code page 437, the character set of the game files;
+// a character that code page lacks is an error at its column.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compiler/diagnostics.h"
+#include "format/fixed_text.h"
+
+namespace yol::compiler {
+
+enum class TokenKind { kWord, kNumber, kString, kEquals, kOpenBrace, kCloseBrace };
+
+struct Token {
+  TokenKind kind = TokenKind::kWord;
+  std::string text;  // code page 437: the word, or the string without quotes and escapes
+  Int16 number = 0;
+  SourcePosition at;
+  bool IsWord() const { return kind == TokenKind::kWord; }
+  // A bare word, compared without regard to case.
+  bool Is(std::string_view keyword) const;
+};
+
+// The code points of a UTF-8 line; a malformed sequence gives U+FFFD.
+std::u32string DecodeUtf8(std::string_view utf8);
+
+// Code points to code page 437; `first_column` is the column of the first.
+std::string ToCp437(std::u32string_view text, SourcePosition first, Diagnostics& diagnostics);
+
+// The tokens of one line. A word that begins with "#" starts a comment that
+// runs to the end of the line.
+std::vector<Token> LexLine(std::string_view utf8, int line, Diagnostics& diagnostics);
+
+std::string LowerAscii(std::string_view text);
+std::string UpperAscii(std::string_view text);
+
+}  // namespace yol::compiler

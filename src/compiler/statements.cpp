@@ -1,0 +1,135 @@
+#include "compiler/statements.h"
+
+#include "format/cp437.h"
+
+namespace yol::compiler {
+namespace {
+
+std::vector<std::string_view> SplitLines(std::string_view source) {
+  std::vector<std::string_view> lines;
+  std::size_t at = 0;
+  while (at < source.size()) {
+    std::size_t end = source.find('\n', at);
+    if (end == std::string_view::npos) end = source.size();
+    std::string_view line = source.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
+bool IsBlankChar(char32_t c) { return c == ' ' || c == '\t'; }
+
+void AppendUtf8String(std::string& out, std::u32string_view text) {
+  for (char32_t c : text) AppendUtf8(out, c);
+}
+
+TextLine ReadTextLine(std::string_view utf8, int line, Diagnostics& diagnostics) {
+  const std::u32string text = DecodeUtf8(utf8);
+  std::size_t first = 0;
+  while (first < text.size() && IsBlankChar(text[first])) ++first;
+  std::size_t last = text.size();
+  while (last > first && IsBlankChar(text[last - 1])) --last;
+  TextLine out;
+  out.at = {line, static_cast<int>(first) + 1};
+  if (first == last) {
+    out.kind = TextLine::Kind::kBlank;
+    return out;
+  }
+  if (text[first] == '|') {
+    out.kind = TextLine::Kind::kVerbatim;
+    out.text = ToCp437(std::u32string_view(text).substr(first + 1, last - first - 1), {line, out.at.column + 1},
+                       diagnostics);
+    return out;
+  }
+  if (text[first] == '\\') {
+    out.kind = TextLine::Kind::kQuoted;
+    std::string rest;
+    AppendUtf8String(rest, std::u32string_view(text).substr(first + 1, last - first - 1));
+    const auto tokens = LexLine(rest, line, diagnostics);
+    if (tokens.size() != 1 || tokens[0].kind != TokenKind::kString) {
+      diagnostics.Error(out.at, "an exact text line is a backslash and one quoted string");
+    } else {
+      out.text = tokens[0].text;
+    }
+    return out;
+  }
+  out.text = ToCp437(std::u32string_view(text).substr(first, last - first), out.at, diagnostics);
+  return out;
+}
+
+}  // namespace
+
+bool IsBlockKeyword(const Token& token) {
+  return token.Is("room") || token.Is("noun") || token.Is("creature") || token.Is("command");
+}
+
+std::vector<Statement> ParseStatements(std::string_view source, Diagnostics& diagnostics) {
+  const auto lines = SplitLines(source);
+  std::vector<Statement> top;
+  Statement* block = nullptr;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const int line = static_cast<int>(n) + 1;
+    std::vector<Token> tokens = LexLine(lines[n], line, diagnostics);
+    if (tokens.empty()) continue;
+    if (tokens[0].kind != TokenKind::kWord) {
+      diagnostics.Error(tokens[0].at, "a statement begins with a word");
+      continue;
+    }
+    Statement statement;
+    statement.keyword = tokens[0];
+    statement.at = tokens[0].at;
+    statement.args.assign(tokens.begin() + 1, tokens.end());
+    if (!statement.args.empty() && statement.args.back().kind == TokenKind::kOpenBrace) {
+      statement.args.pop_back();
+      statement.hasText = true;
+      bool closed = false;
+      while (++n < lines.size()) {
+        const int text_line = static_cast<int>(n) + 1;
+        std::string_view raw = lines[n];
+        const auto first = raw.find_first_not_of(" \t");
+        const auto last = raw.find_last_not_of(" \t");
+        if (first != std::string_view::npos && raw.substr(first, last - first + 1) == "}") {
+          closed = true;
+          break;
+        }
+        statement.text.push_back(ReadTextLine(raw, text_line, diagnostics));
+      }
+      if (!closed) diagnostics.Error(statement.at, "the text that begins here has no closing \"}\"");
+    }
+    for (const auto& arg : statement.args) {
+      if (arg.kind == TokenKind::kOpenBrace || arg.kind == TokenKind::kCloseBrace) {
+        diagnostics.Error(arg.at, "\"" + arg.text + "\" is out of place: a text begins with \"{\" at the end of its line");
+      }
+    }
+    if (statement.keyword.Is("end")) {
+      if (block == nullptr) {
+        diagnostics.Error(statement.at, "\"end\" without a block to end");
+      } else {
+        if (!statement.args.empty()) diagnostics.Error(statement.args[0].at, "nothing may follow \"end\"");
+        block = nullptr;
+      }
+      continue;
+    }
+    if (IsBlockKeyword(statement.keyword)) {
+      if (block != nullptr) {
+        diagnostics.Error(block->at, "the " + LowerAscii(block->keyword.text) + " block that begins here has no \"end\"");
+      }
+      top.push_back(std::move(statement));
+      block = &top.back();
+      continue;
+    }
+    if (block != nullptr) {
+      block->body.push_back(std::move(statement));
+    } else {
+      top.push_back(std::move(statement));
+    }
+  }
+  if (block != nullptr) {
+    diagnostics.Error(block->at, "the " + LowerAscii(block->keyword.text) + " block that begins here has no \"end\"");
+  }
+  return top;
+}
+
+}  // namespace yol::compiler

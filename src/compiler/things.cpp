@@ -1,0 +1,177 @@
+// The rooms, nouns and creatures of a game: each block's fields into its
+// record and its texts into the description file.
+#include <array>
+
+#include "compiler/compilation.h"
+#include "compiler/fields.h"
+#include "parser/vocabulary.h"
+
+namespace yol::compiler {
+
+RoomRecord FillerRoom() {
+  RoomRecord r;
+  r.name = "none";
+  r.keyVerb = "none";
+  r.keyWords = "none";
+  return r;
+}
+
+NounRecord FillerNoun() {
+  NounRecord n;
+  n.name = "none";
+  n.adjective = " ";
+  n.position = "none";
+  return n;
+}
+
+CreatureRecord FillerCreature() {
+  CreatureRecord c;
+  c.name = "none";
+  c.adjective = " ";
+  return c;
+}
+
+void BuildRoom(Compilation& c, const Statement& s, int number) {
+  RoomRecord& r = c.game().rooms[number - kFirstRoom];
+  RoomTexts& t = c.header().roomTexts[number - kFirstRoom];
+  const Statement values = ValuesAfterName(s);
+  r.name = values.args.empty() ? s.args[0].text : c.TextArgs(values, 30, false);
+  r.keyVerb = "none";
+  r.keyWords = "none";
+  FieldTable table = {
+      {"name", WordField(c, r.name, false)},
+      {"description", TextField(c, t.roomDescr)},
+      {"help", TextField(c, t.help)},
+      {"special", TextField(c, t.special)},
+      {"special_to", ValueField(c, r.specialDestination)},
+      {"special_noun", ValueField(c, r.specialNoun)},
+      {"locked_door", FlagField(c, r.lockedDoor)},
+      {"seen", FlagField(c, r.seen)},
+      {"ends_game", FlagField(c, r.endsGame)},
+      {"wins_game", FlagField(c, r.winsGame)},
+      {"kills_player", FlagField(c, r.killsPlayer)},
+      {"points", ValueField(c, r.points)},
+      {"light", ValueField(c, r.light)},
+      {"dark", [&r](const Statement&) { r.light = 1; }},
+      {"key_verb", [&c, &r](const Statement& st) {
+         const int verb = st.args.size() == 1 ? VerbOf(c, st.args[0]) : -1;
+         r.keyVerb = verb >= 0 ? WordText(StandardVerbName(verb)) : WordText(c.TextArgs(st, 22, true));
+       }},
+      {"key_words", WordListField(c, r.keyWords)},
+      {"item_count", [&c, number](const Statement& st) { c.overrides.itemCounts[number] = c.ValueArg(st); }},
+  };
+  static constexpr std::array<std::array<std::string_view, 2>, kExitCount> kExitWords = {{
+      {"north", "n"}, {"south", "s"}, {"east", "e"}, {"west", "w"}, {"northeast", "ne"}, {"northwest", "nw"},
+      {"southeast", "se"}, {"southwest", "sw"}, {"up", "u"}, {"down", "d"}, {"enter", "in"}, {"exit", "out"},
+  }};
+  for (int e = 0; e < kExitCount; ++e) {
+    for (const auto word : kExitWords[e]) table.emplace_back(word, ValueField(c, r.exits[e]));
+  }
+  ApplyFields(c, s, table);
+}
+
+void BuildNoun(Compilation& c, const Statement& s, int number) {
+  NounRecord& n = c.game().nouns[number - kFirstNoun];
+  NounTexts& t = c.header().nounTexts[number - kFirstNoun];
+  c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
+  n.name = UpperAscii(s.args[0].text);
+  n.adjective = " ";
+  n.position = "none";
+  n.movable = true;
+  const FieldTable table = {
+      {"word", WordField(c, n.name, true)},
+      {"short", WordField(c, n.shortDescription, false)},
+      {"adjective", WordField(c, n.adjective, true)},
+      {"plural", FlagField(c, n.plural)},
+      {"position", WordField(c, n.position, false)},
+      {"has_positioned", FlagField(c, n.hasPositioned)},
+      {"positioned_at", ValueField(c, n.positionedAt)},
+      {"synonyms", [&c, &n](const Statement& st) {
+         n.synonyms = c.WordListArgs(st);
+         n.hasSynonyms = true;
+       }},
+      {"has_synonyms", FlagField(c, n.hasSynonyms)},
+      {"in", ValueField(c, n.location)},
+      {"location", ValueField(c, n.location)},
+      {"weight", ValueField(c, n.weight)},
+      {"size", ValueField(c, n.size)},
+      {"key", ValueField(c, n.key)},
+      {"pushable", FlagField(c, n.pushable)},
+      {"pullable", FlagField(c, n.pullable)},
+      {"turnable", FlagField(c, n.turnable)},
+      {"playable", FlagField(c, n.playable)},
+      {"readable", FlagField(c, n.readable)},
+      {"on", FlagField(c, n.on)},
+      {"closable", FlagField(c, n.closable)},
+      {"open", FlagField(c, n.open)},
+      {"lockable", FlagField(c, n.lockable)},
+      {"locked", FlagField(c, n.locked)},
+      {"edible", FlagField(c, n.edible)},
+      {"wearable", FlagField(c, n.wearable)},
+      {"drinkable", FlagField(c, n.drinkable)},
+      {"poisonous", FlagField(c, n.poisonous)},
+      {"movable", FlagField(c, n.movable)},
+      {"fixed", SetFlagField(n.movable, false)},
+      {"light_source", FlagField(c, n.lightSource)},
+      {"can_shoot", FlagField(c, n.canShoot)},
+      {"shots", ValueField(c, n.shots)},
+      {"points", ValueField(c, n.points)},
+      {"item_count", [&c, number](const Statement& st) { c.overrides.itemCounts[number] = c.ValueArg(st); }},
+      {"description", TextField(c, t.nounDescr)},
+      {"push", TextField(c, t.pushDescr)},
+      {"pull", TextField(c, t.pullDescr)},
+      {"text", TextField(c, t.text)},
+      {"turn", TextField(c, t.turnDescr)},
+      {"play", TextField(c, t.playDescr)},
+  };
+  ApplyFields(c, s, table);
+}
+
+void BuildCreature(Compilation& c, const Statement& s, int number) {
+  CreatureRecord& k = c.game().creatures[number - kFirstCreature];
+  DescriptionRange& text = c.header().creatureTexts[number - kFirstCreature];
+  c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
+  k.name = UpperAscii(s.args[0].text);
+  k.adjective = " ";
+  const FieldTable table = {
+      {"word", WordField(c, k.name, true)},
+      {"short", WordField(c, k.shortDescription, false)},
+      {"adjective", WordField(c, k.adjective, true)},
+      {"synonyms", [&c, &k](const Statement& st) {
+         k.synonyms = c.WordListArgs(st);
+         k.hasSynonyms = true;
+       }},
+      {"has_synonyms", FlagField(c, k.hasSynonyms)},
+      {"follows", FlagField(c, k.follows)},
+      {"in", ValueField(c, k.location)},
+      {"location", ValueField(c, k.location)},
+      {"weapon", ValueField(c, k.weapon)},
+      {"hostile", FlagField(c, k.hostile)},
+      {"points", ValueField(c, k.points)},
+      {"attack_count", ValueField(c, k.attackCount)},
+      {"attack_threshold", ValueField(c, k.attackThreshold)},
+      {"time_threshold", ValueField(c, k.timeThreshold)},
+      {"time_counter", ValueField(c, k.timeCounter)},
+      {"gender", [&c, &k](const Statement& st) {
+         if (!c.NeedArgs(st, 1)) return;
+         c.NoMoreArgs(st, 1);
+         const Token& g = st.args[0];
+         if (g.Is("thing") || g.Is("animal")) {
+           k.gender = 0;
+         } else if (g.Is("female")) {
+           k.gender = 1;
+         } else if (g.Is("male")) {
+           k.gender = 2;
+         } else if (g.kind == TokenKind::kNumber && g.number >= 0 && g.number <= 255) {
+           k.gender = static_cast<std::uint8_t>(g.number);
+         } else {
+           c.d.Error(g.at, "a gender is thing, animal, female or male");
+         }
+       }},
+      {"item_count", [&c, number](const Statement& st) { c.overrides.itemCounts[number] = c.ValueArg(st); }},
+      {"description", TextField(c, text)},
+  };
+  ApplyFields(c, s, table);
+}
+
+}  // namespace yol::compiler

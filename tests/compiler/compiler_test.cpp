@@ -1,0 +1,280 @@
+// The game compiler: sources in, records out through the reader; its errors
+// with their positions; the table limits; the same bytes every time.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "compiler/compiler.h"
+#include "format/compiled_game.h"
+#include "format/tokens.h"
+#include "support/test_game.h"
+
+namespace yol::compiler {
+namespace {
+
+using testing::TempDir;
+
+std::string Errors(const std::string& source) { return CompileSource(source, "T").diagnostics.Format("t.qln"); }
+
+std::vector<Int16> Tokens(std::initializer_list<int> words) {
+  std::vector<Int16> out(kTokenWords, 0);
+  std::size_t k = 0;
+  for (int w : words) out[k++] = static_cast<Int16>(w);
+  return out;
+}
+
+std::vector<Int16> TokensOf(const CommandRecord& r) { return {r.tokens.begin(), r.tokens.end()}; }
+
+struct Case {
+  const char* name;
+  std::string source;
+  std::function<void(const CompiledGame&)> check;
+};
+
+TEST(Compiler, CompilesSourcesIntoRecords) {
+  const std::vector<Case> cases = {
+      {"rooms are numbered from 2 with their exits and texts",
+       "room hall \"Great Hall\"\n  north cellar\n  description {\n    A hall.\n  }\nend\n"
+       "room cellar\n  south hall\n  dark\n  points 5\nend\n",
+       [](const CompiledGame& g) {
+         ASSERT_EQ(g.header.roomCount, 3);
+         EXPECT_EQ(g.rooms[0].name, "Great Hall");
+         EXPECT_EQ(g.rooms[0].exits[0], 3);
+         EXPECT_EQ(g.rooms[1].name, "cellar");
+         EXPECT_EQ(g.rooms[1].exits[1], 2);
+         EXPECT_EQ(g.rooms[1].light, 1);
+         EXPECT_EQ(g.rooms[1].points, 5);
+         EXPECT_EQ(g.rooms[0].keyWords, "none");
+         EXPECT_EQ(g.header.startRoom, 2);
+         EXPECT_EQ(g.header.resurrectionRoom, 2);
+         EXPECT_EQ(g.header.roomTexts[0].roomDescr, (DescriptionRange{1, 1}));
+         EXPECT_EQ(g.descriptionLines.at(1), "A hall.");
+       }},
+      {"nouns take their word from the name, are movable, and are counted where they lie",
+       "room hall\nend\nnoun lamp\n  adjective brass\n  short \"A brass lamp.\"\n  in hall\n  light_source\nend\n"
+       "noun box = 205\n  fixed\n  in carried\n  open\nend\nnoun coin\n  in box\n  synonyms gold money\nend\n",
+       [](const CompiledGame& g) {
+         ASSERT_EQ(g.header.lastNoun, 206);
+         const NounRecord& lamp = g.nouns[0];
+         EXPECT_EQ(lamp.name, "LAMP");
+         EXPECT_EQ(lamp.adjective, "BRASS");
+         EXPECT_EQ(lamp.shortDescription, "A brass lamp.");
+         EXPECT_TRUE(lamp.movable && lamp.lightSource);
+         EXPECT_EQ(lamp.position, "none");
+         EXPECT_EQ(g.nouns[1].name, "none");  // 201 to 204 are unused
+         EXPECT_FALSE(g.nouns[5].movable);
+         EXPECT_EQ(g.nouns[5].location, 1);
+         EXPECT_EQ(g.nouns[5].itemCount, 1);
+         EXPECT_EQ(g.nouns[6].location, 205);
+         EXPECT_TRUE(g.nouns[6].hasSynonyms);
+         EXPECT_EQ(g.nouns[6].synonyms, " GOLD MONEY ");
+         EXPECT_EQ(g.rooms[0].itemCount, 1);
+         EXPECT_EQ(g.header.carriedCount, 1);
+       }},
+      {"creatures, messages, questions and verb synonyms",
+       "room hall\nend\ncreature troll\n  in hall\n  hostile\n  gender male\n  time_threshold 3\nend\n"
+       "message hello \"Hello, #VAR1#!\"\nmessage later = 7 {\n  Much later.\n}\n"
+       "question riddle \"What walks on four legs?\" man\nsynonyms GET grab snatch\nverb xyzzy plugh\n",
+       [](const CompiledGame& g) {
+         ASSERT_EQ(g.header.lastCreature, 300);
+         EXPECT_EQ(g.creatures[0].name, "TROLL");
+         EXPECT_TRUE(g.creatures[0].hostile);
+         EXPECT_EQ(g.creatures[0].gender, 2);
+         EXPECT_EQ(g.creatures[0].timeThreshold, 3);
+         EXPECT_EQ(g.descriptionLines.at(g.header.messages[1].start), "Hello, #VAR1#!");
+         EXPECT_TRUE(g.header.messages[7].HasText());
+         EXPECT_FALSE(g.header.messages[2].HasText());
+         EXPECT_EQ(g.header.questions[1], "What walks on four legs?");
+         EXPECT_EQ(g.header.answers[1], "MAN");
+         EXPECT_EQ(g.header.questions[2], "NONE");
+         EXPECT_EQ(g.header.verbSynonyms[33], " GRAB SNATCH ");
+         EXPECT_EQ(g.header.verbSynonyms[56], " XYZZY PLUGH ");
+         EXPECT_EQ(g.header.verbSynonyms[34], "none");
+       }},
+      {"texts are wrapped into lines of at most 79 characters, paragraphs apart",
+       "room hall\n  description {\n" + std::string(20, ' ') +
+           "one two three four five six seven eight nine ten eleven twelve thirteen fourteen\n"
+           "    fifteen\n\n    Second paragraph.\n    |  kept as written\n    \\\"  exact  \"\n  }\nend\n",
+       [](const CompiledGame& g) {
+         const DescriptionRange r = g.header.roomTexts[0].roomDescr;
+         ASSERT_EQ(r.count, 6);
+         EXPECT_EQ(g.descriptionLines[1], "one two three four five six seven eight nine ten eleven twelve thirteen");
+         EXPECT_EQ(g.descriptionLines[2], "fourteen fifteen");
+         EXPECT_EQ(g.descriptionLines[3], "");
+         EXPECT_EQ(g.descriptionLines[4], "Second paragraph.");
+         EXPECT_EQ(g.descriptionLines[5], "  kept as written");
+         EXPECT_EQ(g.descriptionLines[6], "  exact  ");
+       }},
+      {"UTF-8 texts are stored in code page 437",
+       "room caf\xC3\xA9 \"Caf\xC3\xA9 \xE2\x96\x91\"\nend\n",
+       [](const CompiledGame& g) { EXPECT_EQ(g.rooms[0].name, "Caf\x82 \xB0"); }},
+      {"commands are filed by verb, creature and the words given, targets after their commands",
+       "room hall\nend\nnoun lamp\n  word LANTERN\n  in hall\nend\ncreature wizard\n  in hall\nend\n"
+       "message dark \"Too dark.\"\nflag lit\n"
+       "command GET lamp\n  if at_hand lamp\n  NOT IF_LIT\n  DO_MESSAGE dark\n  do flag_set lit\n  end_turn\nend\n"
+       "command any\n  IF_ROOM_EQ hall OR IF_ROOM_GT 5\n  redirect LOOK noun any\nend\n"
+       "command TELL any any under wizard\n  goto hall\nend\n"
+       "command DROP lamp \"UP\" code 7\n  raw 404 1\nend\n",
+       [](const CompiledGame& g) {
+         const GameHeader& h = g.header;
+         ASSERT_TRUE(h.hasCommands);
+         ASSERT_EQ(h.commandCount, 5);
+         // ANY (entry 0) first, then DROP (41), GET (33) sorts before it, the wizard (300) last.
+         EXPECT_EQ(h.commandStart[0], 1);
+         EXPECT_EQ(h.commandEnd[0], 2);
+         EXPECT_EQ(h.commandStart[33], 3);
+         EXPECT_EQ(h.commandEnd[33], 3);
+         EXPECT_EQ(h.commandStart[41], 4);
+         EXPECT_EQ(h.commandStart[300], 5);
+         EXPECT_EQ(h.commandEnd[300], 5);
+         EXPECT_EQ(h.commandStart[19], 0);
+         EXPECT_EQ(h.commandEnd[19], -1);
+         const auto& any = g.commands[0];
+         EXPECT_EQ(TokensOf(any), Tokens({0, 2, kTokenOr, 1, 5, 127}));
+         const auto& target = g.commands[1];
+         EXPECT_EQ(target.verbCode, 2019);
+         EXPECT_EQ(target.verb, "LOOK");
+         EXPECT_EQ(target.noun, "NOUN");
+         const auto& get = g.commands[2];
+         EXPECT_EQ(get.verb, "GET");
+         EXPECT_EQ(get.noun, "LANTERN");
+         EXPECT_EQ(get.object, "ANY");
+         EXPECT_EQ(TokensOf(get), Tokens({13, 200, kTokenNot, 55, 148, 1, 154, 1, 171}));
+         EXPECT_EQ(g.commands[3].verbCode, 7);
+         EXPECT_EQ(g.commands[3].object, "UP");
+         EXPECT_EQ(TokensOf(g.commands[3]), Tokens({404, 1}));
+         EXPECT_EQ(g.commands[4].verb, "TELL");
+         EXPECT_EQ(TokensOf(g.commands[4]), Tokens({92, 2}));
+       }},
+      {"the game's numbers and its title and instructions",
+       "game castle\nstart gate\ntreasure vault\nresurrect vault\nlives 3\nmax_score 90\n"
+       "intro \"Welcome.\"\nroom vault\nend\nroom gate\nend\n",
+       [](const CompiledGame& g) {
+         EXPECT_EQ(g.header.startRoom, 3);
+         EXPECT_EQ(g.header.treasureRoom, 2);
+         EXPECT_EQ(g.header.resurrectionRoom, 2);
+         EXPECT_EQ(g.header.maxLives, 3);
+         EXPECT_EQ(g.header.maxScore, 90);
+         EXPECT_TRUE(g.header.intro.HasText());
+         EXPECT_FALSE(g.header.hasCommands);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CompileResult result = CompileSource(c.source, "T");
+    ASSERT_TRUE(result.Ok()) << result.diagnostics.Format("t.qln");
+    TempDir dir;
+    WriteGameFiles(result, dir.path());
+    c.check(ReadCompiledGame(dir.path(), result.baseName));
+  }
+}
+
+TEST(Compiler, WritesTitleAndInstructionsBesideTheGame) {
+  const auto result = CompileSource("game castle\nroom hall\nend\ntitle {\n  |CASTLE\n}\ninstructions {\n  Go.\n}\n", "x");
+  ASSERT_TRUE(result.Ok());
+  TempDir dir;
+  WriteGameFiles(result, dir.path());
+  EXPECT_EQ(ReadWholeFile(dir.path() / "CASTLE.TTL"), "CASTLE\r\n");
+  EXPECT_EQ(ReadWholeFile(dir.path() / "CASTLE.INS"), "Go.\r\n");
+}
+
+TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"room hall\n  north attic\nend\n", "t.qln:2:9: unknown name \"attic\"\n"},
+      {"room hall\n  colour red\nend\n", "t.qln:2:3: a room has no field \"colour\"\n"},
+      {"room hall\nend\nroom hall\nend\n", "t.qln:3:6: the name \"hall\" already names the room of line 1\n"},
+      {"room hall \"Caf\xE2\x82\xAC\"\nend\n",
+       "t.qln:1:15: the character '\xE2\x82\xAC' (U+20AC) is not in code page 437\n"},
+      {"room hall\n", "t.qln:1:1: the room block that begins here has no \"end\"\n"},
+      {"room hall\nend\ncommand GET\n  IF_BLUE 3\nend\n", "t.qln:4:3: unknown token \"IF_BLUE\"\n"},
+      {"room hall\nend\ncommand GET\n  open 200\nend\n",
+       "t.qln:4:3: \"open\" is both a condition and an action: write \"if open\" or \"do open\"\n"},
+      {"room hall\nend\ncommand GET\n  DO_SEND\nend\n", "t.qln:4:3: DO_SEND needs 2 values\n"},
+      {"room hall\nend\nflag lit\ncommand GET\n  DO_MESSAGE hall\n  IF_FLAG_SET carried\n  DO_GOTO lit\nend\n",
+       "t.qln:5:14: \"hall\" is a room; DO_MESSAGE takes a message there\n"
+       "t.qln:6:15: \"carried\" is a place; IF_FLAG_SET takes a flag there\n"
+       "t.qln:7:11: \"lit\" is a flag; DO_GOTO takes a room, noun or creature there\n"},
+      {"room hall\nend\ncommand TAKE\nend\n",
+       "t.qln:3:9: \"TAKE\" is not a verb of the vocabulary or of the game (quote a word to take it as written)\n"},
+      {"room hall\n  points 40000\nend\n", "t.qln:2:10: the number 40000 does not fit in 16 bits (-32768 to 32767)\n"},
+      {"room hall\n  description {\n    text\nend\n", "t.qln:1:1: the room block that begins here has no \"end\"\n"
+       "t.qln:2:3: the text that begins here has no closing \"}\"\n"},
+      {"noun lamp\n  short \"" + std::string(81, 'x') + "\"\nend\nroom hall\nend\n",
+       "t.qln:2:9: this text is 81 characters long; the field holds 80\n"},
+      {"room hall\nend\nmessage m \"unclosed\n", "t.qln:3:11: the string has no closing quote\n"},
+      // A name given twice is refused, and the second block builds nothing.
+      {"room x\nend\nnoun x\nend\nmessage x \"hi\"\n",
+       "t.qln:3:6: the name \"x\" already names the room of line 1\n"
+       "t.qln:5:9: the name \"x\" already names the room of line 1\n"},
+      {"room hall\nend\nnoun lamp\nend\nstart lamp\n", "t.qln:5:1: the start, 200, is not a room of the game\n"},
+      {"room hall\nend\nroom_count 250\n", "t.qln:1:1: the highest room number given, 250, is outside 2 to 199\n"},
+  };
+  for (const auto& [source, expected] : cases) {
+    SCOPED_TRACE(source);
+    EXPECT_EQ(Errors(source), expected);
+  }
+  // All errors of a file in one run, in the order of the file.
+  EXPECT_EQ(Errors("room hall\n  north attic\n  colour red\nend\nnoun lamp\n  in cellar\nend\n"),
+            "t.qln:2:9: unknown name \"attic\"\n"
+            "t.qln:3:3: a room has no field \"colour\"\n"
+            "t.qln:6:6: unknown name \"cellar\"\n");
+}
+
+TEST(Compiler, RefusesWhatTheTablesCannotHold) {
+  std::string rooms;
+  for (int k = 0; k < 198; ++k) rooms += "room r" + std::to_string(k) + "\nend\n";
+  EXPECT_TRUE(CompileSource(rooms, "T").Ok());
+  EXPECT_EQ(Errors(rooms + "room one_too_many\nend\n"),
+            "t.qln:397:6: too many: \"one_too_many\" would be room 200, but room numbers run from 2 to 199\n");
+  EXPECT_EQ(Errors("room hall = 200\nend\n"),
+            "t.qln:1:6: the room number 200 is out of range: room numbers run from 2 to 199\n");
+
+  std::string messages = "room hall\nend\n";
+  for (int k = 0; k < 250; ++k) messages += "message m" + std::to_string(k) + " \"x\"\n";
+  EXPECT_TRUE(CompileSource(messages, "T").Ok());
+  EXPECT_EQ(Errors(messages + "message m250 \"x\"\n"),
+            "t.qln:253:9: too many: \"m250\" would be message 251, but a game holds messages 1 to 250\n");
+
+  std::string commands = "room hall\nend\n";
+  for (int k = 0; k < 400; ++k) commands += "command LOOK\nend\n";
+  EXPECT_TRUE(CompileSource(commands, "T").Ok());
+  EXPECT_EQ(Errors(commands + "command LOOK\nend\n"),
+            "t.qln:803:1: too many metacommands: a game holds 400 records, redirection targets included\n");
+  EXPECT_EQ(Errors("room hall\nend\ncommand LOOK\n  goto 2 goto 2 goto 2 goto 2 goto 2 goto 2 goto 2 goto 2\n"
+                   "  goto 2 goto 2 goto 2 goto 2 goto 2 goto 2 goto 2 goto 2\nend\n"),
+            "t.qln:5:52: the command's tokens need more than the 30 words a metacommand holds\n");
+}
+
+TEST(Compiler, LeavesNoFilesBehindWhenTheSourceHasErrors) {
+  TempDir dir;
+  const std::string source_path = (dir.path() / "bad.qln").string();
+  {
+    std::ofstream out(source_path);
+    out << "room hall\n  north nowhere_known\nend\n";
+  }
+  const std::string qlnmake = std::filesystem::path(YOL_BINARY).parent_path() / "qlnmake";
+  const int status = std::system((qlnmake + " " + source_path + " 2>" + (dir.path() / "err").string()).c_str());
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(ReadWholeFile(dir.path() / "err"), source_path + ":2:9: unknown name \"nowhere_known\"\n");
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_TRUE(entry.path().filename() == "bad.qln" || entry.path().filename() == "err") << entry.path();
+  }
+}
+
+TEST(Compiler, GivesTheSameBytesForTheSameSource) {
+  const std::string source =
+      "room hall\n  description {\n    A hall.\n  }\nend\nnoun lamp\n  in hall\nend\n"
+      "command GET lamp\n  DO_CARRY lamp\nend\ncommand LOOK\n  redirect GET lamp any\nend\n";
+  TempDir a, b;
+  WriteGameFiles(CompileSource(source, "T"), a.path());
+  WriteGameFiles(CompileSource(source, "T"), b.path());
+  for (const char* ext : {"DA1", "DA2", "DA3", "DA5", "D$$"}) {
+    EXPECT_EQ(ReadWholeFile(a.path() / (std::string("T.") + ext)), ReadWholeFile(b.path() / (std::string("T.") + ext)))
+        << ext;
+  }
+}
+
+}  // namespace
+}  // namespace yol::compiler

@@ -1,0 +1,108 @@
+// MIRETON, the sample game: its source compiles, it decompiles back to the
+// same bytes, and its walkthrough wins it with the full score.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "compiler/compiler.h"
+#include "compiler/decompiler.h"
+#include "support/test_game.h"
+
+namespace yol::compiler {
+namespace {
+
+using testing::TempDir;
+
+const std::filesystem::path kGameDir = std::filesystem::path(YOL_SOURCE_DIR) / "games" / "mireton";
+
+CompileResult CompileMireton() {
+  const CompileResult result = CompileSource(ReadWholeFile(kGameDir / "MIRETON.qln"), "MIRETON");
+  EXPECT_TRUE(result.Ok()) << result.diagnostics.Format("MIRETON.qln");
+  return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(Mireton, IsTheGameItPromisesToBe) {
+  const CompileResult result = CompileMireton();
+  const CompiledGame& g = result.game;
+  EXPECT_GE(g.rooms.size(), 12u);
+  EXPECT_GE(g.nouns.size(), 15u);
+  EXPECT_GE(g.creatures.size(), 3u);
+  EXPECT_GE(g.commands.size(), 20u);
+  EXPECT_NE(g.header.treasureRoom, 0);
+  EXPECT_GT(g.header.maxLives, 0);
+  ASSERT_TRUE(result.title && result.instructions);
+}
+
+TEST(Mireton, DecompilesToASourceThatGivesTheSameFiles) {
+  const CompileResult first = CompileMireton();
+  ASSERT_TRUE(first.Ok());
+  TempDir original, again;
+  WriteGameFiles(first, original.path());
+  const CompiledGame read = ReadCompiledGame(original.path(), "MIRETON");
+  DecompileInput input;
+  input.game = &read;
+  input.baseName = "MIRETON";
+  input.title = first.title;
+  input.instructions = first.instructions;
+  const std::string source = DecompileSource(input);
+  // Laid out as qlnmake lays games out, so nothing needs to be spelt out.
+  EXPECT_EQ(source.find("lines {"), std::string::npos);
+  EXPECT_EQ(source.find("\nindex "), std::string::npos);
+  const CompileResult second = CompileSource(source, "OTHER");
+  ASSERT_TRUE(second.Ok()) << second.diagnostics.Format("dump.qln");
+  WriteGameFiles(second, again.path());
+  for (const char* ext : {"DA1", "DA2", "DA3", "DA4", "DA5", "D$$", "TTL", "INS"}) {
+    const std::string file = std::string("MIRETON.") + ext;
+    EXPECT_EQ(ReadWholeFile(original.path() / file), ReadWholeFile(again.path() / file)) << file;
+  }
+}
+
+TEST(Mireton, MapsItsRoomsExitsAndThings) {
+  const CompileResult result = CompileMireton();
+  ASSERT_TRUE(result.Ok());
+  const std::string map = RoomMap(result.game, "MIRETON");
+  EXPECT_EQ(map.rfind("digraph \"MIRETON\" {\n", 0), 0u) << map;
+  EXPECT_NE(map.find("  r2 [label=\"Causeway End\\nSIGN\\nSACK\", penwidth=3];\n"), std::string::npos) << map;
+  EXPECT_NE(map.find("  r5 [label=\"Ferry Landing\\nBOAT\\n*FERRYMAN\", style=filled, fillcolor=gold];\n"),
+            std::string::npos)
+      << map;
+  EXPECT_NE(map.find("  r2 -> r3 [label=\"n\"];\n"), std::string::npos) << map;
+  EXPECT_NE(map.find("  r8 -> r7 [label=\"up\"];\n"), std::string::npos) << map;
+  EXPECT_EQ(map.substr(map.size() - 2), "}\n");
+}
+
+TEST(Mireton, TheWalkthroughWinsWithTheFullScore) {
+  const CompileResult result = CompileMireton();
+  ASSERT_TRUE(result.Ok());
+  TempDir dir;
+  WriteGameFiles(result, dir.path());
+  // RETURN after the introduction, no instructions, then the walkthrough.
+  const std::string input = "\nN\n" + ReadWholeFile(kGameDir / "walkthrough.txt");
+  const auto run = testing::RunPlayer({"--plain", "--no-delay", "--seed", "1", "MIRETON"}, input, dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.output.find("pushes off, and the drowned village slips away into the mist behind you."),
+            std::string::npos)
+      << run.output;
+  const std::vector<std::string> lines = Lines(run.output);
+  ASSERT_GE(lines.size(), 6u) << run.output;
+  const std::vector<std::string> report(lines.end() - 6, lines.end());
+  EXPECT_EQ(report, (std::vector<std::string>{
+                        "",
+                        "*** Congratulations. You have won the game. ***",
+                        "",
+                        "You have seen 12 locations (out of 13), in 43 turns.",
+                        "Your score is 100 out of a possible 100 points.",
+                        "(This game was saved 0 times and restored 0 times.)",
+                    }))
+      << run.output;
+}
+
+}  // namespace
+}  // namespace yol::compiler

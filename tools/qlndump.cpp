@@ -1,0 +1,73 @@
+// qlndump NAME [--source | --map]: writes a compiled game back as source
+// (the default), or its room graph as Graphviz DOT.
+#include <filesystem>
+#include <iostream>
+
+#include "compiler/decompiler.h"
+#include "format/compiled_game.h"
+#include "format/format_error.h"
+
+namespace {
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& dir, const std::string& name) {
+  const auto path = yol::FindFileIgnoringCase(dir, name);
+  if (!path) return std::nullopt;
+  const std::string text = yol::ReadWholeFile(*path);
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  std::string name;
+  bool map = false;
+  bool usage = argc < 2;
+  for (int k = 1; k < argc; ++k) {
+    const std::string arg = argv[k];
+    if (arg == "--map") {
+      map = true;
+    } else if (arg == "--source") {
+      map = false;
+    } else if (name.empty() && !arg.empty() && arg[0] != '-') {
+      name = arg;
+    } else {
+      usage = true;
+    }
+  }
+  if (usage || name.empty()) {
+    std::cerr << "usage: qlndump NAME [--source | --map]\n";
+    return 2;
+  }
+  const fs::path path(name);
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::string base = path.filename().string();
+  for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  try {
+    const yol::CompiledGame game = yol::ReadCompiledGame(dir, base);
+    if (map) {
+      std::cout << yol::compiler::RoomMap(game, base);
+      return 0;
+    }
+    yol::compiler::DecompileInput input;
+    input.game = &game;
+    input.baseName = base;
+    input.title = ReadTextLines(dir, base + ".TTL");
+    input.instructions = ReadTextLines(dir, base + ".INS");
+    std::cout << yol::compiler::DecompileSource(input);
+  } catch (const yol::FormatError& e) {
+    std::cerr << "qlndump: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
