@@ -7,6 +7,7 @@
 #include "console/output.h"
 #include "engine/tokens.h"
 #include "engine/room_description.h"
+#include "format/cp437.h"
 #include "parser/vocabulary.h"
 #include "parser/words.h"
 #include "platform/services.h"
@@ -139,7 +140,8 @@ void FindGameFiles(Game& game, std::string_view name) {
   if (!directory.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_directory(directory, ec)) {
-      ConsoleWriteLine(game, "Cannot find directory: " + directory);
+      // The console shows code page 437; the name was typed in UTF-8.
+      ConsoleWriteLine(game, "Cannot find directory: " + Utf8ToCp437(directory));
       throw ProgramExit{0};
     }
   }

@@ -189,7 +189,10 @@ void PlayCommandLine(Game& game, const LineText& typed, int score) {
 
 bool GameIsOver(const Game& game) {
   const World& w = game.world;
-  return IsQuitVerb(game.parser.command.verb) || w.playerDead || w.gameWon || w.gameEnded;
+  // A sentence that failed to parse has no effect, so a QUIT in it quits
+  // nothing (and was never confirmed).
+  const ParsedCommand& c = game.parser.command;
+  return (IsQuitVerb(c.verb) && !c.failed) || w.playerDead || w.gameWon || w.gameEnded;
 }
 
 void RunGame(Game& game) {

@@ -61,6 +61,9 @@ TEST(StartUp, AMissingGameOrDirectoryStopsWithItsMessage) {
   run = RunPlayer({"--plain", "--no-delay", "nowhere/at/all/GAME"}, "", dir.path());
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output, "Cannot find directory: nowhere/at/all\n");
+  // The directory is shown as it was typed, whatever its characters.
+  run = RunPlayer({"--plain", "--no-delay", "caf\u00e9/GAME"}, "", dir.path());
+  EXPECT_EQ(run.output, "Cannot find directory: caf\u00e9\n");
 }
 
 TEST(StartUp, TheGameIsFoundThroughItsDirectoryWhateverTheCaseOfItsFiles) {
@@ -147,7 +150,8 @@ TEST(StartUp, ProgramOptions) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output.rfind("yol ", 0), 0u);
   for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-           {"--fast", "GAME"}, {"--seed", "x", "GAME"}, {"--seed"}, {"--plain=yes", "GAME"}}) {
+           {"--fast", "GAME"}, {"--seed", "x", "GAME"}, {"--seed", "4294967296", "GAME"}, {"--seed"},
+           {"--plain=yes", "GAME"}}) {
     run = RunPlayer(bad, "", dir.path());
     EXPECT_EQ(run.exitCode, 2) << bad[0];
     EXPECT_EQ(run.errors.rfind("yol: ", 0), 0u) << run.errors;
