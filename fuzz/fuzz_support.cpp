@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "compiler/compiler.h"
+#include "compiler/decompiler.h"
 #include "format/format_error.h"
 #include "format/tokens.h"
 #include "support/in_process.h"
@@ -121,6 +123,18 @@ void FuzzRestore(const std::uint8_t* data, std::size_t size) {
   for (const char* line : {"LOOK", "INVENTORY", "GET ALL", "DOWN", "UP", "OPEN BOX", "DROP ALL", "SCORE"}) {
     if (!play.PlayLine(line, "Y\r")) break;
   }
+}
+
+void FuzzCompiler(const std::uint8_t* data, std::size_t size) {
+  const std::string_view source(reinterpret_cast<const char*>(data), size);
+  const compiler::CompileResult result = compiler::CompileSource(source, "FUZZ");
+  if (!result.Ok()) {
+    (void)result.diagnostics.Format("FUZZ.qln");
+    return;
+  }
+  compiler::DecompileInput input{&result.game, result.baseName, result.title, result.instructions};
+  const compiler::CompileResult again = compiler::CompileSource(compiler::DecompileSource(input), "FUZZ");
+  if (!again.Ok() || !(again.game == result.game)) __builtin_trap();  // the round trip lost something
 }
 
 std::string FuzzGameSave() {

@@ -29,6 +29,9 @@ void UnpackGameFiles(const std::uint8_t* data, std::size_t size, const std::file
 void FuzzLoader(const std::uint8_t* data, std::size_t size);
 void FuzzPlay(const std::uint8_t* data, std::size_t size);
 void FuzzRestore(const std::uint8_t* data, std::size_t size);
+// Any text as a game source: it compiles or is refused with its errors, and
+// a game that compiles decompiles to a source that compiles to the same game.
+void FuzzCompiler(const std::uint8_t* data, std::size_t size);
 
 // A saved game of the fuzz game as it stands after start-up.
 std::string FuzzGameSave();

@@ -1,5 +1,6 @@
-// Writes the seed inputs of the fuzz targets from the fixture's games:
-//   build/make_fuzz_seeds fuzz/corpus
+// Writes the seed inputs of the fuzz targets from the fixture's games and
+// the game sources given:
+//   build/make_fuzz_seeds fuzz/corpus games/mireton/MIRETON.qln
 #include <fstream>
 #include <iostream>
 
@@ -12,6 +13,13 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out / "loader");
   std::filesystem::create_directories(out / "play");
   std::filesystem::create_directories(out / "restore");
+  std::filesystem::create_directories(out / "compiler");
+  if (argc > 2) {  // the game sources to start the compiler's fuzzing from
+    for (int k = 2; k < argc; ++k) {
+      std::filesystem::copy_file(argv[k], out / "compiler" / std::filesystem::path(argv[k]).filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
   std::ofstream(out / "restore" / "fuzz_game_save", std::ios::binary) << FuzzGameSave();
   const std::pair<const char*, TestGame> games[] = {{"fuzz_game", FuzzGame()}, {"maximal_game", MaximalGame()}};
   for (const auto& [name, game] : games) {

@@ -59,16 +59,25 @@ bool IsKeyOf(const Game& game, int n, int k) { return IsNoun(game, k) && Fasteni
 
 // The ALL forms: every present noun with the flag, in number order, by its
 // name. Mended: a noun called ALL is handled as itself, not as a second walk
-// that would never end.
+// that would never end. Mended: each noun is the sentence's noun while it is
+// handled, so that its name gives exactly it even when several nouns share
+// the name; the sentence is given back as it was after the walk.
 template <typename Handle>
 void ForEachPresent(Game& game, bool Fastening::*flag, std::string_view nothing, Handle handle) {
+  ParsedCommand& c = game.parser.command;
+  const WordText sentence_noun = c.noun;
+  const ObjectNumber sentence_noun_num = c.nounNum;
   bool any = false;
   for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
     if (!IsPresent(game, n) || !(FasteningOf(game, n).*flag)) continue;
     any = true;
     const WordText name = NounAt(game, n).name;
+    c.noun = name;
+    c.nounNum = static_cast<ObjectNumber>(n);
     handle(name);
   }
+  c.noun = sentence_noun;
+  c.nounNum = sentence_noun_num;
   if (!any) WriteLine(game, nothing);
 }
 

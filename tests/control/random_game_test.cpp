@@ -2,8 +2,10 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <random>
 
+#include "compiler/compiler.h"
 #include "fuzz_support.h"
 #include "parser/vocabulary.h"
 #include "support/big_game.h"
@@ -88,8 +90,9 @@ void CheckInvariants(const Game& game) {
   for (int r = kFirstRoom; r <= w.roomCount; ++r) EXPECT_EQ(ItemCountAt(game, r), things_at(r)) << "room " << r;
 }
 
-void PlayRandomly(const TestGame& game, int lines) {
-  auto play = std::make_unique<InProcessGame>(game, 11);
+// Plays `lines` random lines, starting the game afresh whenever it ends.
+void PlayRandomly(const std::function<std::unique_ptr<InProcessGame>(std::uint32_t)>& start, int lines) {
+  auto play = start(11);
   LineMaker maker(play->game(), 2024);
   for (int k = 0; k < lines; ++k) {
     const std::string line = maker.Line();
@@ -104,8 +107,12 @@ void PlayRandomly(const TestGame& game, int lines) {
       ADD_FAILURE() << "after line " << k << ": " << line;
       return;
     }
-    if (play->over()) play = std::make_unique<InProcessGame>(game, static_cast<std::uint32_t>(k));
+    if (play->over()) play = start(static_cast<std::uint32_t>(k));
   }
+}
+
+void PlayRandomly(const TestGame& game, int lines) {
+  PlayRandomly([&](std::uint32_t seed) { return std::make_unique<InProcessGame>(game, seed); }, lines);
 }
 
 TEST(RandomGame, TheMaximalGameKeepsItsInvariantsForAHundredThousandLines) {
@@ -113,6 +120,16 @@ TEST(RandomGame, TheMaximalGameKeepsItsInvariantsForAHundredThousandLines) {
 }
 
 TEST(RandomGame, TheFuzzGameKeepsItsInvariants) { PlayRandomly(FuzzGame(), 20000); }
+
+TEST(RandomGame, MiretonKeepsItsInvariantsForAHundredThousandLines) {
+  const compiler::CompileResult mireton = compiler::CompileSource(
+      ReadWholeFile(std::filesystem::path(YOL_SOURCE_DIR) / "games" / "mireton" / "MIRETON.qln"), "MIRETON");
+  ASSERT_TRUE(mireton.Ok()) << mireton.diagnostics.Format("MIRETON.qln");
+  TempDir dir;
+  compiler::WriteGameFiles(mireton, dir.path());
+  PlayRandomly([&](std::uint32_t seed) { return std::make_unique<InProcessGame>(dir.path() / "MIRETON", seed); },
+               100000);
+}
 
 }  // namespace
 }  // namespace yol::testing

@@ -28,6 +28,7 @@ void ReplayAll(const char* target, void (*run)(const std::uint8_t*, std::size_t)
 TEST(FuzzInputs, LoaderInputs) { ReplayAll("loader", FuzzLoader); }
 TEST(FuzzInputs, PlayInputs) { ReplayAll("play", FuzzPlay); }
 TEST(FuzzInputs, RestoreInputs) { ReplayAll("restore", FuzzRestore); }
+TEST(FuzzInputs, CompilerInputs) { ReplayAll("compiler", FuzzCompiler); }
 
 }  // namespace
 }  // namespace yol::testing

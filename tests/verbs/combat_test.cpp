@@ -81,6 +81,11 @@ TEST(Attack, BareHandsAndRefusals) {
         "strangle her. She writhes in your fingers, and slips", "free, scratching you in the process. She crawls away",
         "from you, gasping for breath.", " The elf seems puzzled and confused by your",
         "actions, and seems upset, but not hostile."}},
+      // A hostile beast: its own pronouns and angry verb.
+      {"ATTACK", "DOG", "", "",
+       {"[With your bare hands]", "You grab the dog with your hands and attempt to",
+        "strangle it. It slips easily from your grasp and", "snarls at you, preparing to respond with an attack. ",
+        "You leap out of way just in time.", ""}},
       // STATUE names a creature, but the statue here is a noun.
       {"ATTACK", "STATUE", "", "", no_target},
   };

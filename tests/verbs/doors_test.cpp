@@ -180,6 +180,40 @@ TEST(Doors, AllHandlesEveryPresentNounWithTheFlag) {
       });
 }
 
+// Two boxes of one name: each ALL walk handles each box as itself, not the
+// same box twice.
+TEST(Doors, AllHandlesNounsOfOneNameEachAsItself) {
+  TestGame game;
+  const int hall = game.AddRoom("Hall", {"A hall."});
+  const int key = game.AddNoun("KEY", "A key.", 1);
+  for (const char* colour : {"RED", "BLUE"}) {
+    NounRecord& box = game.Noun(game.AddNoun("BOX", std::string("A ") + colour + " box.", hall));
+    box.adjective = colour;
+    box.closable = box.lockable = true;
+    box.key = static_cast<Int16>(key);
+  }
+  LoadedGame loaded(game);
+  ExpectSentences(loaded, {
+                              {"OPEN", "ALL", "", "", {"The red box is now open.", "The blue box is now open."}},
+                              {"CLOSE", "ALL", "", "", {"The red box is now closed.", "The blue box is now closed."}},
+                              {"LOCK",
+                               "ALL",
+                               "WITH",
+                               "KEY",
+                               {"You have now locked the red box securely with the key.",
+                                "You have now locked the blue box securely with the key."}},
+                              {"UNLOCK",
+                               "ALL",
+                               "WITH",
+                               "KEY",
+                               {"You have now unlocked the red box, using the key.",
+                                "You have now unlocked the blue box, using the key."}},
+                          });
+  // The walk leaves the sentence as it found it.
+  EXPECT_EQ(loaded.game.parser.command.noun, "ALL");
+  EXPECT_EQ(loaded.game.parser.command.nounNum, 0);
+}
+
 TEST(PresenceCheck, RefusesAKnownThingThatIsNotHere) {
   Vault v;
   v.game.Noun(v.game.AddNoun("FLEAS", "Fleas.", v.porch)).plural = true;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "verbs/loaded_game.h"
 #include "verbs/transcript.h"
 
 namespace yol::testing {
@@ -104,6 +105,25 @@ TEST(Movement, HostileCreaturesBlockOnlyInTheLight) {
                  {"It is too dark to see any exits!", "It is pitch black. You can see nothing, not even your hands."}},
                 {"NORTH", {"A hole.", "  A dog.", "  A bat.", "  A mole."}},
             });
+}
+
+// The listing counts one line towards the next pause, in the light and in
+// the dark alike.
+TEST(Movement, ListingExitsCountsOneLineEvenInTheDark) {
+  TestGame source;
+  const int hall = source.AddRoom("Hall", {"A hall."});
+  const int cellar = source.AddRoom("Cellar", {"A cellar."});
+  source.Room(hall).exits[9] = static_cast<Int16>(cellar);
+  source.Room(cellar).exits[8] = static_cast<Int16>(hall);
+  source.Room(cellar).light = 1;
+  LoadedGame loaded(source);
+  EXPECT_EQ(loaded.Play("LIST_EXITS"), (std::vector<std::string>{"Obvious directions: down  "}));
+  EXPECT_EQ(loaded.game.console.linesSincePause, 1);
+  loaded.Play("DOWN");
+  EXPECT_EQ(loaded.Play("LIST_EXITS"),
+            (std::vector<std::string>{"It is too dark to see any exits!",
+                                      "It is pitch black. You can see nothing, not even your hands."}));
+  EXPECT_EQ(loaded.game.console.linesSincePause, 1);
 }
 
 }  // namespace
