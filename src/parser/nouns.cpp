@@ -54,14 +54,23 @@ bool WordFits(const Game& game, int thing, std::string_view word) {
   return false;
 }
 
-ObjectNumber ResolveNoun(Game& game, std::string_view raw_word) {
+ObjectNumber ResolveNoun(Game& game, std::string_view raw_word, WordRole role) {
   ParserState& p = game.parser;
   const LineText word = TrimUpper(raw_word);
   p.ambiguous = false;
   if (word.empty()) return 0;  // an empty word names nothing
   const ParsedCommand& command = p.command;
-  if (word == command.noun.view() && command.nounNum != 0) return command.nounNum;
-  if (word == command.object.view() && command.objectNum != 0) return command.objectNum;
+  const bool is_noun = word == command.noun.view() && command.nounNum != 0;
+  const bool is_object = word == command.object.view() && command.objectNum != 0;
+  if (role == WordRole::kObject) {
+    // Mended: the object's word is the object's first; the noun's number
+    // stands for it only when both words carry the same adjective.
+    if (is_object) return command.objectNum;
+    if (is_noun && command.nounAdjective == command.objectAdjective) return command.nounNum;
+  } else {
+    if (is_noun) return command.nounNum;
+    if (is_object) return command.objectNum;
+  }
 
   int fits = 0;
   int first = 0;

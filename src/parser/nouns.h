@@ -8,9 +8,15 @@
 
 namespace yol {
 
+// Which word of the sentence is being resolved. A word that is the
+// sentence's own noun or object gives what the parser resolved it to; when
+// the noun and the object are the same word naming two things (PUT RED BOX
+// IN BLUE BOX), the role tells them apart.
+enum class WordRole { kNoun, kObject };
+
 // The noun or creature the word names, 0 when nothing fits. Sets Ambiguous
 // and the candidate list.
-ObjectNumber ResolveNoun(Game& game, std::string_view word);
+ObjectNumber ResolveNoun(Game& game, std::string_view word, WordRole role = WordRole::kNoun);
 // ResolveNoun when that names a creature, otherwise 0.
 ObjectNumber CreatureNumber(Game& game, std::string_view word);
 // A number, a word that names a noun, or one of the special noun words.

@@ -160,7 +160,7 @@ void ResolveWords(Game& game) {
   }
   p.adjectiveInUse = c.objectAdjective;
   if (!c.object.empty() && !c.failed) {
-    c.objectNum = ResolveNoun(game, c.object);
+    c.objectNum = ResolveNoun(game, c.object, WordRole::kObject);
     if (p.ambiguous && p.playStarted) AskWhich(game, WhichWord::kObject);
   }
   if (c.failed) return;

@@ -107,7 +107,7 @@ void ThrowAtCreature(Game& game, const WordText& thing_word, const WordText& pre
 // THROW at a thing: the thing is carried or worn, the target lies here.
 void ThrowAtThing(Game& game, const WordText& thing_word, const WordText& preposition_word, const WordText& target_word) {
   const ObjectNumber t = ResolveNoun(game, thing_word);
-  const ObjectNumber o = ResolveNoun(game, target_word);
+  const ObjectNumber o = ResolveNoun(game, target_word, WordRole::kObject);
   const std::string thing = LowerCase(thing_word);
   const std::string target = LowerCase(target_word);
   const std::string preposition = LowerCase(preposition_word);
@@ -239,7 +239,7 @@ void AttackCreature(Game& game, const WordText& noun, const WordText& prepositio
     return;
   }
   const ObjectNumber c = CreatureNumber(game, noun);
-  const ObjectNumber k = preposition == "WITH" && !object.empty() ? ResolveNoun(game, object) : ObjectNumber{0};
+  const ObjectNumber k = preposition == "WITH" && !object.empty() ? ResolveNoun(game, object, WordRole::kObject) : ObjectNumber{0};
   if (IsNoun(game, k) && NounAt(game, k).canShoot) {
     FireWeapon(game, noun, preposition, object);
   } else if (k >= kFirstNoun) {

@@ -39,7 +39,9 @@ bool MeansRoomDoor(Game& game, const WordText& word) {
   return IsDoorWord(word) && ResolvedLocation(game, ResolveNoun(game, word)) != game.world.currentRoom;
 }
 
-ObjectNumber NumberOf(Game& game, const WordText& word) { return word.empty() ? 0 : ResolveNoun(game, word); }
+ObjectNumber NumberOf(Game& game, const WordText& word, WordRole role = WordRole::kNoun) {
+  return word.empty() ? 0 : ResolveNoun(game, word, role);
+}
 
 // The flags of opening and locking; a creature has none of them.
 struct Fastening {
@@ -87,7 +89,7 @@ void OpenOne(Game& game, const WordText& noun, const WordText& preposition, cons
     return;
   }
   const int n = NumberOf(game, noun);
-  const int k = NumberOf(game, object);
+  const int k = NumberOf(game, object, WordRole::kObject);
   const std::string word = LowerCase(noun);
   const std::string key_word = LowerCase(object);
   const std::string adjective = DisplayAdjective(game, n).str();
@@ -183,7 +185,7 @@ const LockingVerb kLock = {true,
 void LockOrUnlockOne(Game& game, const LockingVerb& v, const WordText& noun, const WordText& preposition,
                      const WordText& object) {
   const int n = NumberOf(game, noun);
-  const int k = NumberOf(game, object);
+  const int k = NumberOf(game, object, WordRole::kObject);
   const std::string word = LowerCase(noun);
   const std::string key_word = LowerCase(object);
   if (MeansRoomDoor(game, noun)) {

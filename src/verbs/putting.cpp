@@ -42,7 +42,7 @@ bool RefuseCreature(Game& game, int thing, const std::string& word) {
 
 // PUT ... IN, INSIDE or INTO a container.
 void PutInside(Game& game, const Putting& put, const WordText& object_word) {
-  const ObjectNumber o = ResolveNoun(game, object_word);
+  const ObjectNumber o = ResolveNoun(game, object_word, WordRole::kObject);
   if (o == put.n) {
     RefuseIntoItself(game, put);
     return;
@@ -78,7 +78,7 @@ void PutInside(Game& game, const Putting& put, const WordText& object_word) {
 
 // PUT ... NEAR, BEHIND, ON and the like: the thing goes where the other is.
 void PutBeside(Game& game, const Putting& put, const WordText& object_word) {
-  const ObjectNumber o = ResolveNoun(game, object_word);
+  const ObjectNumber o = ResolveNoun(game, object_word, WordRole::kObject);
   if (o == put.n) {
     RefuseIntoItself(game, put);
     return;

@@ -226,3 +226,28 @@ TEST(Put, AFailedSentenceDropsTheRestOfTheLine) {
 
 }  // namespace
 }  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+// Two things of one name told apart by their adjectives: the object is the
+// one its own adjective names, not the noun again.
+TEST(Put, NounAndObjectOfOneNameAreTwoThings) {
+  TestGame game;
+  const int hall = game.AddRoom("Hall", {"A bare hall."});
+  const int red = game.AddNoun("BOX", "A red box.", kCarried);
+  game.Noun(red).adjective = "RED";
+  game.Noun(red).size = 5;
+  const int blue = game.AddNoun("BOX", "A blue box.", hall);
+  game.Noun(blue).adjective = "BLUE";
+  game.Noun(blue).closable = true;
+  game.Noun(blue).open = true;
+  game.Noun(blue).size = 20;
+  ExpectTranscript(game, {
+                             {"PUT RED BOX IN BLUE BOX", {"You have put the box in the box."}},
+                             {"LOOK", {"A bare hall.", "  A blue box. ", "    A red box. (in the box) "}},
+                         });
+}
+
+}  // namespace
+}  // namespace yol::testing
