@@ -49,8 +49,9 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
     } else if (name == "--seed") {
       const auto text = take_value();
       std::uint32_t seed = 0;
-      if (!text || text->empty() ||
-          std::from_chars(text->data(), text->data() + text->size(), seed).ptr != text->data() + text->size()) {
+      const auto read = text ? std::from_chars(text->data(), text->data() + text->size(), seed)
+                             : std::from_chars_result{};
+      if (!text || text->empty() || read.ec != std::errc() || read.ptr != text->data() + text->size()) {
         result.error = "option --seed needs a whole number from 0 to 4294967295";
       } else {
         o.seed = seed;

@@ -27,7 +27,9 @@ template <typename Record, typename Decode>
 std::vector<Record> ReadRecordFile(const std::filesystem::path& path, int count, Decode decode, const char* what) {
   std::vector<Record> records;
   if (count <= 0) return records;
-  const std::string bytes = ReadWholeFile(path);
+  // Only the records the game counts are read; whatever follows them (even
+  // a file without end) is never touched.
+  const std::string bytes = ReadFilePrefix(path, static_cast<std::size_t>(count) * Record::kSize);
   const std::size_t have = bytes.size() / Record::kSize;
   if (have < static_cast<std::size_t>(count)) {
     throw FormatError(FileLabel(path), "holds " + std::to_string(have) + " " + what + " records of " +
@@ -93,6 +95,19 @@ std::filesystem::path GameFilePath(const std::filesystem::path& directory, const
   const std::string name = Upper(base_name + "." + extension);
   if (auto found = FindFileIgnoringCase(directory, name)) return *found;
   return (directory.empty() ? std::filesystem::path(".") : directory) / name;
+}
+
+std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t limit) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FormatError(FileLabel(path), "cannot be opened");
+  std::string bytes;
+  std::array<char, 65536> chunk;
+  while (bytes.size() < limit && in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), limit - bytes.size())));
+    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) throw FormatError(FileLabel(path), "cannot be read");
+  return bytes;
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {

@@ -41,6 +41,8 @@ std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem:
 
 // Reads a whole file; throws FormatError when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
+// Reads the first `limit` bytes of a file, or all of a shorter one.
+std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t limit);
 
 // Record files: the first `count` records of the file. Throws FormatError
 // when the file is missing or holds fewer records; extra records are ignored.

@@ -89,6 +89,12 @@ void Utf8Decoder::Feed(unsigned char byte, std::u32string& out) {
   }
 }
 
+void Utf8Decoder::Finish(std::u32string& out) {
+  if (remaining_ == 0) return;
+  remaining_ = 0;
+  out.push_back(0xFFFD);
+}
+
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

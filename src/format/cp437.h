@@ -29,6 +29,9 @@ class Utf8Decoder {
   // Feeds one byte and appends the characters it completes (none, one, or
   // two when it breaks off a malformed sequence, which gives U+FFFD).
   void Feed(unsigned char byte, std::u32string& out);
+  // Ends the text so far: a sequence still waiting for its bytes gives
+  // U+FFFD, so that it is not carried over into what follows.
+  void Finish(std::u32string& out);
 
  private:
   char32_t pending_ = 0;

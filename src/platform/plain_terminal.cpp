@@ -38,7 +38,8 @@ void PlainTerminal::TakeTerminal() {
   took_terminal_ = true;
   g_restore_fd = input_fd_;
   g_restore_modes = saved_modes_;
-  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(s, GiveBackAndDie);
+  // A broken pipe on standard output ends the program too.
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(s, GiveBackAndDie);
 }
 
 void PlainTerminal::GiveTerminalBack() {
@@ -120,6 +121,7 @@ std::optional<unsigned char> PlainTerminal::ReadKey() {
     }
     if (*byte == '\r' || *byte == '\n') {
       skip_line_feed_ = *byte == '\r';
+      decoder_.Finish(decoded_);  // a character cut off belongs to this line
       decoded_.push_back(13);
       break;
     }
@@ -136,7 +138,8 @@ bool PlainTerminal::ReadPlainLine() {
     auto key = ReadKey();
     if (!key) return false;
     if (*key == 13) break;
-    typed.push_back(static_cast<char>(*key));
+    // What is typed at a pause is thrown away; the echo shows its start.
+    if (typed.size() < 80) typed.push_back(static_cast<char>(*key));
   }
   Write(typed);
   Write("\r\n");

@@ -39,7 +39,9 @@ void LoadGameFiles(Game& game) {
 
   const auto da1 = Path(game, "DA1");
   const std::string da1_name = da1.filename().string();
-  const GameHeader h = ParseHeader(ReadWholeFile(da1), da1_name);
+  // No header comes near this size; a file without end is read no further.
+  constexpr std::size_t kHeaderLimit = std::size_t{64} << 20;
+  const GameHeader h = ParseHeader(ReadFilePrefix(da1, kHeaderLimit), da1_name);
   w.startRoom = h.startRoom;
   w.currentRoom = h.startRoom;
   w.treasureRoom = h.treasureRoom;

@@ -1,5 +1,6 @@
 #include "world/saved_game_file.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace yol {
@@ -142,8 +143,9 @@ bool IsPlace(const Game& game, long n) {
 
 class Reader {
  public:
-  Reader(const Game& game, const Lines& lines, std::string_view file_name, int needed)
-      : game_(game), lines_(lines), file_(file_name), needed_(needed) {}
+  Reader(const Game& game, const Lines& lines, std::string_view file_name, int needed,
+         const std::vector<Int16>& game_file_places)
+      : game_(game), lines_(lines), file_(file_name), needed_(needed), gameFilePlaces_(game_file_places) {}
 
   // The next line, cut to a word's length as the format reads it.
   WordText Next() {
@@ -162,7 +164,12 @@ class Reader {
   }
   void Number(Int16& n) { n = Checked(AnyNumber(), [](long) { return true; }, "a number from -32768 to 32767"); }
   void Place(Int16& n) {
-    n = Checked(AnyNumber(), [this](long v) { return IsPlace(game_, v); }, "a place in this game");
+    // A location from the game's own files can name no place, and play can
+    // swap it onto another thing, so any of those is a location too.
+    const auto fits = [this](long v) {
+      return IsPlace(game_, v) || std::find(gameFilePlaces_.begin(), gameFilePlaces_.end(), v) != gameFilePlaces_.end();
+    };
+    n = Checked(AnyNumber(), fits, "a place in this game");
   }
   void Room(Int16& n) {
     n = Checked(AnyNumber(), [this](long v) { return IsRoom(game_, static_cast<int>(v)); }, "a room of this game");
@@ -211,6 +218,7 @@ class Reader {
   const Lines& lines_;
   std::string file_;
   int needed_;
+  const std::vector<Int16>& gameFilePlaces_;
   std::size_t at_ = 0;
 };
 
@@ -312,10 +320,11 @@ std::string FormatSavedGame(const Game& game, const SavedFields& fields) {
   return text;
 }
 
-SavedGameReading ReadSavedGame(const Game& game, std::string_view text, std::string_view file_name) {
+SavedGameReading ReadSavedGame(const Game& game, std::string_view text, std::string_view file_name,
+                               const std::vector<Int16>& game_file_places) {
   const Lines lines = SplitLines(text);
   SavedFields fields = EmptyFieldsFor(game);
-  Reader reader(game, lines, file_name, LineCount(fields));
+  Reader reader(game, lines, file_name, LineCount(fields), game_file_places);
   try {
     const WordText saved_from = reader.Next();
     if (saved_from != game.files.datFileName) {

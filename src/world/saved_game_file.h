@@ -74,12 +74,15 @@ void ApplySavedFields(Game& game, const SavedFields& fields);
 std::string FormatSavedGame(const Game& game, const SavedFields& fields);
 
 // What a saved file gives: the fields, or the one line that says why it
-// cannot be restored into this game (file_name names it in that line).
+// cannot be restored into this game (file_name names it in that line). A
+// location is a place of the game, or one of game_file_places: the
+// locations the game's own files give its things, which may name no place.
 struct SavedGameReading {
   std::optional<SavedFields> fields;
   std::string refusal;
 };
-SavedGameReading ReadSavedGame(const Game& game, std::string_view text, std::string_view file_name);
+SavedGameReading ReadSavedGame(const Game& game, std::string_view text, std::string_view file_name,
+                               const std::vector<Int16>& game_file_places = {});
 
 // The largest saved file this program reads.
 inline constexpr std::size_t kMaxSavedGameBytes = 1 << 20;

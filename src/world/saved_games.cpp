@@ -8,6 +8,8 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "engine/room_description.h"
+#include "format/compiled_game.h"
+#include "format/format_error.h"
 #include "platform/terminal.h"
 #include "world/saved_game_file.h"
 #include "world/stop.h"
@@ -133,6 +135,32 @@ std::optional<std::string> ListedName(std::string file) {
   return file;
 }
 
+// The locations the game's noun and creature files give their things. A
+// game may keep a thing out of play at a number that names no place; a save
+// must restore with it. Nothing when the files cannot be read again.
+std::vector<Int16> GameFilePlaces(const Game& game) {
+  std::vector<Int16> places;
+  const auto path = [&](const char* extension) {
+    return GameFilePath(game.files.directory, game.files.baseName.str(), extension);
+  };
+  try {
+    if (game.world.lastNoun >= kFirstNoun) {
+      for (const NounRecord& noun : ReadNounFile(path("DA3"), game.world.lastNoun - kFirstNoun + 1)) {
+        places.push_back(noun.location);
+      }
+    }
+    if (game.world.lastCreature >= kFirstCreature) {
+      for (const CreatureRecord& creature :
+           ReadCreatureFile(path("DA4"), game.world.lastCreature - kFirstCreature + 1)) {
+        places.push_back(creature.location);
+      }
+    }
+  } catch (const FormatError&) {
+    places.clear();
+  }
+  return places;
+}
+
 // Reads, checks and takes over a saved game; the game is left exactly as it
 // was when any of that fails.
 void RestoreFrom(Game& game, Disk& disk, const std::filesystem::path& path, const std::string& file) {
@@ -142,7 +170,7 @@ void RestoreFrom(Game& game, Disk& disk, const std::filesystem::path& path, cons
     WriteLine(game, "Can't read " + file + " (" + reason + ") - can't restore");
     return;
   }
-  SavedGameReading reading = ReadSavedGame(game, text, file);
+  SavedGameReading reading = ReadSavedGame(game, text, file, GameFilePlaces(game));
   if (!reading.fields) {
     WriteLine(game, reading.refusal);
     return;
@@ -150,6 +178,9 @@ void RestoreFrom(Game& game, Disk& disk, const std::filesystem::path& path, cons
   reading.fields->restoreCount = Wrap16(reading.fields->restoreCount + 1);
   ApplySavedFields(game, *reading.fields);
   game.platform.terminal->ClearScreen();
+  // Mended: the restored room is described as on arrival, also when it is
+  // the room the player was in, so the cleared screen does not stay empty.
+  game.world.lastDescribedRoom = 1000;
   DescribeRoom(game);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -61,6 +63,9 @@ TEST(StartUp, AMissingGameOrDirectoryStopsWithItsMessage) {
   run = RunPlayer({"--plain", "--no-delay", "nowhere/at/all/GAME"}, "", dir.path());
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output, "Cannot find directory: nowhere/at/all\n");
+  // The directory is shown as it was typed, whatever its characters.
+  run = RunPlayer({"--plain", "--no-delay", "caf\u00e9/GAME"}, "", dir.path());
+  EXPECT_EQ(run.output, "Cannot find directory: caf\u00e9\n");
 }
 
 TEST(StartUp, TheGameIsFoundThroughItsDirectoryWhateverTheCaseOfItsFiles) {
@@ -147,7 +152,8 @@ TEST(StartUp, ProgramOptions) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output.rfind("yol ", 0), 0u);
   for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-           {"--fast", "GAME"}, {"--seed", "x", "GAME"}, {"--seed"}, {"--plain=yes", "GAME"}}) {
+           {"--fast", "GAME"}, {"--seed", "x", "GAME"}, {"--seed", "4294967296", "GAME"}, {"--seed"},
+           {"--plain=yes", "GAME"}}) {
     run = RunPlayer(bad, "", dir.path());
     EXPECT_EQ(run.exitCode, 2) << bad[0];
     EXPECT_EQ(run.errors.rfind("yol: ", 0), 0u) << run.errors;
@@ -174,6 +180,23 @@ TEST(StartUp, ALongTitlePausesOnceTwentyTwoLinesHaveBeenCounted) {
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("What Now? "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(StartUp, ATitleFileOfOneEndlessLineIsReadNoFurtherThanNeeded) {
+  TestGame game;
+  game.AddRoom("Hall", {"You are in a hall."});
+  GameSession session(game);
+  std::ofstream(session.directory() / "TEST.TTL", std::ios::binary) << std::string(3 << 20, 'A');
+  const RunResult run = session.Play("");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find(std::string(80, 'A') + "\n"), std::string::npos);
+  EXPECT_NE(run.output.find("You are in a hall."), std::string::npos);
 }
 
 }  // namespace

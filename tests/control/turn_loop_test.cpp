@@ -80,6 +80,17 @@ TEST(TurnLoop, AFailedSentenceEndsTheLineAndCostsNoMove) {
   EXPECT_EQ(turns[3], "\n" + Report(1, 0));
 }
 
+TEST(TurnLoop, AQuitSentenceThatFailsToParseDoesNotEndTheGame) {
+  // The parser complains and the sentence has no effect: no question, no
+  // report, the next prompt follows.
+  const RunResult run = GameSession(HallWithLamp()).Play("QUIT FOO\nQ LAMP XYZZY\nBRIEF\n");
+  const auto turns = SplitTurns(run.output);
+  ASSERT_EQ(turns.size(), 5u) << run.output;
+  EXPECT_EQ(turns[1], "QUIT FOO\n\nI don't understand FOO as a noun.\n\n");
+  EXPECT_EQ(turns[2], "Q LAMP XYZZY\n\nI don't understand XYZZY as a preposition\n\n");
+  EXPECT_EQ(turns[4], "\n" + Report(1, 0));
+}
+
 TEST(TurnLoop, AgainRepeatsTheWholeLineAndNeverRunsAway) {
   const char* const answer = "\nSorry, you can't do that....\n\nYou need to specify a noun!\n\n";
   for (const char* again : {"AGAIN", "G"}) {

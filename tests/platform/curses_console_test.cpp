@@ -278,3 +278,32 @@ TEST(CursesConsole, PlainWhenAskedEvenOnATerminal) {
 
 }  // namespace
 }  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+// The plain console on a terminal whose output goes to a reader that stops
+// reading: the player dies of the broken pipe, and gives the terminal's
+// line modes back first.
+TEST(CursesConsole, PlainOutputIntoAClosedPipeGivesTheTerminalBack) {
+  PlayedGame game;
+  TmuxPane pane;
+  const std::string d = game.dir.path().string();
+  const std::string command = "cd " + Quote(d) + " && stty -g > modes.before; " + std::string(YOL_BINARY) +
+                              " --plain --no-delay TEST | head -c 1 > /dev/null; echo PIPE=${PIPESTATUS[0]}; "
+                              "stty -g > modes.after; sleep 60";
+  if (!pane.Start("bash -c " + Quote(command))) {
+    GTEST_SKIP() << "tmux cannot start here; the plain console on a terminal is not tested";
+  }
+  // Every prompt flushes the output; the second finds the pipe closed.
+  for (int i = 0; i < 3 && game.File("modes.after").empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pane.Keys("l o o k Enter");
+  }
+  ASSERT_TRUE(pane.WaitFor("PIPE=141")) << pane.Screen();
+  ASSERT_TRUE(pane.WaitUntil([&] { return !game.File("modes.after").empty(); }));
+  EXPECT_EQ(game.File("modes.after"), game.File("modes.before")) << "the terminal's line modes changed";
+}
+
+}  // namespace
+}  // namespace yol::testing

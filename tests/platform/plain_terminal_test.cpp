@@ -75,6 +75,15 @@ TEST(PlainTerminal, KeysArriveAByteAtATimeWithEveryLineEndOneReturn) {
   EXPECT_FALSE(c.terminal().ReadKey());  // and it stays ended
 }
 
+TEST(PlainTerminal, ACharacterCutOffByReturnStaysOnItsOwnLine) {
+  PlainConsole c;
+  c.Type("\xC3\nok\r\n\xE2\x82\rX");
+  c.EndInput();
+  std::vector<int> keys;
+  while (auto key = c.terminal().ReadKey()) keys.push_back(*key);
+  EXPECT_EQ(keys, (std::vector<int>{'?', 13, 'o', 'k', 13, '?', 13, 'X'}));
+}
+
 TEST(PlainTerminal, OutputIsFlushedBeforeEveryRead) {
   PlainConsole c;
   c.Type("x");

@@ -68,6 +68,26 @@ TEST(Loader, DamagedGamesStopBeforePlayWithOneLineNamingTheFile) {
   }
 }
 
+TEST(Loader, AGameFileWithoutEndIsReadNoFurtherThanTheGameNeeds) {
+  // A record file without end: only the records the header counts are read.
+  // A header without end: refused, as it holds no number where one is needed.
+  if (!std::filesystem::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero here";
+  for (const char* file : {"TEST.DA3", "TEST.DA1"}) {
+    GameSession session(SmallGame());
+    std::filesystem::remove(session.directory() / file);
+    std::filesystem::create_symlink("/dev/zero", session.directory() / file);
+    const RunResult run = session.Play("LOOK\n");
+    EXPECT_FALSE(run.timedOut) << file;
+    if (std::string(file) == "TEST.DA3") {
+      EXPECT_EQ(run.exitCode, 0) << run.errors;
+      EXPECT_NE(run.output.find("What Now? LOOK"), std::string::npos) << run.output;
+    } else {
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.errors.rfind("yol: TEST.DA1: line 1: expected a number", 0), 0u) << run.errors;
+    }
+  }
+}
+
 TEST(Loader, AMissingDescriptionFileMeansTheGameIsNotThere) {
   GameSession session(SmallGame());
   std::filesystem::remove(session.directory() / "TEST.D$$");

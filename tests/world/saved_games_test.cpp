@@ -370,6 +370,38 @@ TEST(SavedGames, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
   EXPECT_EQ(loaded.terminal().screenClears(), 0);
 }
 
+// A game file may put a thing somewhere that names no room, noun or
+// creature (the game keeps it out of play there). Its saves restore, also
+// after the thing has left that place or another thing has been swapped
+// into it; a value that neither the game file nor play can give is refused.
+TEST(SavedGames, ThePlacesTheGameFileGivesRestore) {
+  TestGame odd = SmallGame();
+  odd.Noun(kBox).location = 150;
+  odd.Creature(kCat).location = -5;
+  LoadedGame loaded(odd);
+  loaded.Save("START\r");
+  NounAt(loaded.game(), kBox).location = -5;  // swapped with the cat
+  CreatureAt(loaded.game(), kCat).location = 150;
+  loaded.Save("SWAPPED\r");
+  NounAt(loaded.game(), kBox).location = kHall;
+  CreatureAt(loaded.game(), kCat).location = kHall;
+  const std::string start = loaded.Restore("START\r");
+  EXPECT_EQ(start.find("can't restore"), std::string::npos) << start;
+  EXPECT_EQ(NounAt(loaded.game(), kBox).location, 150);
+  EXPECT_EQ(CreatureAt(loaded.game(), kCat).location, -5);
+  const std::string swapped = loaded.Restore("SWAPPED\r");
+  EXPECT_EQ(swapped.find("can't restore"), std::string::npos) << swapped;
+  EXPECT_EQ(NounAt(loaded.game(), kBox).location, -5);
+  EXPECT_EQ(CreatureAt(loaded.game(), kCat).location, 150);
+
+  std::string text = ReadBytes(loaded.File("START.$AV"));
+  text.replace(text.find("\r\n150\r\n"), 9, "\r\n151\r\n");
+  WriteBytes(loaded.File("START.$AV"), text);
+  const std::string refused = loaded.Restore("START\r");
+  EXPECT_NE(refused.find("is not a place in this game) - can't restore"), std::string::npos) << refused;
+  EXPECT_EQ(NounAt(loaded.game(), kBox).location, -5);
+}
+
 TEST(SavedGames, AFileCutShortAnywhereIsRefused) {
   const std::string whole = ReadBytes(kGoldenFile);
   LoadedGame loaded;
@@ -593,7 +625,8 @@ TEST(SavedGamesTranscript, SaveAndRestoreInThePlainConsole) {
   EXPECT_EQ(turns[1], "SAVE\n\nName to save under (1-8 characters, CR to abort): MINE\n\n");
   EXPECT_EQ(turns[2],
             "RESTORE\n\nSaved files on this disk: MINE\n\n"
-            "Name saved under (1-8 characters, CR to abort): MINE\n\n\n");
+            "Name saved under (1-8 characters, CR to abort): MINE\n\n"
+            "You are in a hall.\n  A brass lamp. \n  A grey cat.\n\n");
   EXPECT_EQ(turns[3], "SAVE\n\nName to save under (1-8 characters, CR to abort): MINE\n"
                       "File exists. Overwrite (y/n)?Y\n\n");
   EXPECT_NE(turns[4].find("(This game was saved 2 times and restored 1 times.)\n"), std::string::npos) << turns[4];
