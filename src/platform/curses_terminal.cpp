@@ -16,6 +16,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -193,6 +194,15 @@ struct CursesTerminal::Screen {
   long long hintUntil = 0;
   int quickErrors = 0;                // reads that failed at once, in a row
   std::optional<std::pair<int, wint_t>> pushedBack;  // a key read ahead behind an Escape
+  // The screen as it stood when the wait for a key began: a terminal made
+  // smaller meanwhile keeps only its top rows, and the rows that led up to
+  // the cursor are copied back from here.
+  // A pad, since curses cuts every window but pads down to a smaller screen.
+  WINDOW* beforeResize = nullptr;
+  int beforeY = 0, beforeX = 0;
+  ~Screen() {
+    if (beforeResize != nullptr) ::delwin(beforeResize);
+  }
 };
 
 std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
@@ -276,6 +286,10 @@ CursesTerminal::~CursesTerminal() { Close(); }
 void CursesTerminal::Close() {
   if (!open_) return;
   open_ = false;
+  if (screen_->beforeResize != nullptr) {
+    ::delwin(screen_->beforeResize);
+    screen_->beforeResize = nullptr;
+  }
   ::endwin();
   ::delscreen(screen_->screen);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &emergency.saved);
@@ -495,6 +509,15 @@ void CursesTerminal::SetCursorShape(CursorShape shape) {
   ::curs_set(shape == CursorShape::kHidden ? 0 : shape == CursorShape::kInput ? 2 : 1);
 }
 
+void CursesTerminal::KeepScreenForResize() {
+  Screen& s = *screen_;
+  if (s.beforeResize != nullptr) ::delwin(s.beforeResize);
+  s.beforeResize = ::newpad(LINES, COLS);
+  if (s.beforeResize == nullptr) return;
+  ::copywin(stdscr, s.beforeResize, 0, 0, 0, 0, LINES - 1, COLS - 1, FALSE);
+  getyx(stdscr, s.beforeY, s.beforeX);
+}
+
 void CursesTerminal::Resized() {
   // Curses has resized the screen; the status row and the scrolling rows
   // are laid out again and the status line redrawn at the new width.
@@ -502,6 +525,24 @@ void CursesTerminal::Resized() {
   ::wsetscrreg(stdscr, top, LINES - 1);
   int y = 0, x = 0;
   getyx(stdscr, y, x);
+  if (WINDOW* before = screen_->beforeResize; before != nullptr) {
+    const int old_y = screen_->beforeY, old_x = screen_->beforeX;
+    const int shift = old_y - (LINES - 1);
+    if (shift > 0) {
+      // The cursor's row was cut off: the play rows show the lines that
+      // ended at it, so the prompt and what was typed stay in view.
+      const int last_col = std::min(COLS, getmaxx(before)) - 1;
+      for (int row = top; row < LINES; ++row) {
+        ::wmove(stdscr, row, 0);
+        ::wclrtoeol(stdscr);
+      }
+      if (last_col >= 0) ::copywin(before, stdscr, top + shift, 0, top, 0, LINES - 1, last_col, FALSE);
+      y = old_y - shift;
+      x = old_x;
+    }
+    ::delwin(before);
+    screen_->beforeResize = nullptr;
+  }
   if (y < top) y = top;
   if (y > LINES - 1) y = LINES - 1;
   if (x > COLS - 1) x = COLS - 1;
@@ -535,6 +576,7 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
   }
   Screen& s = *screen_;
   ::wrefresh(stdscr);
+  KeepScreenForResize();
   while (true) {
     if (emergency.quitRequested) return std::nullopt;
     if (emergency.hintRequested.exchange(false)) {
@@ -572,6 +614,7 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
     if (kind == KEY_CODE_YES) {
       if (key == KEY_RESIZE) {
         Resized();
+        KeepScreenForResize();
         continue;
       }
       if (key == KEY_BACKSPACE) return 8;

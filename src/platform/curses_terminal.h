@@ -57,6 +57,7 @@ class CursesTerminal : public Terminal {
   void ShowHint(std::string_view text);
   void Resized();
   int PlayTop() const;
+  void KeepScreenForResize();
   int Attribute(TextColours colours, short& pair);
   std::optional<unsigned char> ExtendedKey(int key_code);
   bool SkippedUnknownSequence();

@@ -261,6 +261,29 @@ TEST(CursesConsole, ASmallWindowPlaysAndAResizeRedraws) {
   ExpectTerminalRestored(pane, game);
 }
 
+// A terminal made smaller while a line is typed keeps the prompt and the
+// typed text in view, with the lines that led up to it, and typing goes on.
+TEST(CursesConsole, AShrunkenWindowKeepsThePromptInView) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(), 60, 24)) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  for (int i = 0; i < 7; ++i) pane.Keys("LOOK Enter");
+  pane.Keys("-l 'WAI'");
+  ASSERT_TRUE(pane.WaitUntil([&] { return pane.Rows().size() == 24 && pane.Rows().back() == "What Now? WAI"; }))
+      << pane.Screen();
+  pane.Resize(60, 6);
+  ASSERT_TRUE(pane.WaitUntil([&] {
+    const auto rows = pane.Rows();
+    return rows.size() == 6 && rows.back() == "What Now? WAI" && rows.at(4).empty() && rows.at(3) == "You are in a hall.";
+  })) << pane.Screen();
+  pane.Keys("T Enter");
+  ASSERT_TRUE(pane.WaitFor("Time passes...")) << pane.Screen();
+  pane.Keys("C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+  ExpectTerminalRestored(pane, game);
+}
+
 // Asked for the plain console, the player leaves the terminal's screen and
 // modes alone even on a terminal.
 TEST(CursesConsole, PlainWhenAskedEvenOnATerminal) {
