@@ -114,12 +114,13 @@ TEST(Mireton, ItsThingsAnswerOnlyWhereTheyAre) {
   TempDir dir;
   WriteGameFiles(result, dir.path());
   const std::string input =
-      "\nN\nPULL ROPE\nGET ANVIL\nTALK TO FERRYMAN\nPUT SIGN IN SACK\nX SIGN\nSCORE\nE\nDOG, FOLLOW ME\n";
+      "\nN\nPULL ROPE\nGET ANVIL\nTALK TO FERRYMAN\nKILL DOG\nPUT SIGN IN SACK\nX SIGN\nSCORE\nE\nDOG, FOLLOW ME\n";
   const auto run = testing::RunPlayer({"--plain", "--no-delay", "--seed", "1", "MIRETON"}, input, dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::vector<std::string> lines = Lines(run.output);
   for (const char* answer : {"What rope?  There is no rope here.", "What anvil?  There is no anvil here.",
-                             "What ferryman?  There is no ferryman here.", "The sign won't fit in the sack!",
+                             "What ferryman?  There is no ferryman here.", "What dog?  There is no dog here.",
+                             "The sign won't fit in the sack!",
                              "A weathered sign stands by the causeway.",
                              "Your score is 0 out of a possible 100 points.",
                              "The dog eyes your sack hopefully, but it stays where it is."}) {
