@@ -230,6 +230,13 @@ class Decompiler {
     }
   }
 
+  // A thing's synonyms as words only when they hold its own word, which the
+  // compiler adds to a line of words.
+  static std::string SynonymLine(const LineText& synonyms, const WordText& name) {
+    if (synonyms.view().find(" " + name.str() + " ") == std::string_view::npos) return Quoted(synonyms.str());
+    return WordListOrQuoted(synonyms.str());
+  }
+
   // " A B " as the words A B, anything else quoted.
   static std::string WordListOrQuoted(const std::string& line) {
     std::istringstream in(line);
@@ -333,7 +340,7 @@ class Decompiler {
       out_ << "  " << name << ' ' << (thing ? names_.Thing(value) : std::to_string(value)) << '\n';
     }
     if (n.position != "none") out_ << "  position " << Quoted(n.position.view()) << '\n';
-    if (!n.synonyms.empty()) out_ << "  synonyms " << WordListOrQuoted(n.synonyms.str()) << '\n';
+    if (!n.synonyms.empty()) out_ << "  synonyms " << SynonymLine(n.synonyms, n.name) << '\n';
     if (n.hasSynonyms != !n.synonyms.empty()) out_ << "  has_synonyms" << Flag(n.hasSynonyms) << '\n';
     if (!n.movable) out_ << "  fixed\n";
     const std::pair<const char*, bool> flags[] = {
@@ -372,7 +379,7 @@ class Decompiler {
     for (const auto& [name, value] : values) {
       if (value != 0) out_ << "  " << name << ' ' << value << '\n';
     }
-    if (!k.synonyms.empty()) out_ << "  synonyms " << WordListOrQuoted(k.synonyms.str()) << '\n';
+    if (!k.synonyms.empty()) out_ << "  synonyms " << SynonymLine(k.synonyms, k.name) << '\n';
     if (k.hasSynonyms != !k.synonyms.empty()) out_ << "  has_synonyms" << Flag(k.hasSynonyms) << '\n';
     ItemCount(block.number, k.itemCount);
     WriteSlots(block);

@@ -8,6 +8,25 @@
 
 namespace yol::compiler {
 
+namespace {
+
+// A thing with synonyms answers only to the words of its synonym line, so a
+// line given as words also holds the thing's own word. A line given as one
+// string is stored as written.
+void KeepOwnWord(Compilation& c, const Statement& s, LineText& synonyms, const WordText& name, bool as_words) {
+  if (!as_words || synonyms.view().find(" " + name.str() + " ") != std::string_view::npos) return;
+  const std::string line = " " + name.str() + synonyms.str();
+  if (line.size() > 80) {
+    c.d.Error(s.keyword.at, "the synonyms with the word " + name.str() + " make a line of " +
+                                std::to_string(line.size()) + " characters; it holds 80");
+  }
+  synonyms = line;
+}
+
+bool GivenAsWords(const Statement& st) { return st.args.empty() || st.args[0].kind != TokenKind::kString; }
+
+}  // namespace
+
 RoomRecord FillerRoom() {
   RoomRecord r;
   r.name = "none";
@@ -78,6 +97,7 @@ void BuildNoun(Compilation& c, const Statement& s, int number) {
   n.adjective = " ";
   n.position = "none";
   n.movable = true;
+  bool synonym_words = false;
   const FieldTable table = {
       {"word", WordField(c, n.name, true)},
       {"short", WordField(c, n.shortDescription, false)},
@@ -86,9 +106,10 @@ void BuildNoun(Compilation& c, const Statement& s, int number) {
       {"position", WordField(c, n.position, false)},
       {"has_positioned", FlagField(c, n.hasPositioned)},
       {"positioned_at", ValueField(c, n.positionedAt)},
-      {"synonyms", [&c, &n](const Statement& st) {
+      {"synonyms", [&c, &n, &synonym_words](const Statement& st) {
          n.synonyms = c.WordListArgs(st);
          n.hasSynonyms = true;
+         synonym_words = GivenAsWords(st);
        }},
       {"has_synonyms", FlagField(c, n.hasSynonyms)},
       {"in", ValueField(c, n.location)},
@@ -125,6 +146,7 @@ void BuildNoun(Compilation& c, const Statement& s, int number) {
       {"play", TextField(c, t.playDescr)},
   };
   ApplyFields(c, s, table);
+  KeepOwnWord(c, s, n.synonyms, n.name, synonym_words);
 }
 
 void BuildCreature(Compilation& c, const Statement& s, int number) {
@@ -133,13 +155,15 @@ void BuildCreature(Compilation& c, const Statement& s, int number) {
   c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
   k.name = UpperAscii(s.args[0].text);
   k.adjective = " ";
+  bool synonym_words = false;
   const FieldTable table = {
       {"word", WordField(c, k.name, true)},
       {"short", WordField(c, k.shortDescription, false)},
       {"adjective", WordField(c, k.adjective, true)},
-      {"synonyms", [&c, &k](const Statement& st) {
+      {"synonyms", [&c, &k, &synonym_words](const Statement& st) {
          k.synonyms = c.WordListArgs(st);
          k.hasSynonyms = true;
+         synonym_words = GivenAsWords(st);
        }},
       {"has_synonyms", FlagField(c, k.hasSynonyms)},
       {"follows", FlagField(c, k.follows)},
@@ -172,6 +196,7 @@ void BuildCreature(Compilation& c, const Statement& s, int number) {
       {"description", TextField(c, text)},
   };
   ApplyFields(c, s, table);
+  KeepOwnWord(c, s, k.synonyms, k.name, synonym_words);
 }
 
 }  // namespace yol::compiler

@@ -69,7 +69,8 @@ TEST(Compiler, CompilesSourcesIntoRecords) {
          EXPECT_EQ(g.nouns[5].itemCount, 1);
          EXPECT_EQ(g.nouns[6].location, 205);
          EXPECT_TRUE(g.nouns[6].hasSynonyms);
-         EXPECT_EQ(g.nouns[6].synonyms, " GOLD MONEY ");
+         // The coin answers to its own word as well as to its synonyms.
+         EXPECT_EQ(g.nouns[6].synonyms, " COIN GOLD MONEY ");
          EXPECT_EQ(g.rooms[0].itemCount, 1);
          EXPECT_EQ(g.header.carriedCount, 1);
        }},
