@@ -107,14 +107,14 @@ TEST(Mireton, TheWalkthroughWinsWithTheFullScore) {
 
 // The bell, the anvil and the ferryman answer only where they are, the fixed
 // things of the village do not vanish into the sack, X examines and the dog
-// can be told to follow.
+// can be told to follow, and ENTER BOAT boards.
 TEST(Mireton, ItsThingsAnswerOnlyWhereTheyAre) {
   const CompileResult result = CompileMireton();
   ASSERT_TRUE(result.Ok());
   TempDir dir;
   WriteGameFiles(result, dir.path());
   const std::string input =
-      "\nN\nPULL ROPE\nGET ANVIL\nTALK TO FERRYMAN\nKILL DOG\nPUT SIGN IN SACK\nX SIGN\nSCORE\nE\nDOG, FOLLOW ME\n";
+      "\nN\nPULL ROPE\nGET ANVIL\nTALK TO FERRYMAN\nKILL DOG\nPUT SIGN IN SACK\nX SIGN\nSCORE\nE\nDOG, FOLLOW ME\nW\nN\nW\nENTER BOAT\n";
   const auto run = testing::RunPlayer({"--plain", "--no-delay", "--seed", "1", "MIRETON"}, input, dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::vector<std::string> lines = Lines(run.output);
@@ -123,7 +123,8 @@ TEST(Mireton, ItsThingsAnswerOnlyWhereTheyAre) {
                              "The sign won't fit in the sack!",
                              "A weathered sign stands by the causeway.",
                              "Your score is 0 out of a possible 100 points.",
-                             "The dog eyes your sack hopefully, but it stays where it is."}) {
+                             "The dog eyes your sack hopefully, but it stays where it is.",
+                             "The ferryman bars the way with his pole. \"Answer my riddle first.\""}) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), answer), lines.end()) << answer << "\n" << run.output;
   }
 }
