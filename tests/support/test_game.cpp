@@ -13,6 +13,7 @@
 
 #include "format/cp437.h"
 #include "parser/vocabulary.h"
+#include "support/files.h"
 
 namespace yol::testing {
 
@@ -157,13 +158,6 @@ int VerbEntry(const std::string& verb) {
   return -1;
 }
 
-namespace {
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-}  // namespace
-
 RunResult RunPlayer(const std::vector<std::string>& args, const std::string& input,
                     const std::filesystem::path& directory) {
   TempDir io;
@@ -207,8 +201,8 @@ RunResult RunPlayer(const std::vector<std::string>& args, const std::string& inp
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.output = ReadFile(out_path);
-  result.errors = ReadFile(err_path);
+  result.output = ReadBytes(out_path);
+  result.errors = ReadBytes(err_path);
   return result;
 }
 

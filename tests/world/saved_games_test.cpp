@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <memory>
 #include <set>
 
 #include "platform/scripted_terminal.h"
+#include "support/files.h"
 #include "support/test_game.h"
 #include "world/loader.h"
 #include "world/saved_game_file.h"
@@ -32,15 +32,6 @@ TestGame SmallGame() {
   game.AddNoun("BOX", "A wooden box.", kCellar);
   game.AddCreature("CAT", "A grey cat.", kHall);
   return game;
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // A disk whose free space a test sets, and whose writes can fail.

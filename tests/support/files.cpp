@@ -1,0 +1,25 @@
+#include "support/files.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace yol::testing {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void ReplaceLine(const std::filesystem::path& path, int line, std::string_view text) {
+  std::string all = ReadBytes(path);
+  std::size_t at = 0;
+  for (int i = 1; i < line; ++i) at = all.find("\r\n", at) + 2;
+  all.replace(at, all.find("\r\n", at) - at, text);
+  WriteBytes(path, all);
+}
+
+}  // namespace yol::testing
