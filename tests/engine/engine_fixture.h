@@ -16,23 +16,11 @@
 #include "platform/scripted_terminal.h"
 #include "platform/services.h"
 #include "parser/vocabulary.h"
+#include "support/recording_services.h"
 #include "support/test_game.h"
 #include "world/loader.h"
 
 namespace yol::testing::metacommands {
-
-class NotedClock : public Clock {
- public:
-  std::uint32_t Seed() override { return 1; }
-  void Sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
-  std::vector<int> sleeps;
-};
-
-class NotedSpeaker : public Speaker {
- public:
-  void Tone(int frequency, int milliseconds) override { tones.emplace_back(frequency, milliseconds); }
-  std::vector<std::pair<int, int>> tones;
-};
 
 class LoadedGame {
  public:
