@@ -1,5 +1,6 @@
-// Whole files read and written byte for byte, for tests that look into the
-// files the player writes or spoil the files a game is played from.
+// Whole files read and written byte for byte, and one line of them changed,
+// for tests that look into the files the player writes or spoil the files a
+// game is played from.
 #pragma once
 
 #include <filesystem>
@@ -12,7 +13,10 @@ namespace yol::testing {
 std::string ReadBytes(const std::filesystem::path& path);
 // Writes the file afresh with exactly these bytes.
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
-// Puts `text` in place of line `line` (from 1) of a file of "\r\n" lines.
-void ReplaceLine(const std::filesystem::path& path, int line, std::string_view text);
+// Lines of "\r\n"-ended text, as the game files and saved games hold them,
+// with line `line` (from 1) replaced by `replacement`.
+std::string WithLineReplaced(std::string text, int line, std::string_view replacement);
+// The same done to a file in place.
+void ReplaceLine(const std::filesystem::path& path, int line, std::string_view replacement);
 
 }  // namespace yol::testing

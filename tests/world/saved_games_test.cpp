@@ -295,11 +295,7 @@ TEST(SavedGames, TypedNamesAreCutToEightCharactersBeforeTheirDot) {
 
 // The text of the golden file with line n (from 1) replaced.
 std::string GoldenWithLine(int n, const std::string& text) {
-  std::string all = ReadBytes(kGoldenFile);
-  std::size_t at = 0;
-  for (int i = 1; i < n; ++i) at = all.find("\r\n", at) + 2;
-  all.replace(at, all.find("\r\n", at) - at, text);
-  return all;
+  return WithLineReplaced(ReadBytes(kGoldenFile), n, text);
 }
 
 TEST(SavedGames, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
