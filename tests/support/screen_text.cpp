@@ -10,13 +10,13 @@ std::string WithoutCarriageReturns(std::string_view screen) {
   return text;
 }
 
-std::vector<std::string> ScreenLines(std::string_view screen) {
+std::vector<std::string> CutAtLineEnds(std::string_view text, std::string_view line_end) {
   std::vector<std::string> lines;
-  for (std::size_t at = 0; at < screen.size();) {
-    const std::size_t end = screen.find("\r\n", at);
-    lines.emplace_back(screen.substr(at, end - at));
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find(line_end, at);
+    lines.emplace_back(text.substr(at, end - at));
     if (end == std::string_view::npos) break;
-    at = end + 2;
+    at = end + line_end.size();
   }
   return lines;
 }
