@@ -1,14 +1,23 @@
 // Setting a sentence as the parser leaves it, for the fixtures that hand one
-// sentence at a time to the built-in verbs.
+// sentence at a time to the built-in verbs, and a table row of one.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "parser/nouns.h"
 #include "parser/words.h"
 #include "world/game.h"
 
 namespace yol::testing {
+
+using Lines = std::vector<std::string>;
+
+// One row of a table: a sentence and the lines it must write.
+struct SentenceCase {
+  std::string verb, noun, preposition, object;
+  Lines expected;
+};
 
 // The upper-case words, the noun's and the object's numbers, and the verb as
 // typed in lower case (`typed`, or the verb itself when that is empty).

@@ -14,8 +14,6 @@
 
 namespace yol::testing {
 
-using Lines = std::vector<std::string>;
-
 class VerbBench {
  public:
   explicit VerbBench(const TestGame& test_game) : loaded_(test_game, LoadedTestGame::Begin::kStartedUp) {
@@ -46,12 +44,6 @@ class VerbBench {
 
  private:
   LoadedTestGame loaded_;
-};
-
-// One row of a table: a sentence and the lines it must write.
-struct SentenceCase {
-  std::string verb, noun, preposition, object;
-  Lines expected;
 };
 
 }  // namespace yol::testing
