@@ -1,5 +1,7 @@
 #include "support/loaded_test_game.h"
 
+#include <utility>
+
 #include "control/startup.h"
 #include "engine/tokens.h"
 #include "parser/vocabulary.h"

@@ -46,9 +46,10 @@ class LoadedTestGame {
   NotedSpeaker& speaker() { return speaker_; }
   const std::filesystem::path& directory() const { return dir_.path(); }
 
-  // What was shown since the last of these three calls, which each forget
-  // it: with line ends as "\n"; as the console got it (code page 437 with
-  // "\r\n"); or as lines without their ends.
+  // What was shown since it was last taken (by one of these three or by the
+  // terminal's ClearShown), which each then forget: with line ends as "\n";
+  // as the console got it (code page 437 with "\r\n"); or as lines without
+  // their ends.
   std::string Shown();
   std::string ShownScreen();
   std::vector<std::string> ShownLines();
