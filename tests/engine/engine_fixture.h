@@ -54,18 +54,6 @@ class LoadedGame {
   NotedSpeaker& speaker = loaded_.speaker();
 };
 
-// A command record: its words and token stream (token names or numbers).
-inline CommandRecord Command(const std::string& verb, const std::string& noun, const std::string& object,
-                             const std::vector<int>& tokens, int verb_code = 0) {
-  CommandRecord r;
-  r.verbCode = static_cast<Int16>(verb_code);
-  r.verb = verb;
-  r.noun = noun;
-  r.object = object;
-  for (std::size_t k = 0; k < tokens.size() && k < r.tokens.size(); ++k) r.tokens[k] = static_cast<Int16>(tokens[k]);
-  return r;
-}
-
 }  // namespace yol::testing::metacommands
 
 namespace yol::testing::metacommands {

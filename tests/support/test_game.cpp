@@ -151,6 +151,17 @@ void TestGame::WriteTo(const std::filesystem::path& directory) const {
   if (instructions) WriteLines(directory / (name_ + ".INS"), *instructions);
 }
 
+CommandRecord Command(const std::string& verb, const std::string& noun, const std::string& object,
+                      const std::vector<int>& tokens, int verb_code) {
+  CommandRecord r;
+  r.verbCode = static_cast<Int16>(verb_code);
+  r.verb = verb;
+  r.noun = noun;
+  r.object = object;
+  for (std::size_t k = 0; k < tokens.size() && k < r.tokens.size(); ++k) r.tokens[k] = static_cast<Int16>(tokens[k]);
+  return r;
+}
+
 int VerbEntry(const std::string& verb) {
   for (int v = 0; v <= kLastVerb; ++v) {
     if (StandardVerbName(v) == verb) return v;
