@@ -83,7 +83,7 @@ LineText ReadInputLine(Game& game) {
       WriteLine(game, text);
       break;
     }
-    if (c == '?') {
+    if (c == '?' && !game.platform.terminal->LastKeyWasStandIn()) {
       ShowKeyChart(game);
       line = "LOOK";
       break;

@@ -568,6 +568,7 @@ std::optional<unsigned char> CursesTerminal::ExtendedKey(int key_code) {
 }
 
 std::optional<unsigned char> CursesTerminal::ReadKey() {
+  standIn_ = false;
   if (!open_ || inputEnded_) return std::nullopt;
   if (!pendingKeys_.empty()) {
     const unsigned char key = pendingKeys_.front();
@@ -642,8 +643,11 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
         return 13;
       case 127:
         return 8;
-      default:
-        return CodePointToCp437(static_cast<char32_t>(key)).value_or('?');
+      default: {
+        const auto character = CodePointToCp437(static_cast<char32_t>(key));
+        standIn_ = !character;
+        return character.value_or('?');
+      }
     }
   }
 }

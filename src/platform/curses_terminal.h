@@ -29,6 +29,7 @@ class CursesTerminal : public Terminal {
 
   void Write(std::string_view text) override;
   std::optional<unsigned char> ReadKey() override;
+  bool LastKeyWasStandIn() const override { return standIn_; }
   bool ReadPlainLine() override;
   void ShowStatusLine(std::string_view text, TextColours colours) override;
   void ClearWindow() override;
@@ -64,6 +65,7 @@ class CursesTerminal : public Terminal {
 
   bool open_ = false;
   bool inputEnded_ = false;
+  bool standIn_ = false;  // the last key stood for a character code page 437 lacks
   bool monochrome_ = false;
   bool pendingWrap_ = false;  // the cursor stands on the last column, already written
   std::string statusText_;

@@ -112,6 +112,7 @@ std::optional<unsigned char> PlainTerminal::NextByte() {
 
 std::optional<unsigned char> PlainTerminal::ReadKey() {
   Flush();
+  stand_in_ = false;
   while (decoded_.empty()) {
     auto byte = NextByte();
     if (!byte) return std::nullopt;
@@ -129,7 +130,9 @@ std::optional<unsigned char> PlainTerminal::ReadKey() {
   }
   const char32_t cp = decoded_.front();
   decoded_.erase(decoded_.begin());
-  return CodePointToCp437(cp).value_or('?');
+  const auto character = CodePointToCp437(cp);
+  stand_in_ = !character;
+  return character.value_or('?');
 }
 
 bool PlainTerminal::ReadPlainLine() {

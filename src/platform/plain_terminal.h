@@ -19,6 +19,7 @@ class PlainTerminal : public Terminal {
 
   void Write(std::string_view text) override;
   std::optional<unsigned char> ReadKey() override;
+  bool LastKeyWasStandIn() const override { return stand_in_; }
   bool ReadPlainLine() override;
   void ShowStatusLine(std::string_view, TextColours) override {}
   void ClearWindow() override {}
@@ -44,6 +45,7 @@ class PlainTerminal : public Terminal {
   bool pending_cr_ = false;       // a carriage return waiting for its line feed
   bool skip_line_feed_ = false;   // the "\n" of a "\r\n" typed as one RETURN
   bool input_ended_ = false;
+  bool stand_in_ = false;  // the last key stood for a character code page 437 lacks
   Utf8Decoder decoder_;
   std::u32string decoded_;
   std::string in_buffer_;

@@ -30,6 +30,10 @@ class Terminal {
   // nothing once the input has ended for good.
   virtual std::optional<unsigned char> ReadKey() = 0;
 
+  // True when the last key read was a character that code page 437 lacks,
+  // given as "?": it is text, never the key that shows the key chart.
+  virtual bool LastKeyWasStandIn() const { return false; }
+
   // Reads a line with the console's own editing, echoing on the screen only
   // (the "Hit RETURN" prompts). False once the input has ended.
   virtual bool ReadPlainLine() = 0;

@@ -44,6 +44,16 @@ TEST(PlainConsole, EveryKindOfLineEndIsOneReturn) {
   }
 }
 
+// A typed character that code page 437 lacks becomes "?" in the line; it is
+// not the "?" key, so it shows no key chart and the rest of the line stays.
+TEST(PlainConsole, ACharacterOutsideCodePage437IsTextNotTheKeyChartKey) {
+  const RunResult run = GameSession(OneRoomGame()).Play("LOOK \xE2\x82\xAC LAMP\n?\n");
+  const auto turns = SplitTurns(run.output);
+  ASSERT_EQ(turns.size(), 4u) << run.output;
+  EXPECT_EQ(turns[1], "LOOK ? LAMP\n\nI don't understand ? as a noun.\n\n");
+  EXPECT_EQ(turns[2].rfind("EXPLAIN KEYS\n", 0), 0u) << turns[2];
+}
+
 }  // namespace
 }  // namespace yol::testing
 
