@@ -69,6 +69,9 @@ Int16 FirstNumber(std::string_view text) {
 }
 
 LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::string_view text, bool lower_new) {
+  // Most texts hold none of the words looked for: they stay as they are.
+  const std::string_view cut_old = old_text.substr(0, WordText::kCapacity);
+  if (!cut_old.empty() && text.find(cut_old) == std::string_view::npos) return LineText(text);
   const std::string old_word(WordText(old_text).view());
   std::string replacement(WordText(new_text).view());
   if (lower_new) replacement = LowerCase(replacement);
