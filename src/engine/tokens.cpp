@@ -45,11 +45,6 @@ const ActionTable& Actions() {
 
 void InitTokenTable(Game& game) { game.tokenParameterCount = BuildTokenParameterCounts(); }
 
-int TokenParameterCount(const Game& game, int token) {
-  if (token < 0 || token >= kTokenCount) return 0;
-  return game.tokenParameterCount[token];
-}
-
 std::span<const std::span<const ConditionEntry>> ConditionFamilies() {
   static const std::array<std::span<const ConditionEntry>, 3> families = {PlaceConditions(), NounConditions(),
                                                                           StateConditions()};
