@@ -69,7 +69,7 @@ void ShowDescription(Game& game, std::string_view kind, int number) {
         game.console.linesSincePause = 0;
         PauseForReturn(game);
       }
-      const LineText line = game.descriptionFile->Read(range.start + k);
+      const LineText line = game.descriptionFile->Read(range.start + k, range.count - k);
       WriteLine(game, SubstituteMarkers(game, line));
       ++game.console.linesSincePause;
     }
