@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 14> kSpecialNouns = {
 
 bool Fits(bool has_synonyms, std::string_view synonyms, std::string_view name, std::string_view word) {
   if (has_synonyms) return ContainsBlankedWord(synonyms, word);
-  return name == word;
+  return SameWord(name, word);
 }
 
 // Calls visit(thing) for every thing the word fits, nouns 200 to LastNoun
