@@ -3,6 +3,8 @@
 # Options for the player (such as --plain) may be given: ./play.sh --plain
 set -euo pipefail
 cd "$(dirname "$0")"
+source scripts/ensure_packages.sh
+ensure_packages cmake ninja-build g++ libncurses-dev
 if [ ! -f build/CMakeCache.txt ]; then
   # A first build needs no test framework; a build directory set up for
   # the tests keeps its settings.

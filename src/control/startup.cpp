@@ -1,10 +1,12 @@
 #include "control/startup.h"
 
+
 #include <fstream>
 
 #include "console/colours.h"
 #include "console/input.h"
 #include "console/output.h"
+#include "control/text_file.h"
 #include "engine/tokens.h"
 #include "engine/room_description.h"
 #include "format/cp437.h"
@@ -17,26 +19,6 @@
 
 namespace yol {
 namespace {
-
-// Reads a game's text file (title, instructions, order form) a line at a
-// time, each line cut at 80 characters; line ends may be CR LF or LF.
-class TextFileReader {
- public:
-  explicit TextFileReader(const std::filesystem::path& path) : in_(path, std::ios::binary) {}
-  bool IsOpen() const { return static_cast<bool>(in_); }
-  // False when the file has no more lines.
-  bool Next(LineText& line) {
-    std::string text;
-    if (!std::getline(in_, text)) return false;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    line = text;
-    return true;
-  }
-  bool AtEnd() { return in_.peek() == std::char_traits<char>::eof(); }
-
- private:
-  std::ifstream in_;
-};
 
 bool GameFileExists(const Game& game, std::string_view name) {
   std::ifstream in(GameFile(game, name), std::ios::binary);

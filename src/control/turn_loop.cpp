@@ -1,11 +1,13 @@
 #include "control/turn_loop.h"
 
+
 #include <fstream>
 
 #include "console/colours.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "control/ending.h"
+#include "control/text_file.h"
 #include "engine/interpreter.h"
 #include "engine/room_description.h"
 #include "parser/cleanup.h"
@@ -145,11 +147,9 @@ void PrintOrderForm(Game& game) {
   }
   const bool was_scripting = game.console.scriptingOn;
   if (!was_scripting) StartScripting(game);
-  std::ifstream form(path, std::ios::binary);
-  std::string text;
-  while (std::getline(form, text)) {
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    const LineText line(text);
+  TextFileReader form(path);
+  LineText line;
+  while (form.Next(line)) {
     WriteLine(game, line);
     if (line.view().find("END OF FILE") != std::string_view::npos) break;
   }

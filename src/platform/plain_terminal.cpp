@@ -138,7 +138,8 @@ bool PlainTerminal::ReadPlainLine() {
     auto key = ReadKey();
     if (!key) return false;
     if (*key == 13) break;
-    typed.push_back(static_cast<char>(*key));
+    // What is typed at a pause is thrown away; the echo shows its start.
+    if (typed.size() < 80) typed.push_back(static_cast<char>(*key));
   }
   Write(typed);
   Write("\r\n");

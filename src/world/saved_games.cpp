@@ -178,6 +178,9 @@ void RestoreFrom(Game& game, Disk& disk, const std::filesystem::path& path, cons
   reading.fields->restoreCount = Wrap16(reading.fields->restoreCount + 1);
   ApplySavedFields(game, *reading.fields);
   game.platform.terminal->ClearScreen();
+  // Mended: the restored room is described as on arrival, also when it is
+  // the room the player was in, so the cleared screen does not stay empty.
+  game.world.lastDescribedRoom = 1000;
   DescribeRoom(game);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -178,6 +180,23 @@ TEST(StartUp, ALongTitlePausesOnceTwentyTwoLinesHaveBeenCounted) {
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("What Now? "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+TEST(StartUp, ATitleFileOfOneEndlessLineIsReadNoFurtherThanNeeded) {
+  TestGame game;
+  game.AddRoom("Hall", {"You are in a hall."});
+  GameSession session(game);
+  std::ofstream(session.directory() / "TEST.TTL", std::ios::binary) << std::string(3 << 20, 'A');
+  const RunResult run = session.Play("");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find(std::string(80, 'A') + "\n"), std::string::npos);
+  EXPECT_NE(run.output.find("You are in a hall."), std::string::npos);
 }
 
 }  // namespace

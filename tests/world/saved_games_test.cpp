@@ -625,7 +625,8 @@ TEST(SavedGamesTranscript, SaveAndRestoreInThePlainConsole) {
   EXPECT_EQ(turns[1], "SAVE\n\nName to save under (1-8 characters, CR to abort): MINE\n\n");
   EXPECT_EQ(turns[2],
             "RESTORE\n\nSaved files on this disk: MINE\n\n"
-            "Name saved under (1-8 characters, CR to abort): MINE\n\n\n");
+            "Name saved under (1-8 characters, CR to abort): MINE\n\n"
+            "You are in a hall.\n  A brass lamp. \n  A grey cat.\n\n");
   EXPECT_EQ(turns[3], "SAVE\n\nName to save under (1-8 characters, CR to abort): MINE\n"
                       "File exists. Overwrite (y/n)?Y\n\n");
   EXPECT_NE(turns[4].find("(This game was saved 2 times and restored 1 times.)\n"), std::string::npos) << turns[4];
