@@ -51,7 +51,10 @@ int CommandLimit(const Game& game) { return std::clamp<int>(game.world.commandCo
 // recognised letter by letter rather than through a general comparison.
 bool IsAny(const WordText& word) { return word.size() == 3 && word[0] == 'A' && word[1] == 'N' && word[2] == 'Y'; }
 
-bool WordFitsRecord(const WordText& record, const WordText& word) { return IsAny(record) || SameWord(record, word); }
+// Inline: three of these for every command of every pass.
+inline bool WordFitsRecord(const WordText& record, const WordText& word) {
+  return IsAny(record) || SameWord(record, word);
+}
 
 bool Matches(const Call& call, const CommandRecord& r) {
   return r.verbCode < 2000 && WordFitsRecord(r.verb, call.verb) && WordFitsRecord(r.noun, call.noun) &&
