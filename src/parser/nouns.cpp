@@ -14,7 +14,8 @@ constexpr std::array<std::string_view, 14> kSpecialNouns = {
     "ALL", "EXITS", "DOORS", "GAME", "IT", "THEM", "HIM", "HER", "VERB", "NAME", "NOUN", "OBJECT", "ANY", "DOOR",
 };
 
-bool Fits(bool has_synonyms, std::string_view synonyms, std::string_view name, std::string_view word) {
+// Inline: tried for every thing by every scan.
+inline bool Fits(bool has_synonyms, std::string_view synonyms, std::string_view name, std::string_view word) {
   if (has_synonyms) return ContainsBlankedWord(synonyms, word);
   return SameWord(name, word);
 }
