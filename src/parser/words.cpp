@@ -87,9 +87,8 @@ LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::s
   return LineText(out);
 }
 
-bool ContainsBlankedWord(std::string_view text, std::string_view word) {
+bool FindBlankedWord(std::string_view text, std::string_view word) {
   if (word.empty()) return text.find("  ") != std::string_view::npos;
-  if (text.size() < word.size() + 2) return false;  // no room for the blanks around it
   for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
     if (at > 0 && text[at - 1] == ' ' && at + word.size() < text.size() && text[at + word.size()] == ' ') return true;
   }

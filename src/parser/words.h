@@ -54,7 +54,12 @@ LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::s
 
 // Whether the text holds the word with a blank on each side (" WORD "), as
 // the synonym and key-word lists hold their words. For an empty word that is
-// two blanks in a row.
-bool ContainsBlankedWord(std::string_view text, std::string_view word);
+// two blanks in a row. Asked for every verb's synonyms on every sentence,
+// most of them too short to hold the word, so that test is in line.
+bool FindBlankedWord(std::string_view text, std::string_view word);
+inline bool ContainsBlankedWord(std::string_view text, std::string_view word) {
+  if (!word.empty() && text.size() < word.size() + 2) return false;  // no room for the blanks around it
+  return FindBlankedWord(text, word);
+}
 
 }  // namespace yol
