@@ -6,6 +6,7 @@
 #include "compiler/decompiler.h"
 #include "format/format_error.h"
 #include "format/tokens.h"
+#include "support/files.h"
 #include "support/in_process.h"
 #include "world/saved_game_file.h"
 
@@ -55,8 +56,7 @@ TestGame FuzzGame() {
 std::string PackGameFiles(const std::filesystem::path& directory, const std::string& base_name) {
   std::string lengths, bytes;
   for (const char* ext : kGameFileExtensions) {
-    std::ifstream in(directory / (base_name + "." + ext), std::ios::binary);
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string file = ReadBytes(directory / (base_name + "." + ext));
     for (int shift = 0; shift < 32; shift += 8) lengths.push_back(static_cast<char>((file.size() >> shift) & 0xFF));
     bytes += file;
   }

@@ -14,6 +14,7 @@
 namespace yol::compiler {
 namespace {
 
+using testing::Command;
 using testing::TempDir;
 using testing::TestGame;
 using testing::VerbEntry;
@@ -44,18 +45,6 @@ std::string ExpectRoundTrip(const CompiledGame& game, const std::string& name = 
     EXPECT_EQ(FileOrMissing(original.path() / file), FileOrMissing(again.path() / file)) << file << "\n" << source;
   }
   return source;
-}
-
-CommandRecord Command(const std::string& verb, const std::string& noun, const std::string& object,
-                      std::initializer_list<int> tokens, int code = 0) {
-  CommandRecord r;
-  r.verbCode = static_cast<Int16>(code);
-  r.verb = verb;
-  r.noun = noun;
-  r.object = object;
-  int k = 0;
-  for (int t : tokens) r.tokens[k++] = static_cast<Int16>(t);
-  return r;
 }
 
 TestGame CastleGame() {

@@ -10,21 +10,11 @@
 #include "format/cp437.h"
 #include "platform/scripted_terminal.h"
 #include "platform/services.h"
+#include "support/recording_services.h"
 #include "world/stop.h"
 
 namespace yol {
 namespace {
-
-// A printer that keeps everything it is sent.
-class FakePrinter : public Printer {
- public:
-  std::string printed;
-  bool Ready() override { return true; }
-  bool Print(std::string_view bytes, std::string&) override {
-    printed.append(bytes);
-    return true;
-  }
-};
 
 // A scripted keyboard that also notes the cursor and colours in force when
 // the first key is asked for.
@@ -48,7 +38,7 @@ class WatchedTerminal : public ScriptedTerminal {
 
 struct Keyboard {
   WatchedTerminal terminal;
-  FakePrinter printer;
+  testing::RecordingPrinter printer;
   std::unique_ptr<Game> game = std::make_unique<Game>();
   explicit Keyboard(std::string keys, bool shortcuts = false, bool echo_upper = true) : terminal(std::move(keys)) {
     game->platform.terminal = &terminal;
@@ -168,7 +158,7 @@ TEST(ReadInputLine, EchoesAsTypedWithSlashLButHoldsUpperCase) {
   StartScripting(*k.game);
   EXPECT_EQ(k.Read(), "LOOK");
   EXPECT_EQ(k.terminal.screen(), "Look\r\r\n");
-  EXPECT_EQ(k.printer.printed, "Look\r \r\n");
+  EXPECT_EQ(k.printer.All(), "Look\r \r\n");
 }
 
 TEST(ReadInputLine, ThePrinterCopyHoldsTheTypedKeys) {
@@ -176,7 +166,7 @@ TEST(ReadInputLine, ThePrinterCopyHoldsTheTypedKeys) {
   StartScripting(*k.game);
   EXPECT_EQ(k.Read(), "LAMP");
   // The keys, the erasing, then carriage return, blank, carriage return, line feed.
-  EXPECT_EQ(k.printer.printed, "LAMB\b \bP\r \r\n");
+  EXPECT_EQ(k.printer.All(), "LAMB\b \bP\r \r\n");
 }
 
 TEST(ReadInputLine, TypesInTheInputColoursWithTheBlockCursor) {

@@ -3,36 +3,14 @@
 #include "console/output.h"
 #include "platform/scripted_terminal.h"
 #include "platform/services.h"
+#include "support/recording_services.h"
 
 namespace yol {
 namespace {
 
-// A printer that keeps what it prints, each piece apart, and can be made to
-// refuse.
-class FakePrinter : public Printer {
- public:
-  bool ready = true;
-  bool fails = false;
-  std::vector<std::string> pieces;
-  bool Ready() override { return ready; }
-  bool Print(std::string_view bytes, std::string& reason) override {
-    if (fails) {
-      reason = "No space left on device";
-      return false;
-    }
-    pieces.emplace_back(bytes);
-    return true;
-  }
-  std::string All() const {
-    std::string all;
-    for (const auto& p : pieces) all += p;
-    return all;
-  }
-};
-
 struct Channel {
   ScriptedTerminal terminal;
-  FakePrinter printer;
+  testing::RecordingPrinter printer;
   Game game;
   Channel() {
     game.platform.terminal = &terminal;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "support/files.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -49,11 +50,6 @@ TEST(PlainConsole, EveryKindOfLineEndIsOneReturn) {
 namespace yol::testing {
 namespace {
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 TEST(Printer, ScriptAppendsTheCopyToThePrinterFileWithCarriageReturns) {
   TestGame game;
   game.AddRoom("Café", {"Steam rises from the cups."});
@@ -61,7 +57,7 @@ TEST(Printer, ScriptAppendsTheCopyToThePrinterFileWithCarriageReturns) {
   const auto printed = session.directory() / "TEST.PRN";
   std::ofstream(printed, std::ios::binary) << "earlier\r\n";
   session.Play("SCRIPT\nLOOK\nUNSCRIPT\nLOOK\n");
-  EXPECT_EQ(Slurp(printed),
+  EXPECT_EQ(ReadBytes(printed),
             "earlier\r\n"
             " \r\nWhat Now? LOOK\r \r\n \r\n<< Café >>\r\nSteam rises from the cups.\r\n \r\n"
             "What Now? UNSCRIPT\r \r\n \r\n");

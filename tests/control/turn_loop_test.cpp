@@ -7,6 +7,7 @@
 #include "parser/cleanup.h"
 #include "parser/sentence.h"
 #include "parser/parser_world.h"
+#include "support/files.h"
 #include "support/test_game.h"
 #include "world/stop.h"
 
@@ -18,11 +19,6 @@ TestGame HallWithLamp() {
   game.AddRoom("Hall", {"You are in a hall."});
   game.AddNoun("LAMP", "A lamp is here.", 2);
   return game;
-}
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 std::string Report(int turns, int score) {
@@ -146,7 +142,7 @@ TEST(TurnLoop, PrintOrderFormGivesTenPointsWithOrWithoutTheFile) {
     EXPECT_TRUE(starts(turns[1], "PRINT ORDER FORM\nORDER FORM\nName: ____\n--- END OF FILE ---\n" + bonus))
         << turns[1];
     EXPECT_EQ(turns[2], "\n" + Report(0, 10));
-    EXPECT_EQ(Slurp(session.directory() / "TEST.PRN"), "ORDER FORM\r\nName: ____\r\n--- END OF FILE ---\r\n");
+    EXPECT_EQ(ReadBytes(session.directory() / "TEST.PRN"), "ORDER FORM\r\nName: ____\r\n--- END OF FILE ---\r\n");
   }
 }
 

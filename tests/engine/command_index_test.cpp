@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "engine/engine_fixture.h"
+#include "support/files.h"
 
 namespace yol::testing::metacommands {
 namespace {
@@ -10,13 +10,7 @@ namespace {
 // NAME.DA1 holds the index after the 25 questions and answers: for each
 // entry k the first command on line 65 + 2k and the last on line 66 + 2k.
 void SetHeaderLine(const std::filesystem::path& path, int line, int value) {
-  std::ifstream in(path, std::ios::binary);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
-  std::size_t at = 0;
-  for (int i = 1; i < line; ++i) at = all.find("\r\n", at) + 2;
-  all.replace(at, all.find("\r\n", at) - at, std::to_string(value));
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << all;
+  ReplaceLine(path, line, std::to_string(value));
 }
 
 TestGame GameWithCommands() {

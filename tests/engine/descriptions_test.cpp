@@ -7,11 +7,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "engine/descriptions.h"
 #include "parser/words.h"
+#include "support/files.h"
 #include "support/scripted_game.h"
 
 namespace yol::testing {
@@ -240,8 +240,7 @@ TEST(ShowDescription, ADescriptionFileThatFailsDuringPlayStopsTheProgramWithARep
   ASSERT_TRUE(cut) << output;
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  std::ifstream err(err_path);
-  std::string errors((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  const std::string errors = ReadBytes(err_path);
   EXPECT_EQ(errors, "yol: TEST.D$$: record 1 cannot be read\n");
   EXPECT_TRUE(output.ends_with("What Now? LOOK\n\n")) << output;
 }

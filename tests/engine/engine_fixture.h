@@ -1,70 +1,33 @@
-// A game declared with TestGame and loaded in process, on a scripted console
-// with a clock and a speaker that only take notes, for tests of the
-// metacommand engine that look at the game state directly.
+// A game declared with TestGame and loaded in process without the start-up,
+// on a scripted console with a clock and a speaker that only take notes, for
+// tests of the metacommand engine that look at the game state directly.
 #pragma once
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/interpreter.h"
-#include "engine/tokens.h"
 #include "format/cp437.h"
 #include "format/tokens.h"
-#include "platform/scripted_terminal.h"
-#include "platform/services.h"
-#include "parser/vocabulary.h"
-#include "support/test_game.h"
-#include "world/loader.h"
+#include "support/loaded_test_game.h"
+#include "support/screen_text.h"
 
 namespace yol::testing::metacommands {
-
-class NotedClock : public Clock {
- public:
-  std::uint32_t Seed() override { return 1; }
-  void Sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
-  std::vector<int> sleeps;
-};
-
-class NotedSpeaker : public Speaker {
- public:
-  void Tone(int frequency, int milliseconds) override { tones.emplace_back(frequency, milliseconds); }
-  std::vector<std::pair<int, int>> tones;
-};
 
 class LoadedGame {
  public:
   // Keys are what the player will type ("\r" ends a line).
   explicit LoadedGame(const TestGame& declared, std::string keys = {}, unsigned seed = 1)
-      : terminal(std::move(keys)), game_(std::make_unique<Game>()) {
-    declared.WriteTo(dir_.path());
-    Game& g = *game_;
-    g.platform.terminal = &terminal;
-    g.platform.clock = &clock;
-    g.platform.speaker = &speaker;
-    g.files.directory = dir_.path();
-    g.files.baseName = declared.name();
-    g.random.seed(seed);
-    BuildVerbVocabulary(g);
-    InitTokenTable(g);
-    LoadGameFiles(g);
-    g.parser.playStarted = true;
-  }
+      : loaded_(declared, LoadedTestGame::Begin::kFilesRead, std::move(keys), seed) {}
 
-  Game& game() { return *game_; }
-  World& world() { return game_->world; }
-  ParsedCommand& command() { return game_->parser.command; }
+  Game& game() { return loaded_.game(); }
+  World& world() { return loaded_.world(); }
+  ParsedCommand& command() { return game().parser.command; }
 
   // What was shown, in UTF-8 with line ends as "\n".
-  std::string Shown() const {
-    std::string out;
-    for (char ch : Cp437ToUtf8(terminal.screen())) {
-      if (ch != '\r') out.push_back(ch);
-    }
-    return out;
-  }
+  std::string Shown() const { return WithoutCarriageReturns(Cp437ToUtf8(terminal.screen())); }
 
   // Files commands under an index entry after the ones already there, as
   // the compiler files them.
@@ -79,29 +42,17 @@ class LoadedGame {
   // Runs the interpreter on the sentence's words, as the main pass does.
   void Run() {
     ParsedCommand& c = command();
-    RunMetacommands(*game_, c.verb, c.noun, c.object);
+    RunMetacommands(game(), c.verb, c.noun, c.object);
   }
 
-  ScriptedTerminal terminal;
-  NotedClock clock;
-  NotedSpeaker speaker;
-
  private:
-  TempDir dir_;
-  std::unique_ptr<Game> game_;
-};
+  LoadedTestGame loaded_;  // before the references into it
 
-// A command record: its words and token stream (token names or numbers).
-inline CommandRecord Command(const std::string& verb, const std::string& noun, const std::string& object,
-                             const std::vector<int>& tokens, int verb_code = 0) {
-  CommandRecord r;
-  r.verbCode = static_cast<Int16>(verb_code);
-  r.verb = verb;
-  r.noun = noun;
-  r.object = object;
-  for (std::size_t k = 0; k < tokens.size() && k < r.tokens.size(); ++k) r.tokens[k] = static_cast<Int16>(tokens[k]);
-  return r;
-}
+ public:
+  ScriptedTerminal& terminal = loaded_.terminal();
+  NotedClock& clock = loaded_.clock();
+  NotedSpeaker& speaker = loaded_.speaker();
+};
 
 }  // namespace yol::testing::metacommands
 

@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "format/compiled_game.h"
+#include "support/files.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
 namespace {
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 TestGame SmallGame() {
   TestGame game("CASTLE");
@@ -38,8 +33,8 @@ TEST(CompiledGame, FilesReadBackAsWrittenAndRewriteByteForByte) {
   EXPECT_EQ(read, original);
   WriteCompiledGame(read, second.path(), "CASTLE");
   for (const char* ext : {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$"}) {
-    EXPECT_EQ(Slurp(first.path() / ("CASTLE" + std::string(ext))),
-              Slurp(second.path() / ("CASTLE" + std::string(ext))))
+    EXPECT_EQ(ReadBytes(first.path() / ("CASTLE" + std::string(ext))),
+              ReadBytes(second.path() / ("CASTLE" + std::string(ext))))
         << ext;
   }
   EXPECT_EQ(std::filesystem::file_size(first.path() / "CASTLE.DA2"), 2 * RoomRecord::kSize);

@@ -2,6 +2,7 @@
 
 #include "format/format_error.h"
 #include "format/header.h"
+#include "support/files.h"
 
 namespace yol {
 namespace {
@@ -91,10 +92,7 @@ TEST(Header, RefusesDamagedHeadersNamingTheFileAndTheLine) {
   };
   const std::string good = FormatHeader(SampleHeader());
   for (const auto& c : cases) {
-    std::string text = good;
-    std::size_t at = 0;
-    for (int i = 1; i < c.line; ++i) at = text.find("\r\n", at) + 2;
-    text.replace(at, text.find("\r\n", at) - at, c.replacement);
+    const std::string text = testing::WithLineReplaced(good, c.line, c.replacement);
     try {
       ParseHeader(text, "GAME.DA1");
       ADD_FAILURE() << c.name << ": accepted";

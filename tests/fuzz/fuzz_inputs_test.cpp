@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "fuzz_support.h"
+#include "support/files.h"
 
 namespace yol::testing {
 namespace {
@@ -15,8 +15,7 @@ void ReplayAll(const char* target, void (*run)(const std::uint8_t*, std::size_t)
     const std::filesystem::path dir = std::filesystem::path(YOL_FUZZ_CORPUS) / kind / target;
     if (!std::filesystem::is_directory(dir)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::string bytes = ReadBytes(entry.path());
       SCOPED_TRACE(entry.path().string());
       run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
       ++replayed;

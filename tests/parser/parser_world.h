@@ -1,6 +1,7 @@
 // A tiny world built in memory for the parser's tests: a few rooms, nouns
 // and creatures, the verb vocabulary, play started, and a scripted console
-// that holds what was written and the keys the player will type.
+// that holds what was written and the keys the player will type. No game
+// files are written or read: the world is set up in memory.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "parser/vocabulary.h"
 #include "platform/scripted_terminal.h"
+#include "support/screen_text.h"
 #include "world/game.h"
 
 namespace yol::testing {
@@ -54,11 +56,7 @@ class ParserWorld {
 
   // What was written since the last call, with "\n" for each line end.
   std::string TakeShown() {
-    std::string shown;
-    for (std::size_t i = 0; i < terminal.screen().size(); ++i) {
-      const char ch = terminal.screen()[i];
-      if (ch != '\r') shown.push_back(ch);
-    }
+    std::string shown = WithoutCarriageReturns(terminal.screen());
     terminal.ClearShown();
     return shown;
   }

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/files.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -45,13 +46,6 @@ ShellResult Shell(const std::string& command) {
   while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
   result.status = ::pclose(pipe);
   return result;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // A tmux server of the test's own, with one pane of 100 by 30.
@@ -124,7 +118,7 @@ struct PlayedGame {
                  std::string(YOL_BINARY) + " --no-delay --seed 1 " + options + " TEST") +
            "; echo EXIT=$?; stty -g > modes.after; sleep 60";
   }
-  std::string File(const char* name) const { return ReadFile(dir.path() / name); }
+  std::string File(const char* name) const { return ReadBytes(dir.path() / name); }
 };
 
 // The terminal modes that tmux tracks, as the player must leave them.

@@ -1,8 +1,8 @@
 #include "support/in_process.h"
 
 #include "control/ending.h"
-#include "control/startup.h"
 #include "control/turn_loop.h"
+#include "support/loaded_test_game.h"
 #include "world/stop.h"
 
 namespace yol::testing {
@@ -19,11 +19,8 @@ void InProcessGame::Start(const std::filesystem::path& game_path, std::uint32_t 
   game_->platform.terminal = &terminal_;
   game_->platform.clock = &clock_;
   game_->platform.speaker = &speaker_;
-  game_->options.noDelay = true;
-  game_->options.seeded = true;
-  game_->options.seed = seed;
   terminal_.AddKeys("N\r\r\r");  // no instructions; past any pause
-  StartUp(*game_, {game_path.string()});
+  StartUpWithoutDelays(*game_, game_path, seed);
   terminal_.DropKeys();
 }
 

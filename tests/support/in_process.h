@@ -1,6 +1,9 @@
 // A game played inside the test process: loaded once through the real
 // start-up, then fed typed lines one at a time. For benchmarks, fuzzing and
 // long random games, where starting a process per line would be too slow.
+// The start-up is the one LoadedTestGame runs; the console is its own, one
+// that counts what is shown instead of keeping it, so that a long game stays
+// small, and a compiled game can be played from where it lies.
 #pragma once
 
 #include <memory>

@@ -13,6 +13,7 @@
 
 #include "format/cp437.h"
 #include "parser/vocabulary.h"
+#include "support/files.h"
 
 namespace yol::testing {
 
@@ -150,19 +151,23 @@ void TestGame::WriteTo(const std::filesystem::path& directory) const {
   if (instructions) WriteLines(directory / (name_ + ".INS"), *instructions);
 }
 
+CommandRecord Command(const std::string& verb, const std::string& noun, const std::string& object,
+                      const std::vector<int>& tokens, int verb_code) {
+  CommandRecord r;
+  r.verbCode = static_cast<Int16>(verb_code);
+  r.verb = verb;
+  r.noun = noun;
+  r.object = object;
+  for (std::size_t k = 0; k < tokens.size() && k < r.tokens.size(); ++k) r.tokens[k] = static_cast<Int16>(tokens[k]);
+  return r;
+}
+
 int VerbEntry(const std::string& verb) {
   for (int v = 0; v <= kLastVerb; ++v) {
     if (StandardVerbName(v) == verb) return v;
   }
   return -1;
 }
-
-namespace {
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-}  // namespace
 
 RunResult RunPlayer(const std::vector<std::string>& args, const std::string& input,
                     const std::filesystem::path& directory) {
@@ -207,8 +212,8 @@ RunResult RunPlayer(const std::vector<std::string>& args, const std::string& inp
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.output = ReadFile(out_path);
-  result.errors = ReadFile(err_path);
+  result.output = ReadBytes(out_path);
+  result.errors = ReadBytes(err_path);
   return result;
 }
 

@@ -64,6 +64,11 @@ class TestGame {
   std::map<int, std::vector<CommandRecord>> commands_;
 };
 
+// A command record: its words, its token stream (token numbers and their
+// parameters; what does not fit is left off) and its verb code.
+CommandRecord Command(const std::string& verb, const std::string& noun, const std::string& object,
+                      const std::vector<int>& tokens, int verb_code = 0);
+
 // The verb number of a standard verb word ("GET" gives 33).
 int VerbEntry(const std::string& verb);
 

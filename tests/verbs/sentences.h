@@ -11,14 +11,10 @@
 
 namespace yol::testing {
 
-struct Sentence {
-  std::string verb, noun, preposition, object;
-  std::vector<std::string> shown;
-};
-
-inline void ExpectSentences(LoadedGame& loaded, const std::vector<Sentence>& rows) {
-  for (const Sentence& row : rows) {
-    EXPECT_EQ(loaded.Play(row.verb, row.noun, row.preposition, row.object), row.shown)
+// Plays the rows in order on one game and checks the lines each shows.
+inline void ExpectSentences(LoadedGame& loaded, const std::vector<SentenceCase>& rows) {
+  for (const SentenceCase& row : rows) {
+    EXPECT_EQ(loaded.Play(row.verb, row.noun, row.preposition, row.object), row.expected)
         << row.verb << " " << row.noun << " " << row.preposition << " " << row.object;
   }
 }

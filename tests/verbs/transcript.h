@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -22,18 +23,7 @@ inline std::vector<std::vector<std::string>> AnswerLines(const std::string& outp
   std::vector<std::vector<std::string>> answers;
   const std::vector<std::string> turns = SplitTurns(output);
   for (std::size_t t = 1; t + 1 < turns.size(); ++t) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    const std::string& turn = turns[t];
-    while (at < turn.size()) {
-      const std::size_t end = turn.find('\n', at);
-      if (end == std::string::npos) {
-        lines.push_back(turn.substr(at));
-        break;
-      }
-      lines.push_back(turn.substr(at, end - at));
-      at = end + 1;
-    }
+    std::vector<std::string> lines = CutAtLineEnds(turns[t], "\n");
     // The echoed line, the parser's empty line, and the prompt's empty line.
     if (!lines.empty()) lines.erase(lines.begin());
     if (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 
+#include "support/files.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -19,15 +20,6 @@ TestGame SmallGame() {
 
 void Truncate(const std::filesystem::path& path, std::uintmax_t size) { std::filesystem::resize_file(path, size); }
 
-void ReplaceHeaderLine(const std::filesystem::path& path, int line, const std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
-  std::size_t at = 0;
-  for (int i = 1; i < line; ++i) at = all.find("\r\n", at) + 2;
-  all.replace(at, all.find("\r\n", at) - at, text);
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << all;
-}
 
 struct DamageCase {
   const char* name;
@@ -42,16 +34,16 @@ TEST(Loader, DamagedGamesStopBeforePlayWithOneLineNamingTheFile) {
       {"truncated noun file", [](auto& d) { Truncate(d / "TEST.DA3", 10); }, "TEST.DA3", "the game needs 1"},
       {"missing creature file", [](auto& d) { std::filesystem::remove(d / "TEST.DA4"); }, "TEST.DA4",
        "cannot be opened"},
-      {"too many rooms", [](auto& d) { ReplaceHeaderLine(d / "TEST.DA1", 6, "250"); }, "TEST.DA1", "above 199"},
-      {"too many nouns", [](auto& d) { ReplaceHeaderLine(d / "TEST.DA1", 7, "350"); }, "TEST.DA1", "above 299"},
-      {"non-numeric header line", [](auto& d) { ReplaceHeaderLine(d / "TEST.DA1", 5, "lots"); }, "TEST.DA1",
+      {"too many rooms", [](auto& d) { ReplaceLine(d / "TEST.DA1", 6, "250"); }, "TEST.DA1", "above 199"},
+      {"too many nouns", [](auto& d) { ReplaceLine(d / "TEST.DA1", 7, "350"); }, "TEST.DA1", "above 299"},
+      {"non-numeric header line", [](auto& d) { ReplaceLine(d / "TEST.DA1", 5, "lots"); }, "TEST.DA1",
        "expected a number"},
-      {"start room not a room", [](auto& d) { ReplaceHeaderLine(d / "TEST.DA1", 1, "9"); }, "TEST.DA1",
+      {"start room not a room", [](auto& d) { ReplaceLine(d / "TEST.DA1", 1, "9"); }, "TEST.DA1",
        "start room 9"},
       {"text range past the description file",
        [](auto& d) {
-         ReplaceHeaderLine(d / "TEST.DA1", 12, "40");  // the introduction's Start
-         ReplaceHeaderLine(d / "TEST.DA1", 13, "2");   // and Count
+         ReplaceLine(d / "TEST.DA1", 12, "40");  // the introduction's Start
+         ReplaceLine(d / "TEST.DA1", 13, "2");   // and Count
        },
        "TEST.DA1", "past the end of the description file"},
       {"header cut short", [](auto& d) { Truncate(d / "TEST.DA1", 300); }, "TEST.DA1", "ends before"},

@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <memory>
 #include <set>
 
-#include "platform/scripted_terminal.h"
-#include "support/test_game.h"
-#include "world/loader.h"
+#include "support/files.h"
+#include "support/loaded_test_game.h"
+#include "support/screen_text.h"
 #include "world/saved_game_file.h"
 #include "world/stop.h"
 
@@ -32,15 +31,6 @@ TestGame SmallGame() {
   game.AddNoun("BOX", "A wooden box.", kCellar);
   game.AddCreature("CAT", "A grey cat.", kHall);
   return game;
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // A disk whose free space a test sets, and whose writes can fail.
@@ -86,22 +76,11 @@ class TestDisk : public Disk {
 
 // A game loaded in this process, with a temporary directory as the game's
 // directory and a scripted console for the player's answers.
-class LoadedGame {
+class LoadedGame : public LoadedTestGame {
  public:
-  explicit LoadedGame(const TestGame& test_game = SmallGame()) : game_(std::make_unique<Game>()) {
-    test_game.WriteTo(dir_.path());
-    game_->platform.terminal = &terminal_;
-    game_->files.directory = dir_.path();
-    game_->files.baseName = test_game.name();
-    game_->files.datFileName = test_game.name() + ".DAT";
-    game_->files.descriptionFileName = test_game.name() + ".D$$";
-    LoadGameFiles(*game_);
-  }
+  explicit LoadedGame(const TestGame& test_game = SmallGame()) : LoadedTestGame(test_game, Begin::kFilesRead) {}
 
-  Game& game() { return *game_; }
-  World& world() { return game_->world; }
-  ScriptedTerminal& terminal() { return terminal_; }
-  std::filesystem::path File(const std::string& name) const { return dir_.path() / name; }
+  std::filesystem::path File(const std::string& name) const { return directory() / name; }
 
   // Plays SAVE or RESTORE with these keys; gives what was shown, line ends as "\n".
   std::string Save(const std::string& keys) { return Run(keys, [](Game& g, Disk& d) { SaveGame(g, d); }); }
@@ -114,29 +93,22 @@ class LoadedGame {
 
   std::set<std::string> FilesInDirectory() const {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(directory())) {
       names.insert(entry.path().filename().string());
     }
     return names;
   }
 
  private:
+  // The screen is cleared before and kept after, for tests that look at it.
   template <typename Operation>
   std::string Run(const std::string& keys, Operation operation, Disk* disk = nullptr) {
-    terminal_.ClearShown();
-    terminal_.AddKeys(keys);
+    terminal().ClearShown();
+    terminal().AddKeys(keys);
     Disk real;
-    operation(*game_, disk != nullptr ? *disk : real);
-    std::string shown;
-    for (char c : terminal_.screen()) {
-      if (c != '\r') shown.push_back(c);
-    }
-    return shown;
+    operation(game(), disk != nullptr ? *disk : real);
+    return WithoutCarriageReturns(terminal().screen());
   }
-
-  TempDir dir_;
-  ScriptedTerminal terminal_;
-  std::unique_ptr<Game> game_;
 };
 
 // Sets every field a save holds to values that depend on k, each a legal
@@ -323,11 +295,7 @@ TEST(SavedGames, TypedNamesAreCutToEightCharactersBeforeTheirDot) {
 
 // The text of the golden file with line n (from 1) replaced.
 std::string GoldenWithLine(int n, const std::string& text) {
-  std::string all = ReadBytes(kGoldenFile);
-  std::size_t at = 0;
-  for (int i = 1; i < n; ++i) at = all.find("\r\n", at) + 2;
-  all.replace(at, all.find("\r\n", at) - at, text);
-  return all;
+  return WithLineReplaced(ReadBytes(kGoldenFile), n, text);
 }
 
 TEST(SavedGames, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
