@@ -12,12 +12,17 @@ namespace {
 
 std::string Number(int value) { return std::to_string(value); }
 
+// Whether a thing that resolves to `place` is here: in the current room,
+// carried or worn.
+bool IsHere(const World& w, ObjectNumber place) {
+  return place == w.currentRoom || place == kCarried || place == kWorn;
+}
+
 // A noun scores in the treasure room only when the game has one: a
 // TreasureRoom of 0 would otherwise count every noun that is nowhere,
 // destroyed ones included.
-bool InTreasureRoom(const Game& game, int noun) {
-  const ObjectNumber treasure = game.world.treasureRoom;
-  return treasure != kNowhere && ResolvedLocation(game, noun) == treasure;
+bool InTreasureRoom(const World& w, ObjectNumber place) {
+  return w.treasureRoom != kNowhere && place == w.treasureRoom;
 }
 
 }  // namespace
@@ -25,14 +30,21 @@ bool InTreasureRoom(const Game& game, int noun) {
 Int16 TotalScore(const Game& game) {
   const World& w = game.world;
   int score = w.bonusScore;
+  // Shown on every turn: the tables are read straight, and where a thing is
+  // is only worked out for things that score.
   for (int r = kFirstRoom; r <= w.roomCount; ++r) {
-    if (RoomAt(game, r).seen) score += RoomAt(game, r).points;
+    const RoomRecord& room = w.rooms[static_cast<std::size_t>(r)];
+    if (room.seen) score += room.points;
   }
   for (int n = kFirstNoun; n <= w.lastNoun; ++n) {
-    if (IsPresent(game, n) || InTreasureRoom(game, n)) score += NounAt(game, n).points;
+    const int points = w.nouns[static_cast<std::size_t>(n - kFirstNoun)].points;
+    if (points == 0) continue;
+    const ObjectNumber place = ResolvedLocation(game, n);
+    if (IsHere(w, place) || InTreasureRoom(w, place)) score += points;
   }
   for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
-    if (IsPresent(game, c)) score += CreatureAt(game, c).points;
+    const int points = w.creatures[static_cast<std::size_t>(c - kFirstCreature)].points;
+    if (points != 0 && IsHere(w, ResolvedLocation(game, c))) score += points;
   }
   return Wrap16(score);
 }

@@ -16,6 +16,7 @@ namespace {
 // the line consumes nothing, so that pass removes the marker itself and the
 // loop always ends.
 LineText SubstituteNumbers(LineText line, std::string_view marker, const std::array<Int16, 26>& values) {
+  if (line.view().find(marker) == std::string_view::npos) return line;  // most lines hold none
   std::string closing = std::string(marker) + "#";
   while (true) {
     std::string text = line.str();
@@ -68,7 +69,7 @@ void ShowDescription(Game& game, std::string_view kind, int number) {
         game.console.linesSincePause = 0;
         PauseForReturn(game);
       }
-      const LineText line = game.descriptionFile->Read(range.start + k);
+      const LineText line = game.descriptionFile->Read(range.start + k, range.count - k);
       WriteLine(game, SubstituteMarkers(game, line));
       ++game.console.linesSincePause;
     }

@@ -47,7 +47,14 @@ IndexRange EntryRange(const Game& game, int entry) {
 
 int CommandLimit(const Game& game) { return std::clamp<int>(game.world.commandCount, 0, kMaxCommands); }
 
-bool WordFitsRecord(const WordText& record, const WordText& word) { return record == "ANY" || record == word; }
+// Every command of a pass is matched against the call's words, so "ANY" is
+// recognised letter by letter rather than through a general comparison.
+bool IsAny(const WordText& word) { return word.size() == 3 && word[0] == 'A' && word[1] == 'N' && word[2] == 'Y'; }
+
+// Inline: three of these for every command of every pass.
+inline bool WordFitsRecord(const WordText& record, const WordText& word) {
+  return IsAny(record) || SameWord(record, word);
+}
 
 bool Matches(const Call& call, const CommandRecord& r) {
   return r.verbCode < 2000 && WordFitsRecord(r.verb, call.verb) && WordFitsRecord(r.noun, call.noun) &&

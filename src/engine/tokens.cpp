@@ -19,36 +19,31 @@ namespace {
 using ConditionTable = std::array<ConditionTest, kTokenCount>;
 using ActionTable = std::array<ActionRun, kTokenCount>;
 
-const ConditionTable& Conditions() {
-  static const ConditionTable table = [] {
-    ConditionTable t{};
-    for (const auto& family : ConditionFamilies()) {
-      for (const ConditionEntry& entry : family) t.at(entry.token) = entry.test;
-    }
-    return t;
-  }();
-  return table;
+ConditionTable BuildConditions() {
+  ConditionTable t{};
+  for (const auto& family : ConditionFamilies()) {
+    for (const ConditionEntry& entry : family) t.at(entry.token) = entry.test;
+  }
+  return t;
 }
 
-const ActionTable& Actions() {
-  static const ActionTable table = [] {
-    ActionTable t{};
-    for (const auto& family : ActionFamilies()) {
-      for (const ActionEntry& entry : family) t.at(entry.token) = entry.run;
-    }
-    return t;
-  }();
-  return table;
+ActionTable BuildActions() {
+  ActionTable t{};
+  for (const auto& family : ActionFamilies()) {
+    for (const ActionEntry& entry : family) t.at(entry.token) = entry.run;
+  }
+  return t;
 }
+
+// Looked up for every token run, so they are built before play rather than
+// on first use (which costs a guard check on every lookup). The family
+// entries they are built from are constant tables.
+const ConditionTable kConditions = BuildConditions();
+const ActionTable kActions = BuildActions();
 
 }  // namespace
 
 void InitTokenTable(Game& game) { game.tokenParameterCount = BuildTokenParameterCounts(); }
-
-int TokenParameterCount(const Game& game, int token) {
-  if (token < 0 || token >= kTokenCount) return 0;
-  return game.tokenParameterCount[token];
-}
 
 std::span<const std::span<const ConditionEntry>> ConditionFamilies() {
   static const std::array<std::span<const ConditionEntry>, 3> families = {PlaceConditions(), NounConditions(),
@@ -64,12 +59,12 @@ std::span<const std::span<const ActionEntry>> ActionFamilies() {
 
 ConditionTest ConditionFor(int token) {
   if (token < 0 || token >= kTokenNot) return nullptr;
-  return Conditions()[token];
+  return kConditions[static_cast<std::size_t>(token)];
 }
 
 ActionRun ActionFor(int token) {
   if (token < kFirstAction || token >= kTokenCount) return nullptr;
-  return Actions()[token];
+  return kActions[static_cast<std::size_t>(token)];
 }
 
 }  // namespace yol

@@ -9,8 +9,12 @@ namespace yol {
 
 // Fills the parameter counts of tokens 0..171; called once at start-up.
 void InitTokenTable(Game& game);
-// 0, 1 or 2; tokens above 171 have no entry and give 0.
-int TokenParameterCount(const Game& game, int token);
+// 0, 1 or 2; tokens above 171 have no entry and give 0. Asked for every
+// token run, so it is inline.
+inline int TokenParameterCount(const Game& game, int token) {
+  if (token < 0 || token >= static_cast<int>(game.tokenParameterCount.size())) return 0;
+  return game.tokenParameterCount[static_cast<std::size_t>(token)];
+}
 
 // The test of condition 0..89 and the work of action 92..171; nullptr for
 // any other number.

@@ -147,14 +147,14 @@ DescriptionFile::~DescriptionFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-LineText DescriptionFile::Read(int record) {
+LineText DescriptionFile::Read(int record, int text_lines) {
   if (record < 0 || record >= record_count_) {
     throw FormatError(FileLabel(path_), "record " + std::to_string(record) + " lies past the end of the file");
   }
   // Only the next line of the text being read comes from the block; every
   // text starts with a fresh read, so the file is read as it is now.
   if (record != last_read_ + 1 || record < block_first_ || record >= block_first_ + block_count_) {
-    const int count = std::min(kBlockRecords, record_count_ - record);
+    const int count = std::min({kBlockRecords, std::max(1, text_lines), record_count_ - record});
     block_.resize(static_cast<std::size_t>(count) * kDescriptionRecordSize);
     std::size_t have = 0;
     const auto offset = static_cast<off_t>(record) * static_cast<off_t>(kDescriptionRecordSize);

@@ -62,8 +62,10 @@ class DescriptionFile {
   DescriptionFile(const DescriptionFile&) = delete;
   DescriptionFile& operator=(const DescriptionFile&) = delete;
   int RecordCount() const { return record_count_; }
-  // Record n (from 0). Throws FormatError when it cannot be positioned or read.
-  LineText Read(int record);
+  // Record n (from 0). `text_lines` is how many lines of the text being read
+  // start at it, so that no more than those are read. Throws FormatError
+  // when it cannot be positioned or read.
+  LineText Read(int record, int text_lines = kBlockRecords);
   const std::filesystem::path& path() const { return path_; }
 
  private:

@@ -54,7 +54,7 @@ constexpr std::array<SynonymRow, 18> kSynonyms = {{
 template <std::size_t N>
 bool OneOf(const std::array<std::string_view, N>& words, std::string_view word) {
   for (std::string_view w : words) {
-    if (!w.empty() && w == word) return true;
+    if (!w.empty() && SameWord(w, word)) return true;
   }
   return false;
 }

@@ -14,19 +14,26 @@ constexpr std::array<std::string_view, 14> kSpecialNouns = {
     "ALL", "EXITS", "DOORS", "GAME", "IT", "THEM", "HIM", "HER", "VERB", "NAME", "NOUN", "OBJECT", "ANY", "DOOR",
 };
 
-bool Fits(bool has_synonyms, std::string_view synonyms, std::string_view name, std::string_view word) {
+// Inline: tried for every thing by every scan.
+inline bool Fits(bool has_synonyms, std::string_view synonyms, std::string_view name, std::string_view word) {
   if (has_synonyms) return ContainsBlankedWord(synonyms, word);
-  return name == word;
+  return SameWord(name, word);
 }
 
-// Nouns 200 to LastNoun, then creatures 300 to LastCreature.
+// Calls visit(thing) for every thing the word fits, nouns 200 to LastNoun
+// and then creatures 300 to LastCreature, until visit returns false. Every
+// word of every sentence is tried against every thing, so the records are
+// read straight from the tables.
 template <typename Visit>
-void ForEachThing(const Game& game, Visit visit) {
-  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
-    if (!visit(n)) return;
+void ForEachFittingThing(const Game& game, std::string_view word, Visit visit) {
+  const World& w = game.world;
+  for (int n = kFirstNoun; n <= w.lastNoun; ++n) {
+    const NounRecord& r = w.nouns[static_cast<std::size_t>(n - kFirstNoun)];
+    if (Fits(r.hasSynonyms, r.synonyms, r.name, word) && !visit(n)) return;
   }
-  for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) {
-    if (!visit(c)) return;
+  for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
+    const CreatureRecord& r = w.creatures[static_cast<std::size_t>(c - kFirstCreature)];
+    if (Fits(r.hasSynonyms, r.synonyms, r.name, word) && !visit(c)) return;
   }
 }
 
@@ -40,8 +47,6 @@ const WordText& NameOf(const Game& game, int thing) {
 }  // namespace
 
 bool WordFits(const Game& game, int thing, std::string_view word) {
-  // Every word of every sentence is tried against every thing: the records
-  // are read straight from the tables once the number is known to be one.
   const World& w = game.world;
   if (thing >= kFirstNoun && thing <= w.lastNoun) {
     const NounRecord& n = w.nouns[static_cast<std::size_t>(thing - kFirstNoun)];
@@ -75,8 +80,7 @@ ObjectNumber ResolveNoun(Game& game, std::string_view raw_word, WordRole role) {
   int fits = 0;
   int first = 0;
   int chosen = 0;
-  ForEachThing(game, [&](int thing) {
-    if (!WordFits(game, thing, word)) return true;
+  ForEachFittingThing(game, word, [&](int thing) {
     if (fits++ == 0) first = thing;
     if (AdjectiveOf(game, thing) == p.adjectiveInUse) {
       chosen = thing;
@@ -90,8 +94,8 @@ ObjectNumber ResolveNoun(Game& game, std::string_view raw_word, WordRole role) {
   p.candidateCount = 0;
   int present = 0;
   int last_present = 0;
-  ForEachThing(game, [&](int thing) {
-    if (thing < first || !WordFits(game, thing, word) || !IsPresent(game, thing)) return true;
+  ForEachFittingThing(game, word, [&](int thing) {
+    if (thing < first || !IsPresent(game, thing)) return true;
     if (p.candidateCount < kMaxCandidates) {
       p.candidates[p.candidateCount] = {static_cast<ObjectNumber>(thing), AdjectiveOf(game, thing),
                                         NameOf(game, thing)};

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "parser/words.h"
+
 namespace yol {
 namespace {
 
@@ -34,7 +36,7 @@ void BuildVerbVocabulary(Game& game) {
 
 int VerbNumber(const Game& game, std::string_view word) {
   for (int v = 0; v <= kLastVerb; ++v) {
-    if (game.parser.verbVocabulary[v] == word) return v;
+    if (SameWord(game.parser.verbVocabulary[v], word)) return v;
   }
   return -1;
 }

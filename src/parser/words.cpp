@@ -69,11 +69,15 @@ Int16 FirstNumber(std::string_view text) {
 }
 
 LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::string_view text, bool lower_new) {
-  const std::string old_word(WordText(old_text).view());
-  std::string replacement(WordText(new_text).view());
-  if (lower_new) replacement = LowerCase(replacement);
-  std::string out(LineText(text).view());
-  if (old_word.empty() || replacement.find(old_word) != std::string::npos) return LineText(out);
+  // Most texts hold none of the words looked for: they stay as they are.
+  const std::string_view old_word = old_text.substr(0, WordText::kCapacity);
+  if (!old_word.empty() && text.find(old_word) == std::string_view::npos) return LineText(text);
+  std::string replacement(new_text.substr(0, WordText::kCapacity));
+  if (lower_new) {
+    for (char& c : replacement) c = LowerChar(c);
+  }
+  if (old_word.empty() || replacement.find(old_word) != std::string::npos) return LineText(text);
+  std::string out(text.substr(0, LineText::kCapacity));
   // A replacement holding the old text would never end; the callers' texts
   // never do, and the bound keeps any other pair from running away.
   int budget = 4096;
@@ -84,7 +88,7 @@ LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::s
   return LineText(out);
 }
 
-bool ContainsBlankedWord(std::string_view text, std::string_view word) {
+bool FindBlankedWord(std::string_view text, std::string_view word) {
   if (word.empty()) return text.find("  ") != std::string_view::npos;
   for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
     if (at > 0 && text[at - 1] == ' ' && at + word.size() < text.size() && text[at + word.size()] == ' ') return true;

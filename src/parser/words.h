@@ -19,6 +19,17 @@ constexpr bool IsWordChar(char c) {
 constexpr char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Whether two words are the same. Asked for every thing, verb and metacommand
+// on every turn, where the words are short and mostly differ at once, so it
+// compares in line rather than through a library call.
+constexpr bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // Leading and trailing blanks removed, "a".."z" upper-cased, cut to 80.
 LineText TrimUpper(std::string_view text);
 // "A".."Z" lower-cased; nothing else changes.
@@ -43,7 +54,12 @@ LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::s
 
 // Whether the text holds the word with a blank on each side (" WORD "), as
 // the synonym and key-word lists hold their words. For an empty word that is
-// two blanks in a row.
-bool ContainsBlankedWord(std::string_view text, std::string_view word);
+// two blanks in a row. Asked for every verb's synonyms on every sentence,
+// most of them too short to hold the word, so that test is in line.
+bool FindBlankedWord(std::string_view text, std::string_view word);
+inline bool ContainsBlankedWord(std::string_view text, std::string_view word) {
+  if (!word.empty() && text.size() < word.size() + 2) return false;  // no room for the blanks around it
+  return FindBlankedWord(text, word);
+}
 
 }  // namespace yol

@@ -34,7 +34,8 @@ void Kill(Game& game, int c) {
 }
 
 void CreatureTurn(Game& game, int c) {
-  CreatureRecord& creature = CreatureAt(game, c);
+  // Every creature has its turn on every turn: its record is read straight.
+  CreatureRecord& creature = game.world.creatures[static_cast<std::size_t>(c - kFirstCreature)];
   const bool here = creature.location == game.world.currentRoom;
   if (here && creature.attackCount >= creature.attackThreshold && creature.hostile && RoomIsLit(game)) {
     Kill(game, c);
