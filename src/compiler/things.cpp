@@ -23,6 +23,18 @@ void KeepOwnWord(Compilation& c, const Statement& s, LineText& synonyms, const W
   synonyms = line;
 }
 
+// A block's name stands for the thing's word (or a room's shown name) unless
+// the block gives one, so it must fit there rather than be cut.
+void NameMustFit(Compilation& c, const Statement& s, std::string_view field, std::size_t capacity,
+                 const std::string& what) {
+  if (s.args.empty() || s.args[0].text.size() <= capacity) return;
+  for (const auto& st : s.body) {
+    if (LowerAscii(st.keyword.text) == field) return;
+  }
+  c.d.Error(s.args[0].at, "the name " + s.args[0].text + " is " + std::to_string(s.args[0].text.size()) +
+                              " characters long; " + what + " holds " + std::to_string(capacity));
+}
+
 bool GivenAsWords(const Statement& st) { return st.args.empty() || st.args[0].kind != TokenKind::kString; }
 
 }  // namespace
@@ -54,7 +66,8 @@ void BuildRoom(Compilation& c, const Statement& s, int number) {
   RoomRecord& r = c.game().rooms[number - kFirstRoom];
   RoomTexts& t = c.header().roomTexts[number - kFirstRoom];
   const Statement values = ValuesAfterName(s);
-  r.name = values.args.empty() ? s.args[0].text : c.TextArgs(values, 30, false);
+  if (values.args.empty()) NameMustFit(c, s, "name", RoomNameText::kCapacity, "a room's name");
+  r.name = values.args.empty() ? s.args[0].text : c.TextArgs(values, RoomNameText::kCapacity, false);
   r.keyVerb = "none";
   r.keyWords = "none";
   FieldTable table = {
@@ -93,6 +106,7 @@ void BuildNoun(Compilation& c, const Statement& s, int number) {
   NounRecord& n = c.game().nouns[number - kFirstNoun];
   NounTexts& t = c.header().nounTexts[number - kFirstNoun];
   c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
+  NameMustFit(c, s, "word", WordText::kCapacity, "a noun's word");
   n.name = UpperAscii(s.args[0].text);
   n.adjective = " ";
   n.position = "none";
@@ -153,6 +167,7 @@ void BuildCreature(Compilation& c, const Statement& s, int number) {
   CreatureRecord& k = c.game().creatures[number - kFirstCreature];
   DescriptionRange& text = c.header().creatureTexts[number - kFirstCreature];
   c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
+  NameMustFit(c, s, "word", WordText::kCapacity, "a creature's word");
   k.name = UpperAscii(s.args[0].text);
   k.adjective = " ";
   bool synonym_words = false;

@@ -213,6 +213,13 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
        "t.qln:5:9: the name \"x\" already names the room of line 1\n"},
       {"room hall\nend\nnoun lamp\nend\nstart lamp\n", "t.qln:5:1: the start, 200, is not a room of the game\n"},
       {"room hall\nend\nroom_count 250\n", "t.qln:1:1: the highest room number given, 250, is outside 2 to 199\n"},
+      // A name that is also the thing's word or shown name must fit there.
+      {"room abcdefghijklmnopqrstuvwxyz12345\nend\n",
+       "t.qln:1:6: the name abcdefghijklmnopqrstuvwxyz12345 is 31 characters long; a room's name holds 30\n"},
+      {"room hall\nend\nnoun abcdefghijklmnopqrstuvw\nend\n",
+       "t.qln:3:6: the name abcdefghijklmnopqrstuvw is 23 characters long; a noun's word holds 22\n"},
+      {"room hall\nend\ncreature abcdefghijklmnopqrstuvw\nend\n",
+       "t.qln:3:10: the name abcdefghijklmnopqrstuvw is 23 characters long; a creature's word holds 22\n"},
   };
   for (const auto& [source, expected] : cases) {
     SCOPED_TRACE(source);
