@@ -34,6 +34,11 @@ int main(int argc, char** argv) {
       source_path = found->string();
     }
   }
+  std::error_code ec;
+  if (fs::is_directory(source_path, ec)) {
+    std::cerr << "qlnmake: " << source_path << ": is a directory, not a game source\n";
+    return 1;
+  }
   try {
     const std::string source = yol::ReadWholeFile(source_path);
     const auto result = yol::compiler::CompileSource(source, fs::path(source_path).stem().string());
@@ -45,6 +50,9 @@ int main(int argc, char** argv) {
     yol::compiler::WriteGameFiles(result, dir.empty() ? fs::path(".") : dir);
   } catch (const yol::FormatError& e) {
     std::cerr << "qlnmake: " << e.what() << '\n';
+    return 1;
+  } catch (const std::exception& e) {  // a file system that fails under us
+    std::cerr << "qlnmake: " << source_path << ": " << e.what() << '\n';
     return 1;
   }
   return 0;

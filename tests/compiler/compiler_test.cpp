@@ -273,6 +273,23 @@ TEST(Compiler, LeavesNoFilesBehindWhenTheSourceHasErrors) {
   }
 }
 
+TEST(Compiler, ReportsASourceThatCannotBeReadWithoutCrashing) {
+  TempDir dir;
+  const std::string qlnmake = std::filesystem::path(YOL_BINARY).parent_path() / "qlnmake";
+  const std::string err = (dir.path() / "err").string();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {dir.path().string(), "qlnmake: " + dir.path().string() + ": is a directory, not a game source\n"},
+      {(dir.path() / "missing.qln").string(), "qlnmake: missing.qln: cannot be opened\n"},
+  };
+  for (const auto& [source, expected] : cases) {
+    SCOPED_TRACE(source);
+    const int status = std::system((qlnmake + " " + source + " 2>" + err).c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadWholeFile(err), expected);
+  }
+}
+
 TEST(Compiler, GivesTheSameBytesForTheSameSource) {
   const std::string source =
       "room hall\n  description {\n    A hall.\n  }\nend\nnoun lamp\n  in hall\nend\n"
