@@ -1,6 +1,6 @@
 #include "compiler/text_layout.h"
 
-#include <sstream>
+#include <algorithm>
 
 namespace yol::compiler {
 
@@ -23,13 +23,16 @@ std::vector<std::string> LayOutText(const std::vector<TextLine>& text, Diagnosti
   std::vector<std::string> lines;
   std::vector<SourcePosition> origins;
   std::vector<std::string> paragraph;
-  SourcePosition paragraph_at;
+  std::vector<SourcePosition> word_origins;  // where each word of the paragraph stands
   const auto flush = [&] {
+    std::size_t first_word = 0;
     for (auto& line : WrapWords(paragraph)) {
+      origins.push_back(word_origins[first_word]);
+      first_word += 1 + static_cast<std::size_t>(std::count(line.begin(), line.end(), ' '));
       lines.push_back(line);
-      origins.push_back(paragraph_at);
     }
     paragraph.clear();
+    word_origins.clear();
   };
   std::size_t blanks = 0;  // empty lines waiting for the next line of text
   for (const auto& line : text) {
@@ -47,9 +50,15 @@ std::vector<std::string> LayOutText(const std::vector<TextLine>& text, Diagnosti
     }
     blanks = 0;
     if (line.kind == TextLine::Kind::kFlow) {
-      if (paragraph.empty()) paragraph_at = line.at;
-      std::istringstream words(line.text);
-      for (std::string word; words >> word;) paragraph.push_back(word);
+      std::size_t k = 0;
+      while (true) {
+        k = line.text.find_first_not_of(" \t\n\v\f\r", k);
+        if (k == std::string::npos) break;
+        const std::size_t end = std::min(line.text.find_first_of(" \t\n\v\f\r", k), line.text.size());
+        paragraph.push_back(line.text.substr(k, end - k));
+        word_origins.push_back({line.at.line, line.at.column + static_cast<int>(k)});
+        k = end;
+      }
       continue;
     }
     flush();

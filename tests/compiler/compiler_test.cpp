@@ -206,6 +206,9 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
        "t.qln:2:3: the text that begins here has no closing \"}\"\n"},
       {"noun lamp\n  short \"" + std::string(81, 'x') + "\"\nend\nroom hall\nend\n",
        "t.qln:2:9: this text is 81 characters long; the field holds 80\n"},
+      // A word too long for a line is shown where it stands, not where its paragraph begins.
+      {"room hall\n  description {\n    Short words\n    and " + std::string(81, 'y') + "\n  }\nend\n",
+       "t.qln:4:9: a line of this text is 81 characters long; a description line holds 80\n"},
       {"room hall\nend\nmessage m \"unclosed\n", "t.qln:3:11: the string has no closing quote\n"},
       // A name given twice is refused, and the second block builds nothing.
       {"room x\nend\nnoun x\nend\nmessage x \"hi\"\n",
