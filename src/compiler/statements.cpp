@@ -47,7 +47,10 @@ TextLine ReadTextLine(std::string_view utf8, int line, Diagnostics& diagnostics)
     out.kind = TextLine::Kind::kQuoted;
     std::string rest;
     AppendUtf8String(rest, std::u32string_view(text).substr(first + 1, last - first - 1));
-    const auto tokens = LexLine(rest, line, diagnostics);
+    // The string is lexed on its own, so its errors move to where it stands.
+    Diagnostics in_string;
+    const auto tokens = LexLine(rest, line, in_string);
+    for (const auto& d : in_string.Sorted()) diagnostics.Error({line, d.at.column + out.at.column}, d.message);
     if (tokens.size() != 1 || tokens[0].kind != TokenKind::kString) {
       diagnostics.Error(out.at, "an exact text line is a backslash and one quoted string");
     } else {

@@ -209,6 +209,9 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       // A word too long for a line is shown where it stands, not where its paragraph begins.
       {"room hall\n  description {\n    Short words\n    and " + std::string(81, 'y') + "\n  }\nend\n",
        "t.qln:4:9: a line of this text is 81 characters long; a description line holds 80\n"},
+      {"room hall\n  description {\n    \\\"ab\xE2\x82\xAC\"\n    \\\"x\\q\"\n  }\nend\n",
+       "t.qln:3:9: the character '\xE2\x82\xAC' (U+20AC) is not in code page 437\n"
+       "t.qln:4:8: unknown escape in a string: write \\\" \\\\ or \\xHH\n"},
       {"room hall\nend\nmessage m \"unclosed\n", "t.qln:3:11: the string has no closing quote\n"},
       // A name given twice is refused, and the second block builds nothing.
       {"room x\nend\nnoun x\nend\nmessage x \"hi\"\n",
