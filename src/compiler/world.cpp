@@ -26,6 +26,7 @@ void CheckBaseName(Compilation& c, const Statement& s) {
 // Verb synonym lines: the words of every statement for a verb, in order.
 struct SynonymLines {
   std::map<int, std::vector<std::string>> words;
+  std::map<int, std::vector<SourcePosition>> wordsAt;  // where each word stands
   std::map<int, std::string> exact;
 };
 
@@ -34,7 +35,10 @@ void AddSynonyms(Compilation& c, SynonymLines& lines, int verb, const Statement&
     lines.exact[verb] = c.TextArgs(s, 80, false, first);
     return;
   }
-  for (std::size_t k = first; k < s.args.size(); ++k) lines.words[verb].push_back(UpperAscii(s.args[k].text));
+  for (std::size_t k = first; k < s.args.size(); ++k) {
+    lines.words[verb].push_back(UpperAscii(s.args[k].text));
+    lines.wordsAt[verb].push_back(s.args[k].at);
+  }
 }
 
 void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
@@ -107,6 +111,7 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
     if (symbol == nullptr || symbol->kind != SymbolKind::kVerb) return;
     const int verb = DummyVerbNumber(symbol->number);
     synonyms.words[verb].push_back(UpperAscii(s.args[0].text));
+    synonyms.wordsAt[verb].push_back(s.args[0].at);
     AddSynonyms(c, synonyms, verb, s, 1);
   } else if (key == "flag" || key == "counter" || key == "variable") {
     c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
@@ -170,8 +175,15 @@ void BuildWorld(Compilation& c, const std::vector<Statement>& statements) {
     }
     if (!synonyms.words.count(v)) continue;
     std::string line = " ";
-    for (const auto& word : synonyms.words[v]) line += word + " ";
-    if (line.size() > 80) c.d.Error({0, 0}, "the synonyms of " + StandardVerbName(v) + " are longer than 80 characters");
+    bool reported = false;
+    for (std::size_t k = 0; k < synonyms.words[v].size(); ++k) {
+      line += synonyms.words[v][k] + " ";
+      if (line.size() > 80 && !reported) {
+        c.d.Error(synonyms.wordsAt[v][k], "the synonyms of " + StandardVerbName(v) +
+                                              " are longer than 80 characters from this word on");
+        reported = true;
+      }
+    }
     h.verbSynonyms[v] = line;
   }
   if (!c.overrides.resurrectionGiven) h.resurrectionRoom = h.startRoom;

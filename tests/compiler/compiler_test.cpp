@@ -212,6 +212,9 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       {"room hall\n  description {\n    \\\"ab\xE2\x82\xAC\"\n    \\\"x\\q\"\n  }\nend\n",
        "t.qln:3:9: the character '\xE2\x82\xAC' (U+20AC) is not in code page 437\n"
        "t.qln:4:8: unknown escape in a string: write \\\" \\\\ or \\xHH\n"},
+      // A verb's synonyms too long for their line: at the word that does not fit.
+      {"room hall\nend\nsynonyms GET " + std::string(70, 'a') + "\nsynonyms GET bbbbbbbbbbbb\n",
+       "t.qln:4:14: the synonyms of GET are longer than 80 characters from this word on\n"},
       {"room hall\nend\nmessage m \"unclosed\n", "t.qln:3:11: the string has no closing quote\n"},
       // A name given twice is refused, and the second block builds nothing.
       {"room x\nend\nnoun x\nend\nmessage x \"hi\"\n",
