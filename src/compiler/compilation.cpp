@@ -214,12 +214,12 @@ std::string Compilation::WordListArgs(const Statement& s, std::size_t first) {
   return text;
 }
 
-DescriptionRange Compilation::AddLines(const std::vector<std::string>& lines) {
+DescriptionRange Compilation::AddLines(const std::vector<std::string>& lines, SourcePosition at) {
   DescriptionRange range;
   if (lines.empty()) return range;
   auto& all = game().descriptionLines;
   if (all.size() + lines.size() > 32767) {
-    d.Error({0, 0}, "the game's texts need more than 32767 description lines");
+    d.Error(at, "with this text the game's texts need more than 32767 description lines");
     return range;
   }
   range.start = static_cast<Int16>(all.size());
@@ -231,7 +231,7 @@ DescriptionRange Compilation::AddLines(const std::vector<std::string>& lines) {
 DescriptionRange Compilation::TextValue(const Statement& s) {
   if (s.hasText) {
     NoMoreArgs(s, 0);
-    return AddLines(LayOutText(s.text, d));
+    return AddLines(LayOutText(s.text, d), s.at);
   }
   if (!s.args.empty() && s.args[0].Is("range")) {
     if (!NeedArgs(s, 3)) return {};
@@ -245,7 +245,7 @@ DescriptionRange Compilation::TextValue(const Statement& s) {
     return range;
   }
   const std::string line = TextArgs(s, 80, false);
-  return AddLines({line});
+  return AddLines({line}, s.at);
 }
 
 }  // namespace yol::compiler

@@ -68,7 +68,7 @@ class Compilation {
   std::string WordListArgs(const Statement& s, std::size_t first = 0);
   // "{" text "}", a one-line string, or "range START COUNT".
   DescriptionRange TextValue(const Statement& s);
-  DescriptionRange AddLines(const std::vector<std::string>& lines);
+  DescriptionRange AddLines(const std::vector<std::string>& lines, SourcePosition at);
 };
 
 // The statement without its name and "= N": what is left are its values.

@@ -256,6 +256,12 @@ TEST(Compiler, RefusesWhatTheTablesCannotHold) {
   EXPECT_EQ(Errors(messages + "message m250 \"x\"\n"),
             "t.qln:253:9: too many: \"m250\" would be message 251, but a game holds messages 1 to 250\n");
 
+  std::string lines = "room hall\nend\nmessage long {\n";
+  for (int k = 0; k < 32766; ++k) lines += "  |x\n";
+  EXPECT_TRUE(CompileSource(lines + "}\n", "T").Ok());
+  EXPECT_EQ(Errors(lines + "}\nmessage more \"x\"\n"),
+            "t.qln:32771:1: with this text the game's texts need more than 32767 description lines\n");
+
   std::string commands = "room hall\nend\n";
   for (int k = 0; k < 400; ++k) commands += "command LOOK\nend\n";
   EXPECT_TRUE(CompileSource(commands, "T").Ok());
