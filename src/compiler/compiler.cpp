@@ -57,6 +57,15 @@ void WriteGameFiles(const CompileResult& result, const std::filesystem::path& di
     fs::remove_all(staging, ec);
     throw;
   }
+  // A name held by something that is not a file (a directory) would stop
+  // the renames halfway, leaving part of a game: nothing moves then.
+  for (const auto& entry : fs::directory_iterator(staging)) {
+    const fs::path target = directory / entry.path().filename();
+    if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) {
+      fs::remove_all(staging, ec);
+      throw FormatError(target.string(), "cannot be written: it is not a file");
+    }
+  }
   // Files of an earlier compilation that this game no longer has would be
   // taken for its own, so they go.
   for (const char* ext : {"DA4", "DA5"}) {

@@ -8,6 +8,7 @@
 
 #include "compiler/compiler.h"
 #include "format/compiled_game.h"
+#include "format/format_error.h"
 #include "format/tokens.h"
 #include "support/test_game.h"
 
@@ -285,6 +286,20 @@ TEST(Compiler, LeavesNoFilesBehindWhenTheSourceHasErrors) {
   EXPECT_EQ(ReadWholeFile(dir.path() / "err"), source_path + ":2:9: unknown name \"nowhere_known\"\n");
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     EXPECT_TRUE(entry.path().filename() == "bad.qln" || entry.path().filename() == "err") << entry.path();
+  }
+}
+
+TEST(Compiler, WritesNoFileWhenOneOfTheGamesFilesCannotBeWritten) {
+  const auto result = CompileSource("room hall\nend\ntitle {\n  |T\n}\n", "T");
+  ASSERT_TRUE(result.Ok());
+  for (const char* blocked : {"T.DA1", "T.DA3", "T.D$$", "T.TTL"}) {
+    SCOPED_TRACE(blocked);
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / blocked / "inside");
+    EXPECT_THROW(WriteGameFiles(result, dir.path()), FormatError);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      EXPECT_EQ(entry.path().filename(), blocked);
+    }
   }
 }
 
