@@ -242,6 +242,7 @@ DescriptionRange Compilation::TextValue(const Statement& s) {
     }
     range.start = s.args[1].number;
     range.count = s.args[2].number;
+    overrides.ranges.emplace_back(range, s.args[1].at);
     return range;
   }
   const std::string line = TextArgs(s, 80, false);

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/compiler.h"
@@ -33,6 +34,7 @@ struct Overrides {
   bool startGiven = false, resurrectionGiven = false;
   bool anyRoom = false;  // some room statement, declared or not
   SourcePosition startAt{1, 1}, resurrectionAt{1, 1};
+  std::vector<std::pair<DescriptionRange, SourcePosition>> ranges;  // given as numbers, where
 };
 
 class Compilation {

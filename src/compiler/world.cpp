@@ -243,6 +243,15 @@ void FinishHeader(Compilation& c) {
   // What the player's loader checks, checked here too, so that qlnmake never
   // writes a game the player refuses (only explicit lines, ranges and index
   // entries can get this far).
+  const long lines = static_cast<long>(g.descriptionLines.size());
+  for (const auto& [range, at] : c.overrides.ranges) {
+    if (range.HasText() && static_cast<long>(range.start) + range.count > lines) {
+      c.d.Error(at, "the text range (records " + std::to_string(range.start) + " to " +
+                        std::to_string(static_cast<long>(range.start) + range.count - 1) +
+                        ") lies past the end of the description lines, which hold " + std::to_string(lines) +
+                        " records");
+    }
+  }
   if (c.d.Empty()) {
     try {
       CheckGameConsistency(h, static_cast<int>(g.descriptionLines.size()), "the game");

@@ -222,6 +222,9 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
        "t.qln:3:6: the name \"x\" already names the room of line 1\n"
        "t.qln:5:9: the name \"x\" already names the room of line 1\n"},
       {"room hall\nend\nnoun lamp\nend\nstart lamp\n", "t.qln:5:1: the start, 200, is not a room of the game\n"},
+      {"room hall\n  description range 30000 2\nend\n",
+       "t.qln:2:21: the text range (records 30000 to 30001) lies past the end of the description lines, "
+       "which hold 1 records\n"},
       {"room hall\nend\nroom_count 250\n", "t.qln:1:1: the highest room number given, 250, is outside 2 to 199\n"},
       // A name that is also the thing's word or shown name must fit there.
       {"room abcdefghijklmnopqrstuvwxyz12345\nend\n",
