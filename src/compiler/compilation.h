@@ -34,6 +34,7 @@ struct Overrides {
   bool startGiven = false, resurrectionGiven = false;
   bool anyRoom = false;  // some room statement, declared or not
   SourcePosition startAt{1, 1}, resurrectionAt{1, 1};
+  std::map<std::string, SourcePosition> countAt;  // "room", "noun", "creature", "command": where given
   std::vector<std::pair<DescriptionRange, SourcePosition>> ranges;  // given as numbers, where
 };
 

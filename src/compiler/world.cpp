@@ -63,12 +63,16 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
     h.maxScore = c.ValueArg(s);
   } else if (key == "room_count") {
     set_override(c.overrides.roomCount);
+    c.overrides.countAt["room"] = s.at;
   } else if (key == "last_noun") {
     set_override(c.overrides.lastNoun);
+    c.overrides.countAt["noun"] = s.at;
   } else if (key == "last_creature") {
     set_override(c.overrides.lastCreature);
+    c.overrides.countAt["creature"] = s.at;
   } else if (key == "command_count") {
     set_override(c.overrides.commandCount);
+    c.overrides.countAt["command"] = s.at;
   } else if (key == "carried_count") {
     set_override(c.overrides.carriedCount);
   } else if (key == "worn_count") {
@@ -192,10 +196,14 @@ void BuildWorld(Compilation& c, const std::vector<Statement>& statements) {
 void FinishHeader(Compilation& c) {
   CompiledGame& g = c.game();
   GameHeader& h = g.header;
+  const auto count_at_line = [&](const std::string& what) {
+    const auto it = c.overrides.countAt.find(what);
+    return it != c.overrides.countAt.end() ? it->second : SourcePosition{1, 1};
+  };
   const auto size_to = [&](std::optional<Int16> wanted, int declared, int most, const char* what) {
     const int count = wanted.value_or(static_cast<Int16>(declared));
     if (count < declared || count > most) {
-      c.d.Error({1, 1}, std::string("the highest ") + what + " number given, " + std::to_string(count) +
+      c.d.Error(count_at_line(what), std::string("the highest ") + what + " number given, " + std::to_string(count) +
                             ", is outside " + std::to_string(declared) + " to " + std::to_string(most));
       return static_cast<Int16>(declared);
     }
@@ -237,7 +245,7 @@ void FinishHeader(Compilation& c) {
   h.hasCommands = c.overrides.hasCommands.value_or(!g.commands.empty());
   h.commandCount = c.overrides.commandCount.value_or(static_cast<Int16>(g.commands.size()));
   if (h.commandCount < 0 || h.commandCount > kMaxCommands) {
-    c.d.Error({1, 1}, "the number of metacommands given is outside 0 to 400");
+    c.d.Error(count_at_line("command"), "the number of metacommands given is outside 0 to 400");
     h.commandCount = 0;
   }
   // What the player's loader checks, checked here too, so that qlnmake never
