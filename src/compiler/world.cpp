@@ -17,7 +17,7 @@ void CheckBaseName(Compilation& c, const Statement& s) {
   bool good = !name.empty() && name.size() <= 22;
   for (char ch : name) good = good && static_cast<unsigned char>(ch) > ' ' && ch != '/' && ch != '\\' && ch != ':';
   if (!good) {
-    c.d.Error(s.args[0].at, "a game's name is the base name of its files: 1 to 8 letters or digits");
+    c.d.Error(s.args[0].at, "a game's name is the base name of its files: 1 to 22 characters, none of them a blank, /, \\ or :");
     return;
   }
   c.result->baseName = name;

@@ -225,6 +225,8 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       {"room hall\n  description range 30000 2\nend\n",
        "t.qln:2:21: the text range (records 30000 to 30001) lies past the end of the description lines, "
        "which hold 1 records\n"},
+      {"game a/b\nroom hall\nend\n",
+       "t.qln:1:6: a game's name is the base name of its files: 1 to 22 characters, none of them a blank, /, \\ or :\n"},
       {"room hall\nend\nroom_count 250\n", "t.qln:3:1: the highest room number given, 250, is outside 2 to 199\n"},
       {"room hall\nend\n\ncommand_count 401\n", "t.qln:4:1: the number of metacommands given is outside 0 to 400\n"},
       // A name that is also the thing's word or shown name must fit there.
