@@ -569,6 +569,8 @@ std::optional<unsigned char> CursesTerminal::ExtendedKey(int key_code) {
 
 std::optional<unsigned char> CursesTerminal::ReadKey() {
   standIn_ = false;
+  const bool behind_escape = escapeRead_;  // this key follows the Escape key
+  escapeRead_ = false;
   if (!open_ || inputEnded_) return std::nullopt;
   if (!pendingKeys_.empty()) {
     const unsigned char key = pendingKeys_.front();
@@ -645,6 +647,11 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
         return 8;
       default: {
         const auto character = CodePointToCp437(static_cast<char32_t>(key));
+        // Behind an Escape the key is taken as a scan code; a character that
+        // code page 437 lacks is none of the shortcut keys, so it must not
+        // arrive as the stand-in "?", which is the scan code of F5.
+        if (!character && behind_escape) return 0;
+        escapeRead_ = key == 27;
         standIn_ = !character;
         return character.value_or('?');
       }

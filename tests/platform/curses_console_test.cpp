@@ -194,6 +194,9 @@ TEST(CursesConsole, TheTerminalsKeysAreTheShortcutKeys) {
       {"PageUp", "NORTHEAST"},  {"Left", "WEST"},          {"Right", "EAST"},           {"End", "SOUTHWEST"},
       {"Down", "SOUTH"},        {"PageDown", "SOUTHEAST"}, {"IC", "ENTER"},             {"DC", "EXIT"},
       {"KP-", "UP"},            {"KP+", "DOWN"},           {"Escape H", "NORTH"},
+      {"F5 x Enter", "OPEN X"}, {"F8", "LOOK"},            {"a Escape h b Enter", "AB"},
+      // Escape and a character that code page 437 lacks: no shortcut.
+      {"Escape € x Enter", "X"},
   };
   for (const auto& [sent, echo] : keys) {
     SCOPED_TRACE(sent);
