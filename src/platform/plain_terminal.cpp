@@ -146,7 +146,10 @@ bool PlainTerminal::ReadPlainLine() {
   std::string typed;
   while (true) {
     auto key = ReadKey();
-    if (!key) return false;
+    if (!key) {
+      Write(typed);  // the start of the line that the end of the input cut off
+      return false;
+    }
     if (*key == 13) break;
     // What is typed at a pause is thrown away; the echo shows its start.
     if (typed.size() < 80) typed.push_back(static_cast<char>(*key));

@@ -122,11 +122,12 @@ TEST(PlainTerminal, OutputIsFlushedBeforeEveryRead) {
 
 TEST(PlainTerminal, APlainLineIsEchoedAndEndsWithTheInput) {
   PlainConsole c;
-  c.Type("ok\n");
+  c.Type("ok\nhal");
   EXPECT_TRUE(c.terminal().ReadPlainLine());
   c.EndInput();
   EXPECT_FALSE(c.terminal().ReadPlainLine());
-  EXPECT_EQ(c.Shown(), "ok\n");
+  // What was typed before the end of the input is shown too.
+  EXPECT_EQ(c.Shown(), "ok\nhal");
 }
 
 }  // namespace
