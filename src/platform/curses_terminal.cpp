@@ -560,6 +560,7 @@ std::optional<unsigned char> CursesTerminal::ExtendedKey(int key_code) {
     if (key_code == KEY_F(f)) return static_cast<unsigned char>(58 + f);       // F1..F10
     if (key_code == KEY_F(12 + f)) return static_cast<unsigned char>(83 + f);  // Shift with F1..F10
     if (key_code == KEY_F(24 + f)) return static_cast<unsigned char>(93 + f);  // Ctrl with F1..F10
+    if (key_code == KEY_F(48 + f)) return static_cast<unsigned char>(103 + f);  // Alt with F1..F10
   }
   for (const auto& row : screen_->extendedKeys) {
     if (row.keyCode == key_code) return row.scanCode;

@@ -208,6 +208,10 @@ TEST(CursesConsole, TheTerminalsKeysAreTheShortcutKeys) {
              screen.rfind("What Now?") > screen.rfind(prompt.substr(0, prompt.size() - 1));
     })) << pane.Screen();
   }
+  // Extended keys that are no shortcut (Ctrl or Alt with F1) empty the line
+  // typed so far: the letters stay on the screen, the line holds only LOOK.
+  pane.Keys("x C-F1 y M-F1 l o o k Enter");
+  EXPECT_TRUE(pane.WaitFor("What Now? XYLOOK\n\nYou are in a hall.\n")) << pane.Screen();
 }
 
 TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {
