@@ -25,6 +25,7 @@ void ShowPiece(Game& game, std::string_view piece) {
     if (!game.platform.printer->Print(piece, reason)) {
       // The printer refused the copy: say so once, stop scripting, play on.
       game.console.scriptingOn = false;
+      if (!piece.ends_with('\n')) ConsoleWrite(game, kLineEnd);
       ConsoleWriteLine(game, " *** The printer failed (" + reason + "); scripting is off ***");
     }
   }

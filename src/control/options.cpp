@@ -28,7 +28,8 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
     const std::optional<std::string> value = split.second;
     const auto take_value = [&]() -> std::optional<std::string> {
       if (value) return value;
-      if (i + 1 < args.size()) return args[++i];
+      // A word that begins with "--" is an option of its own, never a value.
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) return args[++i];
       return std::nullopt;
     };
     const auto no_value = [&] {

@@ -560,6 +560,7 @@ std::optional<unsigned char> CursesTerminal::ExtendedKey(int key_code) {
     if (key_code == KEY_F(f)) return static_cast<unsigned char>(58 + f);       // F1..F10
     if (key_code == KEY_F(12 + f)) return static_cast<unsigned char>(83 + f);  // Shift with F1..F10
     if (key_code == KEY_F(24 + f)) return static_cast<unsigned char>(93 + f);  // Ctrl with F1..F10
+    if (key_code == KEY_F(48 + f)) return static_cast<unsigned char>(103 + f);  // Alt with F1..F10
   }
   for (const auto& row : screen_->extendedKeys) {
     if (row.keyCode == key_code) return row.scanCode;
@@ -569,6 +570,8 @@ std::optional<unsigned char> CursesTerminal::ExtendedKey(int key_code) {
 
 std::optional<unsigned char> CursesTerminal::ReadKey() {
   standIn_ = false;
+  const bool behind_escape = escapeRead_;  // this key follows the Escape key
+  escapeRead_ = false;
   if (!open_ || inputEnded_) return std::nullopt;
   if (!pendingKeys_.empty()) {
     const unsigned char key = pendingKeys_.front();
@@ -645,6 +648,11 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
         return 8;
       default: {
         const auto character = CodePointToCp437(static_cast<char32_t>(key));
+        // Behind an Escape the key is taken as a scan code; a character that
+        // code page 437 lacks is none of the shortcut keys, so it must not
+        // arrive as the stand-in "?", which is the scan code of F5.
+        if (!character && behind_escape) return 0;
+        escapeRead_ = key == 27;
         standIn_ = !character;
         return character.value_or('?');
       }

@@ -66,6 +66,7 @@ class CursesTerminal : public Terminal {
   bool open_ = false;
   bool inputEnded_ = false;
   bool standIn_ = false;  // the last key stood for a character code page 437 lacks
+  bool escapeRead_ = false;  // the last key was the Escape key itself
   bool monochrome_ = false;
   bool pendingWrap_ = false;  // the cursor stands on the last column, already written
   std::string statusText_;

@@ -126,10 +126,17 @@ std::optional<unsigned char> PlainTerminal::ReadKey() {
       decoded_.push_back(13);
       break;
     }
+    if (scan_code_next_) {
+      // 27 then a byte is the extended key with that byte as its scan code.
+      scan_code_next_ = false;
+      return *byte;
+    }
     decoder_.Feed(*byte, decoded_);
   }
+  scan_code_next_ = false;
   const char32_t cp = decoded_.front();
   decoded_.erase(decoded_.begin());
+  if (cp == 27) scan_code_next_ = true;
   const auto character = CodePointToCp437(cp);
   stand_in_ = !character;
   return character.value_or('?');
@@ -139,7 +146,10 @@ bool PlainTerminal::ReadPlainLine() {
   std::string typed;
   while (true) {
     auto key = ReadKey();
-    if (!key) return false;
+    if (!key) {
+      Write(typed);  // the start of the line that the end of the input cut off
+      return false;
+    }
     if (*key == 13) break;
     // What is typed at a pause is thrown away; the echo shows its start.
     if (typed.size() < 80) typed.push_back(static_cast<char>(*key));

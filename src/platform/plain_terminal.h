@@ -45,6 +45,7 @@ class PlainTerminal : public Terminal {
   bool pending_cr_ = false;       // a carriage return waiting for its line feed
   bool skip_line_feed_ = false;   // the "\n" of a "\r\n" typed as one RETURN
   bool input_ended_ = false;
+  bool scan_code_next_ = false;   // the byte after a 27: a scan code, not UTF-8
   bool stand_in_ = false;  // the last key stood for a character code page 437 lacks
   Utf8Decoder decoder_;
   std::u32string decoded_;

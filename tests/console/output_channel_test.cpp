@@ -68,6 +68,28 @@ TEST(OutputChannel, APrinterThatFailsTurnsScriptingOffWithOneLineAndPlayGoesOn) 
             "still on screen\r\n");
 }
 
+// The line about the failure stands on a line of its own, also when the
+// write that failed left the cursor inside a line.
+TEST(OutputChannel, ThePrinterFailureLineStandsOnItsOwnLine) {
+  const std::string failed = " *** The printer failed (No space left on device); scripting is off ***\r\n";
+  struct Case {
+    std::string written;
+    std::string screen;
+  };
+  const std::vector<Case> cases = {
+      {"What Now? ", "What Now? \r\n" + failed},
+      {"\r", "\r\r\n" + failed},
+      {"done\r\n", "done\r\n" + failed},
+  };
+  for (const Case& k : cases) {
+    Channel c;
+    StartScripting(c.game);
+    c.printer.fails = true;
+    Write(c.game, k.written);
+    EXPECT_EQ(c.terminal.screen(), k.screen) << k.written;
+  }
+}
+
 TEST(OutputChannel, ThePauseLineIsPrintedButWhatIsTypedThereIsNot) {
   Channel c;
   c.terminal.AddKeys("abc\r");

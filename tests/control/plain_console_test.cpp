@@ -44,6 +44,26 @@ TEST(PlainConsole, EveryKindOfLineEndIsOneReturn) {
   }
 }
 
+// At the prompt, 27 and a byte are an extended key by that scan code; one
+// that is not a shortcut empties the line and shows nothing.
+TEST(PlainConsole, EscapeAndAByteAtThePromptIsAnExtendedKey) {
+  struct Case {
+    const char* typed;
+    const char* turn;
+  };
+  const Case cases[] = {
+      {"\x1b;BRIEF\n", "GET BRIEF\n"},
+      {"\x1b\x85" "BRIEF\n", "BRIEF\n\n\n"},
+      {"XY\x1b\xFF" "BRIEF\n", "XYBRIEF\n\n\n"},
+  };
+  for (const Case& k : cases) {
+    const RunResult run = GameSession(OneRoomGame()).Play(std::string(k.typed) + "BRIEF\n");
+    const auto turns = SplitTurns(run.output);
+    ASSERT_EQ(turns.size(), 4u) << run.output;
+    EXPECT_EQ(turns[1].substr(0, std::string(k.turn).size()), k.turn) << k.typed;
+  }
+}
+
 // A typed character that code page 437 lacks becomes "?" in the line; it is
 // not the "?" key, so it shows no key chart and the rest of the line stays.
 TEST(PlainConsole, ACharacterOutsideCodePage437IsTextNotTheKeyChartKey) {

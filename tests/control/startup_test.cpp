@@ -153,7 +153,7 @@ TEST(StartUp, ProgramOptions) {
   EXPECT_EQ(run.output.rfind("yol ", 0), 0u);
   for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
            {"--fast", "GAME"}, {"--seed", "x", "GAME"}, {"--seed", "4294967296", "GAME"}, {"--seed"},
-           {"--plain=yes", "GAME"}}) {
+           {"--plain=yes", "GAME"}, {"--printer", "--plain", "GAME"}}) {
     run = RunPlayer(bad, "", dir.path());
     EXPECT_EQ(run.exitCode, 2) << bad[0];
     EXPECT_EQ(run.errors.rfind("yol: ", 0), 0u) << run.errors;

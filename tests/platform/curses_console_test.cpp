@@ -194,6 +194,9 @@ TEST(CursesConsole, TheTerminalsKeysAreTheShortcutKeys) {
       {"PageUp", "NORTHEAST"},  {"Left", "WEST"},          {"Right", "EAST"},           {"End", "SOUTHWEST"},
       {"Down", "SOUTH"},        {"PageDown", "SOUTHEAST"}, {"IC", "ENTER"},             {"DC", "EXIT"},
       {"KP-", "UP"},            {"KP+", "DOWN"},           {"Escape H", "NORTH"},
+      {"F5 x Enter", "OPEN X"}, {"F8", "LOOK"},            {"a Escape h b Enter", "AB"},
+      // Escape and a character that code page 437 lacks: no shortcut.
+      {"Escape € x Enter", "X"},
   };
   for (const auto& [sent, echo] : keys) {
     SCOPED_TRACE(sent);
@@ -205,6 +208,10 @@ TEST(CursesConsole, TheTerminalsKeysAreTheShortcutKeys) {
              screen.rfind("What Now?") > screen.rfind(prompt.substr(0, prompt.size() - 1));
     })) << pane.Screen();
   }
+  // Extended keys that are no shortcut (Ctrl or Alt with F1) empty the line
+  // typed so far: the letters stay on the screen, the line holds only LOOK.
+  pane.Keys("x C-F1 y M-F1 l o o k Enter");
+  EXPECT_TRUE(pane.WaitFor("What Now? XYLOOK\n\nYou are in a hall.\n")) << pane.Screen();
 }
 
 TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {

@@ -75,6 +75,33 @@ TEST(PlainTerminal, KeysArriveAByteAtATimeWithEveryLineEndOneReturn) {
   EXPECT_FALSE(c.terminal().ReadKey());  // and it stays ended
 }
 
+// The byte after a 27 is the scan code of an extended key, taken as it is:
+// it never starts a UTF-8 character (byte 133 is F11, not a stand-in "?",
+// which would be the scan code of F5).
+TEST(PlainTerminal, TheByteAfterAnEscapeIsTakenAsItIs) {
+  struct Case {
+    std::string typed;
+    std::vector<int> keys;
+  };
+  const std::vector<Case> cases = {
+      {"\x1b\x85", {27, 133}},
+      {"\x1b\xC3\xA9", {27, 0xC3, '?'}},
+      {"\x1b\xE2\x82\xAC", {27, 0xE2, '?', '?'}},
+      {"\x1b\x1b\x85", {27, 27, '?'}},
+      {"\x1b" "A\xC3\xA9", {27, 'A', 130}},
+      {"\xC3\x1b\xFF", {'?', 27, 0xFF}},
+      {"\x1b\r\nx", {27, 13, 'x'}},
+  };
+  for (const Case& k : cases) {
+    PlainConsole c;
+    c.Type(k.typed);
+    c.EndInput();
+    std::vector<int> keys;
+    while (auto key = c.terminal().ReadKey()) keys.push_back(*key);
+    EXPECT_EQ(keys, k.keys) << k.typed;
+  }
+}
+
 TEST(PlainTerminal, ACharacterCutOffByReturnStaysOnItsOwnLine) {
   PlainConsole c;
   c.Type("\xC3\nok\r\n\xE2\x82\rX");
@@ -95,11 +122,12 @@ TEST(PlainTerminal, OutputIsFlushedBeforeEveryRead) {
 
 TEST(PlainTerminal, APlainLineIsEchoedAndEndsWithTheInput) {
   PlainConsole c;
-  c.Type("ok\n");
+  c.Type("ok\nhal");
   EXPECT_TRUE(c.terminal().ReadPlainLine());
   c.EndInput();
   EXPECT_FALSE(c.terminal().ReadPlainLine());
-  EXPECT_EQ(c.Shown(), "ok\n");
+  // What was typed before the end of the input is shown too.
+  EXPECT_EQ(c.Shown(), "ok\nhal");
 }
 
 }  // namespace
