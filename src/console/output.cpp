@@ -82,4 +82,11 @@ void PauseForReturn(Game& game) {
   WriteEmptyLine(game);
 }
 
+void PageBeforeLine(Game& game) {
+  if (game.console.linesSincePause > 20) {
+    game.console.linesSincePause = 0;
+    PauseForReturn(game);
+  }
+}
+
 }  // namespace yol

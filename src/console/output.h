@@ -32,4 +32,9 @@ void StopScripting(Game& game);
 // caller's to reset.
 void PauseForReturn(Game& game);
 
+// The paging of long listings and texts: once more than 20 lines have been
+// counted since the last pause, the counter starts again and the player is
+// asked to hit RETURN before the next line.
+void PageBeforeLine(Game& game);
+
 }  // namespace yol

@@ -20,10 +20,7 @@
 namespace yol {
 namespace {
 
-bool GameFileExists(const Game& game, std::string_view name) {
-  std::ifstream in(GameFile(game, name), std::ios::binary);
-  return static_cast<bool>(in);
-}
+bool GameFileExists(const Game& game, std::string_view name) { return FileExists(GameFile(game, name)); }
 
 void WriteUsage(Game& game) {
   WriteEmptyLine(game);

@@ -65,10 +65,7 @@ void ShowDescription(Game& game, std::string_view kind, int number) {
     }
   } else {
     for (int k = 0; k < range.count; ++k) {
-      if (game.console.linesSincePause > 20) {
-        game.console.linesSincePause = 0;
-        PauseForReturn(game);
-      }
+      PageBeforeLine(game);
       const LineText line = game.descriptionFile->Read(range.start + k, range.count - k);
       WriteLine(game, SubstituteMarkers(game, line));
       ++game.console.linesSincePause;

@@ -25,13 +25,6 @@ bool InsideItself(const Game& game, int noun) {
   return false;
 }
 
-void PageBeforeLine(Game& game) {
-  if (game.console.linesSincePause > 20) {
-    game.console.linesSincePause = 0;
-    PauseForReturn(game);
-  }
-}
-
 void WriteRoomNameLine(Game& game) {
   WriteLine(game, "<< " + RoomAt(game, game.world.currentRoom).name + " >>");
 }
