@@ -1,7 +1,6 @@
 #include "control/startup.h"
 
 
-#include <fstream>
 
 #include "console/colours.h"
 #include "console/input.h"
