@@ -13,6 +13,10 @@ namespace yol {
 // InputEnded when the keyboard input has ended.
 LineText ReadInputLine(Game& game);
 
+// "Please answer Yes or No: " and the first character of the answer in upper
+// case ('\0' for an empty answer).
+char AskYesNo(Game& game);
+
 // The text of an extended key's shortcut, empty for a scan code without one.
 std::string_view ShortcutText(int scan_code);
 

@@ -9,14 +9,15 @@
 #include "control/ending.h"
 #include "control/text_file.h"
 #include "engine/interpreter.h"
-#include "engine/room_description.h"
+#include "narration/room_description.h"
 #include "parser/cleanup.h"
 #include "parser/sentence.h"
-#include "parser/words.h"
 #include "platform/terminal.h"
+#include "text/words.h"
+#include "verbs/creature_counters.h"
 #include "verbs/dispatch.h"
 #include "verbs/doors.h"
-#include "verbs/hostility.h"
+#include "world/score.h"
 
 namespace yol {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/room_description.h"
+#include "narration/room_description.h"
 #include "support/loaded_test_game.h"
 #include "verbs/dispatch.h"
 #include "verbs/doors.h"
