@@ -11,6 +11,7 @@
 #include "verbs/dispatch.h"
 #include "verbs/doors.h"
 #include "verbs/parsed_sentence.h"
+#include "verbs/presence_check.h"
 
 namespace yol::testing {
 
