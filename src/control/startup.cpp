@@ -209,7 +209,7 @@ void OfferInstructions(Game& game) {
     return;
   }
   Write(game, "Would you like to read the instructions ? ");
-  const LineText answer = ReadInputLine(game);
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
   if (!answer.empty() && UpperChar(answer[0]) == 'N') {
     terminal.ClearScreen();
     return;
@@ -233,7 +233,7 @@ void OfferInstructions(Game& game) {
 
 char AskYesNo(Game& game) {
   Write(game, "Please answer Yes or No: ");
-  const LineText answer = ReadInputLine(game);
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
   return answer.empty() ? '\0' : UpperChar(answer[0]);
 }
 
