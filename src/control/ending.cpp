@@ -28,7 +28,7 @@ void Resurrect(Game& game) {
     WriteLine(game, "I don't know how long I can keep patching you up....");
     Write(game, "Would you like me to try to get you resurrected again?.... ");
   }
-  const LineText answer = ReadInputLine(game);
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
   WriteEmptyLine(game);
   if (answer.empty() || (answer[0] != 'Y' && answer[0] != 'y')) {
     WriteLine(game, "OKay. If you're so smart, do it yourself! I'm leaving!");

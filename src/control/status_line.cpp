@@ -21,7 +21,13 @@ std::string StatusLineText(const Game& game, int score) {
 }
 
 void DrawStatusLine(Game& game, int score) {
-  game.platform.terminal->ShowStatusLine(StatusLineText(game, score), StatusPair(game));
+  const std::string text = StatusLineText(game, score);
+  StatusLine status;
+  status.text = text;
+  if (IsRoom(game, game.world.currentRoom)) status.room = RoomAt(game, game.world.currentRoom).name.view();
+  status.score = score;
+  status.moves = game.world.turnCount;
+  game.platform.terminal->ShowStatus(status, StatusPair(game));
 }
 
 }  // namespace yol

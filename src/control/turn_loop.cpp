@@ -185,7 +185,7 @@ void RunGame(Game& game) {
     InputCursor(game);
     game.parser.previousVerb = " ";
     game.console.keyShortcutsOn = true;
-    const LineText typed = ReadInputLine(game);
+    const LineText typed = ReadInputLine(game, InputKind::kCommand);
     game.console.keyShortcutsOn = false;
     PlayCommandLine(game, typed, score);
   } while (!GameIsOver(game));

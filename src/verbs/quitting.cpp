@@ -7,7 +7,7 @@ namespace yol {
 
 void ConfirmQuit(Game& game) {
   Write(game, "Are you sure you want to quit now? (y/n) ");
-  const LineText answer = ReadInputLine(game);
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
   if (answer == "Y" || answer == "YES") {
     WriteLine(game, "OK - quitting game.");
   } else {
