@@ -66,21 +66,20 @@ void HideCursor(Game& game) { SetCursorShape(game, CursorShape::kHidden); }
 void InputCursor(Game& game) { SetCursorShape(game, CursorShape::kInput); }
 void RestoreCursor(Game& game) { SetCursorShape(game, CursorShape::kNormal); }
 
-LineText ReadInputLine(Game& game) {
+LineText ReadInputLine(Game& game, InputKind kind) {
   std::string line;
   InputCursor(game);
   UseInputColours(game);
+  game.platform.terminal->BeginInput(kind);
   while (true) {
     const unsigned char c = NextKey(game);
     if (c == 27 && game.console.keyShortcutsOn) {
       const std::string_view text = ShortcutText(NextKey(game));
       line = text;
       if (text.empty()) continue;
-      if (text.find(' ') != std::string_view::npos) {
-        Write(game, text);
-        continue;
-      }
-      WriteLine(game, text);
+      WriteEcho(game, text);
+      if (text.find(' ') != std::string_view::npos) continue;
+      Write(game, kLineEnd);
       break;
     }
     if (c == '?' && !game.platform.terminal->LastKeyWasStandIn()) {
@@ -90,17 +89,19 @@ LineText ReadInputLine(Game& game) {
     }
     if (c == '-' || c == '+') {
       line = c == '-' ? "UP" : "DOWN";
-      WriteLine(game, line);
+      WriteEcho(game, line);
+      Write(game, kLineEnd);
       break;
     }
     if (c == 8) {
       if (!line.empty()) {
         line.pop_back();
-        Write(game, "\b \b");
+        WriteEcho(game, "\b \b");
       }
       continue;
     }
-    WriteChar(game, static_cast<char>(game.console.echoUpperCase ? UpperChar(static_cast<char>(c)) : c));
+    const char shown = static_cast<char>(game.console.echoUpperCase ? UpperChar(static_cast<char>(c)) : c);
+    WriteEcho(game, std::string_view(&shown, 1));
     if (c == 13) {
       WriteEmptyLine(game);
       break;

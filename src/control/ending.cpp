@@ -93,7 +93,7 @@ void ScoreReport(Game& game) {
 
 void ConfirmQuit(Game& game) {
   Write(game, "Are you sure you want to quit now? (y/n) ");
-  const LineText answer = ReadInputLine(game);
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
   if (answer == "Y" || answer == "YES") {
     WriteLine(game, "OK - quitting game.");
   } else {
@@ -122,7 +122,7 @@ void Resurrect(Game& game) {
     WriteLine(game, "I don't know how long I can keep patching you up....");
     Write(game, "Would you like me to try to get you resurrected again?.... ");
   }
-  const LineText answer = ReadInputLine(game);
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
   WriteEmptyLine(game);
   if (answer.empty() || (answer[0] != 'Y' && answer[0] != 'y')) {
     WriteLine(game, "OKay. If you're so smart, do it yourself! I'm leaving!");

@@ -197,6 +197,7 @@ void ShowTitle(Game& game) {
   CentreLine(game, "Mireton MV3 8QL");
   Write(game, " ");
   game.console.linesSincePause = Wrap16(game.console.linesSincePause + 2);
+  game.platform.terminal->Flush();  // the credits are read during the wait
   game.platform.clock->Sleep(5000);
   WriteEmptyLine(game);
   if (game.files.finalVersion) CentreLine(game, "Reading data, please wait (should take 10 to 15 seconds)");
@@ -211,7 +212,7 @@ void OfferInstructions(Game& game) {
     return;
   }
   Write(game, "Would you like to read the instructions ? ");
-  const LineText answer = ReadInputLine(game);
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
   if (!answer.empty() && UpperChar(answer[0]) == 'N') {
     terminal.ClearScreen();
     return;
@@ -235,7 +236,7 @@ void OfferInstructions(Game& game) {
 
 char AskYesNo(Game& game) {
   Write(game, "Please answer Yes or No: ");
-  const LineText answer = ReadInputLine(game);
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
   return answer.empty() ? '\0' : UpperChar(answer[0]);
 }
 

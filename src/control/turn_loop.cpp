@@ -134,7 +134,13 @@ std::string StatusLineText(const Game& game, int score) {
 }
 
 void DrawStatusLine(Game& game, int score) {
-  game.platform.terminal->ShowStatusLine(StatusLineText(game, score), StatusPair(game));
+  const std::string text = StatusLineText(game, score);
+  StatusLine status;
+  status.text = text;
+  if (IsRoom(game, game.world.currentRoom)) status.room = RoomAt(game, game.world.currentRoom).name.view();
+  status.score = score;
+  status.moves = game.world.turnCount;
+  game.platform.terminal->ShowStatus(status, StatusPair(game));
 }
 
 void PrintOrderForm(Game& game) {
@@ -205,7 +211,7 @@ void RunGame(Game& game) {
     InputCursor(game);
     game.parser.previousVerb = " ";
     game.console.keyShortcutsOn = true;
-    const LineText typed = ReadInputLine(game);
+    const LineText typed = ReadInputLine(game, InputKind::kCommand);
     game.console.keyShortcutsOn = false;
     PlayCommandLine(game, typed, score);
   } while (!GameIsOver(game));

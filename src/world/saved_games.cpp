@@ -53,7 +53,7 @@ std::string SaveName(std::string_view typed) {
 // cannot name a file in the game's directory (which is then refused).
 std::string AskForName(Game& game, std::string_view prompt, bool empty_line_after) {
   Write(game, prompt);
-  const LineText typed = ReadInputLine(game);
+  const LineText typed = ReadInputLine(game, InputKind::kFileName);
   if (empty_line_after) WriteEmptyLine(game);
   const std::string name = SaveName(typed);
   if (name.empty()) return {};
@@ -67,12 +67,13 @@ std::string AskForName(Game& game, std::string_view prompt, bool empty_line_afte
 }
 
 bool AnswersYes(Game& game) {
-  const LineText answer = ReadInputLine(game);
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
   return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
 }
 
 void WaitForReturn(Game& game) {
   Write(game, "Hit RETURN when ready to proceed ");
+  game.platform.terminal->BeginInput(InputKind::kReturn);
   if (!game.platform.terminal->ReadPlainLine()) throw InputEnded{};
 }
 
