@@ -1,6 +1,7 @@
 // yol: plays a compiled Quillorn game in the terminal or on a plain pipe.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -20,6 +21,12 @@ int Run(const yol::ProgramOptions& options) {
   std::unique_ptr<yol::CursesTerminal> full_screen;
   if (!options.plain && ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0) {
     full_screen = yol::CursesTerminal::Open();
+    if (!full_screen) {
+      const char* type = std::getenv("TERM");
+      std::cerr << "yol: the full-screen console cannot run on this terminal ("
+                << (type != nullptr && type[0] != '\0' ? "TERM=" + std::string(type) : std::string("TERM is not set"))
+                << "); playing in the plain console\n";
+    }
   }
   std::unique_ptr<yol::PlainTerminal> plain;
   if (!full_screen) plain = std::make_unique<yol::PlainTerminal>(STDIN_FILENO, STDOUT_FILENO);

@@ -194,6 +194,7 @@ void ShowTitle(Game& game) {
   CentreLine(game, "Mireton MV3 8QL");
   Write(game, " ");
   game.console.linesSincePause = Wrap16(game.console.linesSincePause + 2);
+  game.platform.terminal->Flush();  // the credits are read during the wait
   game.platform.clock->Sleep(5000);
   WriteEmptyLine(game);
   if (game.files.finalVersion) CentreLine(game, "Reading data, please wait (should take 10 to 15 seconds)");

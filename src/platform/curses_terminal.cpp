@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "format/cp437.h"
+#include "format/key_sequences.h"
+#include "format/status_line.h"
 
 namespace yol {
 namespace {
@@ -51,6 +53,16 @@ struct Emergency {
 };
 Emergency emergency;
 static_assert(std::atomic<long long>::is_always_lock_free);
+
+// Ctrl-C's hint stays this long on the status row, and a second Ctrl-C
+// while it is shown ends the input.
+constexpr long long kHintMilliseconds = 2000;
+
+// The terminal's alternate-scroll mode turns the mouse wheel into cursor
+// keys on the alternate screen, and cursor keys are moves: its setting is
+// saved and switched off while the game runs, and given back at exit.
+constexpr std::string_view kAlternateScrollOff = "\033[?1007s\033[?1007l";
+constexpr std::string_view kAlternateScrollBack = "\033[?1007r";
 
 constexpr std::array kHandledSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 std::array<struct sigaction, kHandledSignals.size()> previousActions{};
@@ -75,8 +87,8 @@ void RestoreInEmergency() {
   ::tcsetattr(STDIN_FILENO, TCSANOW, &emergency.saved);
 }
 
-// Ctrl-C: the first one shows how to leave; a second within a second ends
-// the input. One more while that is still unanswered (the game is busy, not
+// Ctrl-C: the first one shows how to leave; a second while that hint is
+// shown ends the input. One more while that is still unanswered (the game is busy, not
 // reading) stops the program at once.
 void OnInterrupt(int) {
   const long long now = NowMilliseconds();
@@ -85,7 +97,7 @@ void OnInterrupt(int) {
     ::_exit(130);
   }
   const long long last = emergency.lastInterrupt.exchange(now);
-  if (last != 0 && now - last <= 1000) {
+  if (last != 0 && now - last <= kHintMilliseconds) {
     emergency.quitRequested = true;
   } else {
     emergency.hintRequested = true;
@@ -106,6 +118,13 @@ void OnTerminate() {
   std::abort();
 }
 
+void AppendRestore(std::string_view text) {
+  const std::size_t length = text.size();
+  if (emergency.restoreLength + length > emergency.restore.size()) return;
+  std::memcpy(emergency.restore.data() + emergency.restoreLength, text.data(), length);
+  emergency.restoreLength += length;
+}
+
 void AppendCapability(const char* name) {
   const char* text = ::tigetstr(name);
   if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
@@ -114,6 +133,22 @@ void AppendCapability(const char* name) {
   std::memcpy(emergency.restore.data() + emergency.restoreLength, text, length);
   emergency.restoreLength += length;
 }
+
+// Writes straight to the terminal, past curses (modes curses knows nothing of).
+void WriteToTerminal(std::string_view text) {
+  std::fflush(stdout);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, text.data() + at, text.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    at += static_cast<std::size_t>(n);
+  }
+}
+
+// Curses codes for the key sequences that this console defines itself, above
+// every code curses gives out.
+constexpr int kFirstOwnKeyCode = 0x4000;
 
 bool HasCapability(const char* name) {
   const char* text = ::tigetstr(name);
@@ -180,7 +215,6 @@ constexpr std::array<std::pair<const char*, int>, 8> kOtherKeySequences = {{
 }};
 
 constexpr std::size_t kTailLimit = 16384;
-constexpr long long kHintMilliseconds = 2000;
 
 }  // namespace
 
@@ -226,10 +260,12 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
     return nullptr;
   }
   t->open_ = true;
+  WriteToTerminal(kAlternateScrollOff);
 
   emergency.saved = saved;
   emergency.restoreLength = 0;
   for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) AppendCapability(name);
+  AppendRestore(kAlternateScrollBack);
   emergency.lastInterrupt = 0;
   emergency.hintRequested = false;
   emergency.quitRequested = false;
@@ -247,6 +283,12 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
   ::cbreak();
   ::noecho();
   ::nonl();
+  // No flow control: Ctrl-S would freeze the screen until Ctrl-Q.
+  if (termios modes{}; ::tcgetattr(STDIN_FILENO, &modes) == 0) {
+    modes.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    ::def_prog_mode();
+  }
   ::set_escdelay(100);
   ::keypad(stdscr, TRUE);
   ::intrflush(stdscr, FALSE);
@@ -261,6 +303,15 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
   }
   for (const auto& [sequence, code] : kOtherKeySequences) {
     if (::key_defined(sequence) == 0) ::define_key(sequence, code);
+  }
+  // The common forms of the other keys, for a terminal whose description
+  // does not match what it sends (TERM=vt100 in an xterm, TERM=linux in tmux).
+  int next_code = kFirstOwnKeyCode;
+  for (const KeySequence& key : CommonKeySequences()) {
+    const std::string sequence(key.bytes);
+    int code = ::key_defined(sequence.c_str());
+    if (code == 0 && ::define_key(sequence.c_str(), next_code) == OK) code = next_code++;
+    if (code > 0 && !t->ExtendedKey(code)) s.extendedKeys.push_back({code, key.scanCode});
   }
   for (const auto& key : kNamedExtendedKeys) {
     const char* text = ::tigetstr(key.name);
@@ -292,6 +343,7 @@ void CursesTerminal::Close() {
   }
   ::endwin();
   ::delscreen(screen_->screen);
+  WriteToTerminal(kAlternateScrollBack);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &emergency.saved);
   emergency.active = false;
   for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
@@ -441,17 +493,47 @@ void CursesTerminal::Bell() {
   ::wrefresh(stdscr);
 }
 
-void CursesTerminal::DrawStatusRow() {
+namespace {
+
+// The status line in a window narrower than its 80 columns: the room's name
+// from column 2 as far as it fits, and the score and the move count kept in
+// view at the right edge, in a shorter form where the window is very narrow.
+std::string NarrowStatusText(std::string_view text, int width) {
+  const StatusFields fields = SplitStatusLine(text);
+  const auto columns = static_cast<std::size_t>(width);
+  std::string right = "SCORE: " + fields.score + "  MOVE: " + fields.moves + " ";
+  if (right.size() + 12 > columns) right = "S:" + fields.score + " M:" + fields.moves + " ";
+  std::string row(columns, ' ');
+  if (right.size() + 2 > columns) {
+    row.replace(0, columns, right.substr(right.size() - columns));
+    return row;
+  }
+  const std::size_t room_room = columns - right.size() - 2;  // a blank before the score
+  row.replace(1, std::min(fields.room.size(), room_room), fields.room.substr(0, room_room));
+  row.replace(columns - right.size(), right.size(), right);
+  return row;
+}
+
+}  // namespace
+
+void CursesTerminal::DrawStatusRow() { DrawStatusRow(statusText_, statusColours_, true); }
+
+void CursesTerminal::DrawStatusRow(std::string_view shown, TextColours colours, bool status) {
   if (LINES < 2) return;
   int y = 0, x = 0;
   getyx(stdscr, y, x);
   short pair = 0;
-  const int attribute = Attribute(statusColours_, pair);
+  const int attribute = Attribute(colours, pair);
+  std::string narrow;
+  if (status && COLS < 80) {
+    narrow = NarrowStatusText(shown, COLS);
+    shown = narrow;
+  }
   std::vector<cchar_t> row(static_cast<std::size_t>(COLS));
   for (int i = 0; i < COLS; ++i) {
     const auto at = static_cast<std::size_t>(i);
     const wchar_t text[2] = {
-        static_cast<wchar_t>(at < statusText_.size() ? Glyph(static_cast<unsigned char>(statusText_[at])) : U' '),
+        static_cast<wchar_t>(at < shown.size() ? Glyph(static_cast<unsigned char>(shown[at])) : U' '),
         L'\0'};
     ::setcchar(&row[at], text, static_cast<attr_t>(attribute), pair, nullptr);
   }
@@ -472,13 +554,7 @@ void CursesTerminal::ShowStatusLine(std::string_view text, TextColours colours) 
 
 void CursesTerminal::ShowHint(std::string_view text) {
   if (LINES < 2) return;
-  const std::string kept = statusText_;
-  const TextColours kept_colours = statusColours_;
-  statusText_ = text;
-  statusColours_ = {15, 4};
-  DrawStatusRow();
-  statusText_ = kept;
-  statusColours_ = kept_colours;
+  DrawStatusRow(text, {15, 4}, false);
   hintShown_ = true;
   ::wrefresh(stdscr);
 }
@@ -640,6 +716,9 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
       case 4:  // Ctrl-D: the input has ended, for good
         inputEnded_ = true;
         return std::nullopt;
+      case 17:  // Ctrl-Q and Ctrl-S, the flow-control keys: nothing
+      case 19:
+        continue;
       case '\r':
       case '\n':
         tail_.clear();

@@ -4,9 +4,11 @@
 // its source are the only place that knows about curses.
 //
 // On every way out (the end of the game, an exception, a signal) the
-// terminal is left as it was found. Ctrl-C does not stop a game: twice
-// within a second, or Ctrl-D, ends the input, which ends the game with its
-// score report.
+// terminal is left as it was found. Nothing but a pressed key acts: the
+// terminal's alternate-scroll mode (the mouse wheel as cursor keys) and its
+// flow control are off while the game runs. Ctrl-C does not stop a game: a
+// second Ctrl-C while its hint is shown ends the input, which ends the game
+// with its score report.
 #pragma once
 
 #include <deque>
@@ -55,6 +57,7 @@ class CursesTerminal : public Terminal {
   void PutGlyph(unsigned char byte);
   void LineFeed();
   void DrawStatusRow();
+  void DrawStatusRow(std::string_view shown, TextColours colours, bool status);
   void ShowHint(std::string_view text);
   void Resized();
   int PlayTop() const;
