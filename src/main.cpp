@@ -8,10 +8,12 @@
 #include <memory>
 #include <sstream>
 
+#include "console/game_files.h"
 #include "control/options.h"
 #include "control/session.h"
 #include "frontends/curses/curses_terminal.h"
 #include "frontends/plain/plain_terminal.h"
+#include "frontends/posix/posix_disk.h"
 #include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
 
@@ -39,6 +41,8 @@ int Run(const yol::ProgramOptions& options) {
   std::unique_ptr<yol::BellSpeaker> bell;
   if (full_screen) bell = std::make_unique<yol::BellSpeaker>(*full_screen, clock);
 
+  yol::PosixDisk disk;
+
   auto game = std::make_unique<yol::Game>();
   game->options.noDelay = options.noDelay;
   game->options.seeded = options.seed.has_value();
@@ -46,6 +50,7 @@ int Run(const yol::ProgramOptions& options) {
   game->platform.terminal = &terminal;
   game->platform.clock = &clock;
   game->platform.speaker = bell ? static_cast<yol::Speaker*>(bell.get()) : &silent;
+  game->platform.disk = &disk;
   // SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory.
   // A path given by the player is followed wherever it leads; the default
   // name is not followed when it is a symbolic link.

@@ -3,6 +3,7 @@
 
 
 #include "console/colours.h"
+#include "console/game_files.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "control/text_file.h"
@@ -11,6 +12,7 @@
 #include "narration/descriptions.h"
 #include "narration/room_description.h"
 #include "parser/vocabulary.h"
+#include "platform/disk.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
 #include "text/words.h"
@@ -19,8 +21,6 @@
 
 namespace yol {
 namespace {
-
-bool GameFileExists(const Game& game, std::string_view name) { return FileExists(GameFile(game, name)); }
 
 void WriteUsage(Game& game) {
   WriteEmptyLine(game);
@@ -43,7 +43,7 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   BuildVerbVocabulary(game);
   game.world.bonusScore = 0;
   InitTokenTable(game);
-  LoadGameFiles(game);
+  LoadGameFiles(game, GameFilesOnDisk(game));
   if (game.world.intro.start >= 1) {
     game.platform.terminal->ClearScreen();
     ShowDescription(game, "INTRO", 0);
@@ -124,8 +124,7 @@ void FindGameFiles(Game& game, std::string_view name) {
     }
   }
   if (!directory.empty()) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(directory, ec)) {
+    if (!game.platform.disk->IsDirectory(directory)) {
       // The console shows code page 437; the name was typed in UTF-8.
       ConsoleWriteLine(game, "Cannot find directory: " + Utf8ToCp437(directory));
       throw ProgramExit{1};  // mended: the game cannot be played, which is no success
@@ -172,7 +171,7 @@ void ShowTitle(Game& game) {
   WriteEmptyLine(game);
   game.console.linesSincePause = 1;
   if (GameFileExists(game, game.files.titleFileName)) {
-    TextFileReader title(GameFile(game, game.files.titleFileName));
+    TextFileReader title(OpenGameFile(game, game.files.titleFileName));
     LineText line;
     bool have = title.Next(line);
     if (have && TrimUpper(line).view().starts_with("COLOR")) {
@@ -223,7 +222,7 @@ void OfferInstructions(Game& game) {
     return;
   }
   terminal.ClearScreen();
-  TextFileReader instructions(GameFile(game, game.files.instructionsFileName));
+  TextFileReader instructions(OpenGameFile(game, game.files.instructionsFileName));
   int counter = 0;
   while (true) {
     if (++counter == 22) {

@@ -4,24 +4,35 @@
 // after a bounded amount of it.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
+#include <string>
 
 #include "format/fixed_text.h"
+#include "format/readable_file.h"
 
 namespace yol {
 
 class TextFileReader {
  public:
-  explicit TextFileReader(const std::filesystem::path& path);
-  bool IsOpen() const { return static_cast<bool>(in_); }
+  // Reads the open file; a file that could not be opened (nothing) reads as
+  // an empty one.
+  explicit TextFileReader(std::unique_ptr<ReadableFile> file);
+  bool IsOpen() const { return file_ != nullptr; }
   // The next line; false when the file has no more lines.
   bool Next(LineText& line);
   bool AtEnd();
 
  private:
   static constexpr long kMaxBytes = 1 << 20;  // far more than any such file holds
-  std::ifstream in_;
+  // The next byte, or -1 at the end of the file or after a failed read.
+  int Get();
+  int Peek();
+
+  std::unique_ptr<ReadableFile> file_;
+  std::string buffer_;
+  std::size_t at_ = 0;          // the next byte in buffer_
+  std::uint64_t offset_ = 0;    // where buffer_ ends in the file
+  bool ended_ = false;
   long read_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "text/words.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 namespace yol {
@@ -47,13 +46,6 @@ std::size_t SkipToWord(std::string_view text, std::size_t position, std::size_t 
   limit = std::min(limit, text.size());
   while (position < limit && !IsWordChar(text[position])) ++position;
   return std::min(position, limit);
-}
-
-bool FileExists(const std::filesystem::path& name) {
-  std::error_code error;
-  if (std::filesystem::is_directory(name, error)) return false;
-  std::ifstream in(name, std::ios::binary);
-  return static_cast<bool>(in);
 }
 
 Int16 FirstNumber(std::string_view text) {

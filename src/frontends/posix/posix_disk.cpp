@@ -1,4 +1,4 @@
-#include "platform/disk.h"
+#include "frontends/posix/posix_disk.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,16 +35,68 @@ void SyncDirectory(const std::filesystem::path& directory) {
   ::close(fd);
 }
 
+// A file of the local file system, read by position; a pipe or a device
+// that cannot be positioned is read on from where the last read ended.
+class PosixFile : public ReadableFile {
+ public:
+  explicit PosixFile(int fd) : fd_(fd) {}
+  ~PosixFile() override { ::close(fd_); }
+  PosixFile(const PosixFile&) = delete;
+  PosixFile& operator=(const PosixFile&) = delete;
+
+  std::optional<std::uint64_t> Size() override {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || info.st_size < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+  }
+
+  long long ReadAt(std::uint64_t offset, char* data, std::size_t size) override {
+    if (sequential_ && offset != read_) return -1;
+    while (true) {
+      const ssize_t n = sequential_ ? ::read(fd_, data, size) : ::pread(fd_, data, size, static_cast<off_t>(offset));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == ESPIPE && !sequential_ && offset == read_) {
+        sequential_ = true;
+        continue;
+      }
+      if (n < 0) return -1;
+      read_ = offset + static_cast<std::uint64_t>(n);
+      return n;
+    }
+  }
+
+ private:
+  int fd_;
+  bool sequential_ = false;
+  std::uint64_t read_ = 0;  // where the last read ended
+};
+
 }  // namespace
 
-std::optional<double> Disk::FreeBytes(const std::filesystem::path& directory) {
+std::unique_ptr<ReadableFile> PosixDisk::OpenForReading(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<PosixFile>(fd);
+}
+
+bool PosixDisk::IsDirectory(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+std::optional<double> PosixDisk::FreeBytes(const std::filesystem::path& directory) {
   struct statvfs info {};
   const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
   if (::statvfs(dir.c_str(), &info) != 0) return std::nullopt;
   return static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize);
 }
 
-std::vector<std::string> Disk::FileNames(const std::filesystem::path& directory) {
+std::vector<std::string> PosixDisk::FileNames(const std::filesystem::path& directory) {
   std::vector<std::string> names;
   const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
   std::error_code ec;
@@ -56,7 +108,7 @@ std::vector<std::string> Disk::FileNames(const std::filesystem::path& directory)
   return names;
 }
 
-bool Disk::ReadFile(const std::filesystem::path& path, std::size_t max_bytes, std::string& contents,
+bool PosixDisk::ReadFile(const std::filesystem::path& path, std::size_t max_bytes, std::string& contents,
                     std::string& reason) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -85,11 +137,11 @@ bool Disk::ReadFile(const std::filesystem::path& path, std::size_t max_bytes, st
   return true;
 }
 
-ssize_t Disk::WriteSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
+ssize_t PosixDisk::WriteSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
 
-int Disk::SyncFile(int fd) { return ::fsync(fd); }
+int PosixDisk::SyncFile(int fd) { return ::fsync(fd); }
 
-bool Disk::ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& reason) {
+bool PosixDisk::ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& reason) {
   std::filesystem::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
