@@ -10,6 +10,7 @@
 #include "control/text_file.h"
 #include "engine/interpreter.h"
 #include "engine/room_description.h"
+#include "format/regular_file.h"
 #include "parser/cleanup.h"
 #include "parser/sentence.h"
 #include "parser/words.h"
@@ -145,7 +146,7 @@ void DrawStatusLine(Game& game, int score) {
 
 void PrintOrderForm(Game& game) {
   const auto path = GameFile(game, "ORDERFRM.QLN");
-  if (!FileExists(path)) {
+  if (!EntryExists(path)) {
     WriteLine(game, "THE ORDER FORM FILE (ORDERFRM.QLN) IS NOT ON THE DISK.");
     WriteLine(game, "Write or call Marrowvale for information on ordering the");
     WriteLine(game, "Quillorn (QLN) and its associated Adventure games.");
