@@ -6,8 +6,8 @@
 #include "console/colours.h"
 #include "console/output.h"
 #include "format/cp437.h"
-#include "parser/words.h"
 #include "platform/terminal.h"
+#include "text/words.h"
 #include "world/stop.h"
 
 namespace yol {
@@ -231,6 +231,12 @@ void ShowKeyChart(Game& game) {
   PauseForReturn(game);
   game.world.lastDescribedRoom = 0;
   InputCursor(game);
+}
+
+char AskYesNo(Game& game) {
+  Write(game, "Please answer Yes or No: ");
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
+  return answer.empty() ? '\0' : UpperChar(answer[0]);
 }
 
 }  // namespace yol

@@ -1,4 +1,4 @@
-#include "platform/curses_terminal.h"
+#include "frontends/curses/curses_terminal.h"
 
 #ifdef YOL_HAVE_CURSES
 
