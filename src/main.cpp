@@ -10,9 +10,9 @@
 
 #include "control/options.h"
 #include "control/session.h"
-#include "platform/curses_terminal.h"
-#include "platform/plain_terminal.h"
-#include "platform/system_services.h"
+#include "frontends/curses/curses_terminal.h"
+#include "frontends/plain/plain_terminal.h"
+#include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
 
 namespace {

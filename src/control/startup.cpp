@@ -7,13 +7,14 @@
 #include "console/output.h"
 #include "control/text_file.h"
 #include "engine/tokens.h"
-#include "engine/room_description.h"
 #include "format/cp437.h"
 #include "format/regular_file.h"
+#include "narration/descriptions.h"
+#include "narration/room_description.h"
 #include "parser/vocabulary.h"
-#include "parser/words.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
+#include "text/words.h"
 #include "world/loader.h"
 #include "world/stop.h"
 
@@ -45,8 +46,12 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   BuildVerbVocabulary(game);
   game.world.bonusScore = 0;
   InitTokenTable(game);
-  LoadGame(game);
-  if (game.world.intro.start >= 1) PauseForReturn(game);
+  LoadGameFiles(game);
+  if (game.world.intro.start >= 1) {
+    game.platform.terminal->ClearScreen();
+    ShowDescription(game, "INTRO", 0);
+    PauseForReturn(game);
+  }
   game.platform.terminal->ClearScreen();
   OfferInstructions(game);
   game.console.linesSincePause = 0;
@@ -235,12 +240,6 @@ void OfferInstructions(Game& game) {
   }
   PauseForReturn(game);
   terminal.ClearScreen();
-}
-
-char AskYesNo(Game& game) {
-  Write(game, "Please answer Yes or No: ");
-  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
-  return answer.empty() ? '\0' : UpperChar(answer[0]);
 }
 
 }  // namespace yol

@@ -1,4 +1,4 @@
-#include "platform/system_services.h"
+#include "frontends/posix/system_services.h"
 
 #include <fcntl.h>
 #include <pthread.h>
