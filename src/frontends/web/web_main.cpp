@@ -9,12 +9,12 @@
 
 #include "control/options.h"
 #include "control/session.h"
-#include "engine/room_description.h"
+#include "frontends/posix/system_services.h"
 #include "frontends/web/web_platform.h"
-#include "platform/system_services.h"
+#include "narration/room_description.h"
+#include "verbs/saved_games.h"
 #include "world/game.h"
 #include "world/saved_game_file.h"
-#include "world/saved_games.h"
 
 namespace {
 
@@ -47,10 +47,7 @@ void Resume(yol::Game& game, const std::string& path) {
   yol::DescribeRoom(game);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int Run(std::vector<std::string> args) {
   // The page's own words, first: --autosave PATH, where the game's state is
   // kept when the page asks, and --resume to continue from it.
   std::string autosave;
@@ -85,10 +82,12 @@ int main(int argc, char** argv) {
   game->platform.disk = &disk;
   // SCRIPT appends to NAME.PRN in the game's directory, which the page
   // offers for download.
-  yol::FilePrinter printer([&game, &options]() -> std::filesystem::path {
-    if (options.printer) return *options.printer;
-    return yol::GameFile(*game, game->files.baseName.str() + ".PRN");
-  });
+  yol::FilePrinter printer(
+      [&game, &options]() -> std::filesystem::path {
+        if (options.printer) return *options.printer;
+        return yol::GameFile(*game, game->files.baseName.str() + ".PRN");
+      },
+      options.printer.has_value());
   game->platform.printer = &printer;
 
   if (!autosave.empty()) terminal.onAutosave = [&game, &disk, &autosave]() { Autosave(*game, disk, autosave); };
@@ -104,6 +103,15 @@ int main(int argc, char** argv) {
   }
   terminal.Flush();
   std::cerr << errors.str();
+  return code;
+}
+
+}  // namespace
+
+// The page's game ends here once everything of it (the printer copy too) is
+// written out.
+int main(int argc, char** argv) {
+  const int code = Run(std::vector<std::string>(argv + 1, argv + argc));
   HostEnded(code);
   return code;
 }
