@@ -199,12 +199,11 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       {"room hall\nend\nflag lit\ncommand GET\n  DO_MESSAGE hall\n  IF_FLAG_SET carried\n  DO_GOTO lit\nend\n",
        "t.qln:5:14: \"hall\" is a room; DO_MESSAGE takes a message there\n"
        "t.qln:6:15: \"carried\" is a place; IF_FLAG_SET takes a flag there\n"
-       "t.qln:7:11: \"lit\" is a flag; DO_GOTO takes a room, noun or creature there\n"},
-      {"room hall\nend\ncommand TAKE\nend\n",
-       "t.qln:3:9: \"TAKE\" is not a verb of the vocabulary or of the game (quote a word to take it as written)\n"},
+       "t.qln:7:11: \"lit\" is a flag; DO_GOTO takes a room there\n"},
+      {"room hall\nend\ncommand TAKE\nend\n", "t.qln:3:9: \"TAKE\" is a word the player types for GET; a command answers GET\n"},
       {"room hall\n  points 40000\nend\n", "t.qln:2:10: the number 40000 does not fit in 16 bits (-32768 to 32767)\n"},
-      {"room hall\n  description {\n    text\nend\n", "t.qln:1:1: the room block that begins here has no \"end\"\n"
-       "t.qln:2:3: the text that begins here has no closing \"}\"\n"},
+      {"room hall\n  description {\n    text\nend\n",
+       "t.qln:2:3: the text that begins here has no closing \"}\" before line 4, which reads as a statement\n"},
       {"noun lamp\n  short \"" + std::string(81, 'x') + "\"\nend\nroom hall\nend\n",
        "t.qln:2:9: this text is 81 characters long; the field holds 80\n"},
       // A word too long for a line is shown where it stands, not where its paragraph begins.
@@ -221,7 +220,7 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       {"room x\nend\nnoun x\nend\nmessage x \"hi\"\n",
        "t.qln:3:6: the name \"x\" already names the room of line 1\n"
        "t.qln:5:9: the name \"x\" already names the room of line 1\n"},
-      {"room hall\nend\nnoun lamp\nend\nstart lamp\n", "t.qln:5:1: the start, 200, is not a room of the game\n"},
+      {"room hall\nend\nnoun lamp\nend\nstart lamp\n", "t.qln:5:7: \"lamp\" is a noun; the start is a room\n"},
       {"room hall\n  description range 30000 2\nend\n",
        "t.qln:2:21: the text range (records 30000 to 30001) lies past the end of the description lines, "
        "which hold 1 records\n"},
@@ -246,6 +245,58 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
             "t.qln:2:9: unknown name \"attic\"\n"
             "t.qln:3:3: a room has no field \"colour\"\n"
             "t.qln:6:6: unknown name \"cellar\"\n");
+}
+
+// Mistakes that once compiled into a game that quietly did nothing: each is
+// one error, at its place, with nothing following on from it.
+TEST(Compiler, RefusesNamesOfTheWrongKindAndMisplacedTokens) {
+  const std::string world =
+      "room hall\nend\nroom gate\nend\nnoun lantern\nend\ncreature dog\nend\nmessage hello \"Hi.\"\n";  // 9 lines
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"room cellar\n  north lantern\nend\n", "t.qln:11:9: \"lantern\" is a noun; an exit leads to a room\n"},
+      {"room cellar\n  special_to dog\nend\n", "t.qln:11:14: \"dog\" is a creature; special_to leads to a room\n"},
+      {"noun key\n  key hall\nend\n", "t.qln:11:7: \"hall\" is a room; a key is a noun\n"},
+      {"noun coin\n  in hello\nend\n",
+       "t.qln:11:6: \"hello\" is a message; a noun lies in a room, a noun, a creature, carried, worn or nowhere\n"},
+      {"room cellar\n  light hall\nend\n", "t.qln:11:9: \"hall\" is a room; a room is lit by a noun\n"},
+      {"treasure lantern\n", "t.qln:10:10: \"lantern\" is a noun; the treasure room is a room\n"},
+      {"lives 1\nresurrect dog\n", "t.qln:11:11: \"dog\" is a creature; the resurrection room is a room\n"},
+      // Only the first real error of a statement is reported.
+      {"start gate_lane\n", "t.qln:10:7: unknown name \"gate_lane\" (did you mean gate?)\n"},
+      {"command GET\n  DO_GOTO lantern\n  IF_CARRIED hall\n  DO_START_FOLLOWING lantern\n  DO_SEND_TREASURES dog\nend\n",
+       "t.qln:11:11: \"lantern\" is a noun; DO_GOTO takes a room there\n"
+       "t.qln:12:14: \"hall\" is a room; IF_CARRIED takes a noun or creature there\n"
+       "t.qln:13:22: \"lantern\" is a noun; DO_START_FOLLOWING takes a creature there\n"
+       "t.qln:14:21: \"dog\" is a creature; DO_SEND_TREASURES takes a room there\n"},
+      {"command GET\n  IF_CARRIED lanter\nend\n", "t.qln:11:14: unknown name \"lanter\" (did you mean lantern?)\n"},
+      {"command GET\n  IF_FLAG_CLAER 3\nend\n", "t.qln:11:3: unknown token \"IF_FLAG_CLAER\" (did you mean IF_FLAG_CLEAR?)\n"},
+      {"command GET\n  flag_clar 3 DO_END_TURN\nend\n",
+       "t.qln:11:3: unknown token \"flag_clar\" (did you mean IF_FLAG_CLEAR?)\n"},
+      {"command GET\n  DO_DESTROY lantern apple\nend\n",
+       "t.qln:11:22: DO_DESTROY takes 1 value; \"apple\" is one too many\n"},
+      {"command GET\n  IF_SCORE_GT three\nend\n", "t.qln:11:15: expected a number, found \"three\"\n"},
+      {"command GET\n  NOT DO_END_TURN\nend\n", "t.qln:11:7: NOT goes before a condition; DO_END_TURN is an action\n"},
+      {"command GET\n  OR IF_LIT\nend\n",
+       "t.qln:11:3: OR joins conditions: a command or a group of actions cannot begin with it\n"},
+      {"command GET\n  IF_LIT\n  DO_END_TURN OR IF_LIT\nend\n",
+       "t.qln:12:15: OR joins conditions: a command or a group of actions cannot begin with it\n"},
+      {"command GET\n  IF_LIT OR\n  DO_END_TURN\nend\n", "t.qln:11:10: OR needs a condition after it\n"},
+      {"command dig\nend\n",
+       "t.qln:10:9: \"dig\" is not a verb of the vocabulary or of the game: declare it with \"verb dig\"\n"},
+      {"command KILL dog\nend\n", "t.qln:10:9: \"KILL\" is a word the player types for ATTACK; a command answers ATTACK\n"},
+      // A text left open: the block after it is read as the block it is.
+      {"room farm\n  description {\n    Fields.\n  help {\n    Go north.\n  }\nend\n",
+       "t.qln:11:3: the text that begins here has no closing \"}\" before line 13, which reads as a statement\n"},
+      {"message long {\n  A message.\nroom farm\nend\n",
+       "t.qln:10:1: the text that begins here has no closing \"}\" before line 12, which reads as a statement\n"},
+  };
+  for (const auto& [source, expected] : cases) {
+    SCOPED_TRACE(source);
+    EXPECT_EQ(Errors(world + source), expected);
+  }
+  // Prose that only looks a little like source stays prose.
+  EXPECT_TRUE(CompileSource(world + "message m {\n  The room\n  room to breathe, and at the end\n  end {of it}.\n}\n", "T")
+                  .Ok());
 }
 
 TEST(Compiler, RefusesWhatTheTablesCannotHold) {
