@@ -19,6 +19,7 @@ CompileResult CompileSource(std::string_view source, const std::string& default_
   BuildWorld(c, statements);
   BuildCommands(c, statements);
   FinishHeader(c);
+  if (result.Ok()) CheckForWarnings(c, statements);
   return result;
 }
 

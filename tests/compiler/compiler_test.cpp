@@ -299,6 +299,64 @@ TEST(Compiler, RefusesNamesOfTheWrongKindAndMisplacedTokens) {
                   .Ok());
 }
 
+// What compiles but will not play as meant: a warning at its place, and the
+// game is still built.
+TEST(Compiler, WarnsOfWhatWillNotPlayAsMeant) {
+  const auto warnings = [](const std::string& source) {
+    const CompileResult result = CompileSource(source, "T");
+    EXPECT_TRUE(result.Ok()) << result.diagnostics.Format("t.qln");
+    return result.diagnostics.FormatWarnings("t.qln");
+  };
+  const std::string hall = "room hall\n  description {\n    A hall.\n  }\n";  // 4 lines, "end" to follow
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {hall + "end\n", ""},
+      {hall + "  north attic\nend\nroom attic\n  south hall\nend\n",
+       "t.qln:7:6: warning: the room \"attic\" has no description\n"},
+      {hall + "end\nroom attic\n  description {\n    Dust.\n  }\n  south hall\nend\n",
+       "t.qln:6:6: warning: the room \"attic\" cannot be reached: no exit, special move or action leads to it\n"},
+      {hall + "  down pit\nend\nroom pit\n  description \"Deep.\"\nend\n",
+       "t.qln:7:6: warning: the room \"pit\" has no way out: no exit, special move or action leads from it\n"},
+      // A way out through a command of the room, or a room that ends the game.
+      {hall + "  down pit\nend\nroom pit\n  description \"Deep.\"\nend\ncommand UP\n  IF_ROOM_EQ pit\n  DO_GOTO hall\nend\n", ""},
+      {hall + "  down pit\nend\nroom pit\n  description \"Deep.\"\n  kills_player\nend\n", ""},
+      {hall + "  north hall\n  n hall\nend\n", "t.qln:6:3: warning: the north exit is given twice (line 5); this one counts\n"},
+      {"max_score 100\n" + hall + "  points 60\nend\nnoun gem\n  points 30\nend\ncommand GET gem\n  DO_ADD_POINTS 15\nend\n",
+       "t.qln:1:11: warning: the points to be had add up to 105, more than max_score 100 (rooms, nouns, creatures and "
+       "DO_ADD_POINTS)\n"},
+      {hall + "end\nnoun lamp\n  adjective brass\nend\nnoun torch\n  adjective brass\n  synonyms lamp\nend\n"
+              "noun other\n  word lamp\nend\n",
+       "t.qln:9:6: warning: \"torch\" answers to BRASS LAMP as \"lamp\" (line 6) does: the player cannot tell them apart\n"},
+      {hall + "end\nsynonyms LOOK get peer\nsynonyms DROP take\nverb dig peer\n",
+       "t.qln:6:15: warning: \"GET\" is the verb GET already; as a synonym of LOOK it takes that verb's place\n"
+       "t.qln:7:15: warning: \"TAKE\" is a word the player types for GET; as a synonym of DROP it is never seen\n"
+       "t.qln:8:10: warning: \"PEER\" is a synonym of another verb too (line 6); the player gets the verb numbered "
+       "higher\n"},
+      {hall + "end\nmessage hi \"Hi.\"\nmessage m2 \"a\"\nmessage m3 \"b\"\nquestion q \"Why?\" because\n"
+              "flag lit\ncounter clock\ncounter shown\nmessage show \"#CTR1# ticks\"\n"
+              "command LOOK\n  DO_RANDOM_MESSAGE m2 m3\n  DO_MESSAGE show\nend\n",
+       "t.qln:6:9: warning: the message \"hi\" is never used\n"
+       "t.qln:9:10: warning: the question \"q\" is never used\n"
+       "t.qln:10:6: warning: the flag \"lit\" is never used\n"
+       "t.qln:11:9: warning: the counter \"clock\" is never used\n"},
+      {"room hall\n  description {\n    $NOUN$ $NOUNS$ #VAR1# #VAR#\n  }\nend\nvariable v0\n",
+       "t.qln:3:12: warning: the marker $NOUNS$ names nothing: the markers are $NOUN$, $VERB$, $OBJECT$, $ADJECTIVE$, "
+       "$PREPOSITION$ and $NAME$\n"
+       "t.qln:3:20: warning: #VAR1# names no variable of the game\n"
+       "t.qln:3:27: warning: #VAR shows nothing unless one digit and \"#\" follow it (#VAR1#)\n"},
+      {hall + "end\nnoun lamp\n  synonyms lantern\nend\ncommand GET lantern\nend\ncommand GET lamps\nend\n"
+              "command PUT lamp \"BOXX\"\nend\n",
+       "t.qln:11:13: warning: no noun or creature answers to \"LAMPS\", so the player can never type this command\n"
+       "t.qln:13:18: warning: no noun or creature answers to \"BOXX\", so the player can never type this command\n"},
+      {hall + "  points -5\nend\nnoun rock\n  weight -10\n  size 3\nend\n",
+       "t.qln:5:10: warning: a negative points, -5, takes points away from the score\n"
+       "t.qln:8:10: warning: a negative weight, -10, lets the player carry more than the limit of 100\n"},
+  };
+  for (const auto& [source, expected] : cases) {
+    SCOPED_TRACE(source);
+    EXPECT_EQ(warnings(source), expected);
+  }
+}
+
 TEST(Compiler, RefusesWhatTheTablesCannotHold) {
   std::string rooms;
   for (int k = 0; k < 198; ++k) rooms += "room r" + std::to_string(k) + "\nend\n";
