@@ -8,7 +8,7 @@
 #include "compiler/compilation.h"
 #include "compiler/verb_forms.h"
 #include "format/tokens.h"
-#include "parser/vocabulary.h"
+#include "format/standard_verbs.h"
 
 namespace yol::compiler {
 namespace {

@@ -7,8 +7,8 @@
 #include "compiler/parameter_kinds.h"
 #include "compiler/suggest.h"
 #include "compiler/verb_forms.h"
+#include "format/standard_verbs.h"
 #include "format/tokens.h"
-#include "parser/vocabulary.h"
 
 namespace yol::compiler {
 namespace {

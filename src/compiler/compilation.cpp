@@ -2,7 +2,7 @@
 
 #include "compiler/suggest.h"
 #include "compiler/text_layout.h"
-#include "parser/vocabulary.h"
+#include "format/standard_verbs.h"
 
 namespace yol::compiler {
 namespace {

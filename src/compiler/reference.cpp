@@ -4,7 +4,7 @@
 #include "compiler/parameter_kinds.h"
 #include "compiler/verb_forms.h"
 #include "format/tokens.h"
-#include "parser/vocabulary.h"
+#include "format/standard_verbs.h"
 
 namespace yol::compiler {
 

@@ -5,13 +5,18 @@
 
 #include <string_view>
 
+#include "platform/terminal.h"
 #include "world/game.h"
 
 namespace yol {
 
-// Reads one typed line (at most 80 characters, upper case). Throws
-// InputEnded when the keyboard input has ended.
-LineText ReadInputLine(Game& game);
+// Reads one typed line (at most 80 characters, upper case), the answer of the
+// given kind. Throws InputEnded when the keyboard input has ended.
+LineText ReadInputLine(Game& game, InputKind kind);
+
+// "Please answer Yes or No: " and the first character of the answer in upper
+// case ('\0' for an empty answer).
+char AskYesNo(Game& game);
 
 // The text of an extended key's shortcut, empty for a scan code without one.
 std::string_view ShortcutText(int scan_code);

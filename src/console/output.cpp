@@ -13,9 +13,12 @@ namespace {
 
 constexpr std::size_t kPieceSize = 128;
 
-// The device routine: where one piece of a write leaves the channel.
-void ShowPiece(Game& game, std::string_view piece) {
-  if (piece.substr(0, 3) == " \r\n") {
+// The device routine: where one piece of a write leaves the channel. The echo
+// of typed keys is marked as such for the screen and copied like any text.
+void ShowPiece(Game& game, std::string_view piece, bool echo) {
+  if (echo) {
+    game.platform.terminal->WriteInput(piece);
+  } else if (piece.substr(0, 3) == " \r\n") {
     game.platform.terminal->Write(kLineEnd);  // no blank is left on the screen
   } else {
     game.platform.terminal->Write(piece);
@@ -31,17 +34,19 @@ void ShowPiece(Game& game, std::string_view piece) {
   }
 }
 
-void Send(Game& game, std::string_view text) {
+void Send(Game& game, std::string_view text, bool echo = false) {
   if (text.empty()) {
-    ShowPiece(game, text);
+    ShowPiece(game, text, echo);
     return;
   }
-  for (std::size_t at = 0; at < text.size(); at += kPieceSize) ShowPiece(game, text.substr(at, kPieceSize));
+  for (std::size_t at = 0; at < text.size(); at += kPieceSize) ShowPiece(game, text.substr(at, kPieceSize), echo);
 }
 
 }  // namespace
 
 void Write(Game& game, std::string_view text) { Send(game, text); }
+
+void WriteEcho(Game& game, std::string_view echo) { Send(game, echo, true); }
 
 void WriteLine(Game& game, std::string_view text) {
   std::string line(text);
@@ -77,6 +82,7 @@ void PauseForReturn(Game& game) {
   UseInputColours(game);
   HideCursor(game);
   Write(game, "                    -- Hit <RETURN> to continue --");
+  game.platform.terminal->BeginInput(InputKind::kReturn);
   if (!game.platform.terminal->ReadPlainLine()) throw InputEnded{};
   UseTextColours(game);
   WriteEmptyLine(game);

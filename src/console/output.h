@@ -18,6 +18,9 @@ void Write(Game& game, std::string_view text);
 void WriteLine(Game& game, std::string_view text);
 void WriteChar(Game& game, char c);
 void WriteEmptyLine(Game& game);
+// The echo of typed keys, through GameOutput like any text, marked as echo
+// for the screen.
+void WriteEcho(Game& game, std::string_view echo);
 
 // ConsoleOutput: the screen only, never the printer.
 void ConsoleWrite(Game& game, std::string_view text);

@@ -5,7 +5,7 @@
 
 #include "console/input.h"
 #include "console/output.h"
-#include "parser/words.h"
+#include "text/words.h"
 
 namespace yol {
 namespace {
@@ -22,7 +22,7 @@ Flow AskNumber(const TokenCall& c) {
     } else {
       Write(game, " (from " + std::to_string(c.p1) + " to " + std::to_string(c.p2) + ") ? ");
     }
-    const Int16 n = FirstNumber(ReadInputLine(game));
+    const Int16 n = FirstNumber(ReadInputLine(game, InputKind::kNumber));
     if (c.p1 >= c.p2 || (n >= c.p1 && n <= c.p2)) {
       game.world.enteredNumber = n;
       return Flow::kGoOn;
@@ -50,7 +50,7 @@ Flow AskQuestion(const TokenCall& c) {
   const std::string asked = question.str();
   question = asked.substr(std::min(asked.size(), asked.find_first_not_of(' ')));
   Write(c.game, question);
-  const LineText typed = std::string("   ") + ReadInputLine(c.game) + "   ";
+  const LineText typed = std::string("   ") + ReadInputLine(c.game, InputKind::kAnswer) + "   ";
   w.answerCorrect = typed.view().find(answer.view()) != std::string_view::npos;
   return Flow::kGoOn;
 }

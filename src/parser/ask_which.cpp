@@ -23,7 +23,7 @@ void AskWhich(Game& game, WhichWord which) {
       question += p.candidates[i].adjective + " " + p.candidates[i].name;
     }
     WriteLine(game, question + "?");
-    const LineText answer = ReadInputLine(game);
+    const LineText answer = ReadInputLine(game, InputKind::kWhich);
     WriteEmptyLine(game);
     for (int i = 0; i < count; ++i) {
       const WordText& adjective = p.candidates[i].adjective;

@@ -8,9 +8,9 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "format/cp437.h"
-#include "platform/scripted_terminal.h"
 #include "platform/services.h"
 #include "support/recording_services.h"
+#include "support/scripted_terminal.h"
 #include "world/stop.h"
 
 namespace yol {
@@ -48,7 +48,7 @@ struct Keyboard {
     ApplyColours(*game, "DEFAULT");
     game->world.lastDescribedRoom = 5;
   }
-  std::string Read() { return ReadInputLine(*game).str(); }
+  std::string Read() { return ReadInputLine(*game, InputKind::kCommand).str(); }
 };
 
 std::string Esc(int scan_code) { return std::string("\x1b") + static_cast<char>(scan_code); }
@@ -167,6 +167,62 @@ TEST(ReadInputLine, ThePrinterCopyHoldsTheTypedKeys) {
   EXPECT_EQ(k.Read(), "LAMP");
   // The keys, the erasing, then carriage return, blank, carriage return, line feed.
   EXPECT_EQ(k.printer.All(), "LAMB\b \bP\r \r\n");
+}
+
+// A console that shows the echo of typed keys between { and }, and notes the
+// kinds of the reads begun.
+class EchoMarkingTerminal : public ScriptedTerminal {
+ public:
+  using ScriptedTerminal::ScriptedTerminal;
+  void Write(std::string_view text) override {
+    if (inEcho_) marked.push_back('}');
+    inEcho_ = false;
+    marked.append(text);
+    ScriptedTerminal::Write(text);
+  }
+  void WriteInput(std::string_view echo) override {
+    if (!inEcho_) marked.push_back('{');
+    inEcho_ = true;
+    marked.append(echo);
+    ScriptedTerminal::Write(echo);
+  }
+  void BeginInput(InputKind kind) override { kinds.push_back(kind); }
+  std::string marked;
+  std::vector<InputKind> kinds;
+
+ private:
+  bool inEcho_ = false;
+};
+
+TEST(ReadInputLine, MarksTheEchoOfTypedKeysAndSaysWhatItReads) {
+  struct EchoCase {
+    const char* name;
+    std::string keys;
+    std::string marked;  // the echo between { and }; the line end after RETURN is game text
+  };
+  const std::vector<EchoCase> table = {
+      {"TypedAndErased", "lamb\bp\r", "{LAMB\b \bP\r}\r\n"},
+      {"ShortcutThatFinishes", "ab" + Esc(65), "{ABINVENTORY}\r\n"},
+      {"ShortcutThatLeavesTheLineOpen", Esc(59) + "x\r", "{GET X\r}\r\n"},
+      {"MinusIsUp", "-", "{UP}\r\n"},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.name);
+    EchoMarkingTerminal terminal(row.keys);
+    Game game;
+    game.platform.terminal = &terminal;
+    game.console.keyShortcutsOn = true;
+    ReadInputLine(game, InputKind::kFileName);
+    EXPECT_EQ(terminal.marked, row.marked);
+    EXPECT_EQ(terminal.kinds, std::vector<InputKind>{InputKind::kFileName});
+  }
+  // The key chart's pause is a read of its own, inside the line's.
+  EchoMarkingTerminal terminal("?\r");
+  Game game;
+  game.platform.terminal = &terminal;
+  EXPECT_EQ(ReadInputLine(game, InputKind::kYesNo), "LOOK");
+  EXPECT_EQ(terminal.kinds, (std::vector<InputKind>{InputKind::kYesNo, InputKind::kReturn}));
+  EXPECT_EQ(terminal.marked.find('{'), std::string::npos);
 }
 
 TEST(ReadInputLine, TypesInTheInputColoursWithTheBlockCursor) {

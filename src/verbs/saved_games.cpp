@@ -1,4 +1,4 @@
-#include "world/saved_games.h"
+#include "verbs/saved_games.h"
 
 #include <cmath>
 #include <limits>
@@ -7,9 +7,9 @@
 
 #include "console/input.h"
 #include "console/output.h"
-#include "engine/room_description.h"
 #include "format/compiled_game.h"
 #include "format/format_error.h"
+#include "narration/room_description.h"
 #include "platform/terminal.h"
 #include "world/saved_game_file.h"
 #include "world/stop.h"
@@ -53,7 +53,7 @@ std::string SaveName(std::string_view typed) {
 // cannot name a file in the game's directory (which is then refused).
 std::string AskForName(Game& game, std::string_view prompt, bool empty_line_after) {
   Write(game, prompt);
-  const LineText typed = ReadInputLine(game);
+  const LineText typed = ReadInputLine(game, InputKind::kFileName);
   if (empty_line_after) WriteEmptyLine(game);
   const std::string name = SaveName(typed);
   if (name.empty()) return {};
@@ -67,12 +67,13 @@ std::string AskForName(Game& game, std::string_view prompt, bool empty_line_afte
 }
 
 bool AnswersYes(Game& game) {
-  const LineText answer = ReadInputLine(game);
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
   return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
 }
 
 void WaitForReturn(Game& game) {
   Write(game, "Hit RETURN when ready to proceed ");
+  game.platform.terminal->BeginInput(InputKind::kReturn);
   if (!game.platform.terminal->ReadPlainLine()) throw InputEnded{};
 }
 

@@ -1,4 +1,4 @@
-#include "platform/plain_terminal.h"
+#include "frontends/plain/plain_terminal.h"
 
 #include <cerrno>
 #include <csignal>
@@ -50,7 +50,17 @@ void PlainTerminal::GiveTerminalBack() {
 }
 
 void PlainTerminal::Write(std::string_view text) {
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Runs of printable ASCII are the same bytes in UTF-8: copied whole.
+    std::size_t end = i;
+    while (end < text.size() && text[end] >= 32 && text[end] < 127) ++end;
+    if (end > i) {
+      if (pending_cr_) pending_cr_ = false;  // a carriage return on its own is not written
+      out_.append(text.substr(i, end - i));
+      i = end;
+      if (i == text.size()) break;
+    }
+    const char c = text[i];
     if (pending_cr_) {
       pending_cr_ = false;
       if (c == '\n') {
@@ -84,6 +94,10 @@ void PlainTerminal::Flush() {
 std::optional<unsigned char> PlainTerminal::NextByte() {
   if (in_at_ >= in_buffer_.size()) {
     if (input_ended_) return std::nullopt;
+    // Only a read that could wait sends the text written so far: a program
+    // driving the player sees the whole prompt before it must answer, and
+    // keys already waiting are taken without a write for each.
+    Flush();
     in_buffer_.resize(4096);
     ssize_t n;
     do {
@@ -111,7 +125,6 @@ std::optional<unsigned char> PlainTerminal::NextByte() {
 }
 
 std::optional<unsigned char> PlainTerminal::ReadKey() {
-  Flush();
   stand_in_ = false;
   while (decoded_.empty()) {
     auto byte = NextByte();
