@@ -1,6 +1,8 @@
 // yol: plays a compiled Quillorn game in the terminal or on a plain pipe.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -8,9 +10,9 @@
 
 #include "control/options.h"
 #include "control/session.h"
-#include "platform/curses_terminal.h"
-#include "platform/plain_terminal.h"
-#include "platform/system_services.h"
+#include "frontends/curses/curses_terminal.h"
+#include "frontends/plain/plain_terminal.h"
+#include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -46,10 +48,14 @@ int Run(const yol::ProgramOptions& options) {
   game->platform.clock = &clock;
   game->platform.speaker = bell ? static_cast<yol::Speaker*>(bell.get()) : &silent;
   // SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory.
-  yol::FilePrinter printer([&game, &options]() -> std::filesystem::path {
-    if (options.printer) return *options.printer;
-    return yol::GameFile(*game, game->files.baseName.str() + ".PRN");
-  });
+  // A path given by the player is followed wherever it leads; the default
+  // name is not followed when it is a symbolic link.
+  yol::FilePrinter printer(
+      [&game, &options]() -> std::filesystem::path {
+        if (options.printer) return *options.printer;
+        return yol::GameFile(*game, game->files.baseName.str() + ".PRN");
+      },
+      options.printer.has_value());
   game->platform.printer = &printer;
 
   std::ostringstream errors;
@@ -67,9 +73,23 @@ int Run(const yol::ProgramOptions& options) {
   return code;
 }
 
+// Standard input, output or error closed at start-up would be taken by the
+// next file opened (the game's description file read as typed keys, say):
+// each closed one is opened on /dev/null before anything else is opened.
+void OpenClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int null_fd = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    // The lowest free descriptor is the closed one; anything else is a
+    // system without /dev/null, where nothing better can be done.
+    if (null_fd >= 0 && null_fd != fd) ::close(null_fd);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenClosedStandardDescriptors();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const yol::OptionsResult parsed = yol::ParseProgramOptions(args);
   if (!parsed.error.empty()) {

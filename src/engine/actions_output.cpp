@@ -3,13 +3,12 @@
 #include <array>
 
 #include "console/output.h"
-#include "control/ending.h"
-#include "engine/descriptions.h"
-#include "engine/room_description.h"
+#include "narration/descriptions.h"
+#include "narration/listings.h"
+#include "narration/room_description.h"
+#include "narration/score_report.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
-#include "verbs/inventory.h"
-#include "verbs/talking.h"
 
 namespace yol {
 namespace {

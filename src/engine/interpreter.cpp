@@ -7,7 +7,7 @@
 #include "engine/tokens.h"
 #include "format/tokens.h"
 #include "parser/vocabulary.h"
-#include "parser/words.h"
+#include "text/words.h"
 
 namespace yol {
 namespace {

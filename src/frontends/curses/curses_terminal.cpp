@@ -1,0 +1,878 @@
+#include "frontends/curses/curses_terminal.h"
+
+#ifdef YOL_HAVE_CURSES
+
+#define NCURSES_NOMACROS 1
+#ifndef _XOPEN_SOURCE_EXTENDED
+#define _XOPEN_SOURCE_EXTENDED 1
+#endif
+#if __has_include(<ncursesw/curses.h>)
+#include <ncursesw/curses.h>
+#else
+#include <curses.h>
+#endif
+
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <time.h>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "format/cp437.h"
+#include "format/key_sequences.h"
+#include "format/status_line.h"
+
+namespace yol {
+namespace {
+
+// The terminal as it was found, and what gives it back, kept where a signal
+// handler can reach it: a process has one terminal, so this is the one piece
+// of state outside the objects.
+struct Emergency {
+  std::atomic<bool> active{false};
+  termios saved{};
+  std::array<char, 512> restore{};
+  std::size_t restoreLength = 0;
+  std::atomic<long long> lastInterrupt{0};  // milliseconds, 0 for none
+  std::atomic<bool> hintRequested{false};
+  std::atomic<bool> quitRequested{false};
+  std::terminate_handler previousTerminate = nullptr;
+};
+Emergency emergency;
+static_assert(std::atomic<long long>::is_always_lock_free);
+
+// Ctrl-C's hint stays this long on the status row, and a second Ctrl-C
+// while it is shown ends the input.
+constexpr long long kHintMilliseconds = 2000;
+
+// The terminal's alternate-scroll mode turns the mouse wheel into cursor
+// keys on the alternate screen, and cursor keys are moves: its setting is
+// saved and switched off while the game runs, and given back at exit.
+constexpr std::string_view kAlternateScrollOff = "\033[?1007s\033[?1007l";
+constexpr std::string_view kAlternateScrollBack = "\033[?1007r";
+
+constexpr std::array kHandledSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+std::array<struct sigaction, kHandledSignals.size()> previousActions{};
+
+long long NowMilliseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Writes the saved restore sequence and the saved terminal modes; only
+// async-signal-safe calls.
+void RestoreInEmergency() {
+  if (!emergency.active.exchange(false)) return;
+  std::size_t at = 0;
+  while (at < emergency.restoreLength) {
+    const ssize_t n = ::write(STDOUT_FILENO, emergency.restore.data() + at, emergency.restoreLength - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    at += static_cast<std::size_t>(n);
+  }
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &emergency.saved);
+}
+
+// Ctrl-C: the first one shows how to leave; a second while that hint is
+// shown ends the input. One more while that is still unanswered (the game is busy, not
+// reading) stops the program at once.
+void OnInterrupt(int) {
+  const long long now = NowMilliseconds();
+  if (emergency.quitRequested.load()) {
+    RestoreInEmergency();
+    ::_exit(130);
+  }
+  const long long last = emergency.lastInterrupt.exchange(now);
+  if (last != 0 && now - last <= kHintMilliseconds) {
+    emergency.quitRequested = true;
+  } else {
+    emergency.hintRequested = true;
+  }
+}
+
+// Terminate, hang-up and quit: give the terminal back, then die of the
+// signal as the program would have.
+void OnFatalSignal(int signal_number) {
+  RestoreInEmergency();
+  ::signal(signal_number, SIG_DFL);
+  ::raise(signal_number);
+}
+
+void OnTerminate() {
+  RestoreInEmergency();
+  if (emergency.previousTerminate != nullptr) emergency.previousTerminate();
+  std::abort();
+}
+
+void AppendRestore(std::string_view text) {
+  const std::size_t length = text.size();
+  if (emergency.restoreLength + length > emergency.restore.size()) return;
+  std::memcpy(emergency.restore.data() + emergency.restoreLength, text.data(), length);
+  emergency.restoreLength += length;
+}
+
+void AppendCapability(const char* name) {
+  const char* text = ::tigetstr(name);
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+  const std::size_t length = std::strlen(text);
+  if (emergency.restoreLength + length > emergency.restore.size()) return;
+  std::memcpy(emergency.restore.data() + emergency.restoreLength, text, length);
+  emergency.restoreLength += length;
+}
+
+// Writes straight to the terminal, past curses (modes curses knows nothing of).
+void WriteToTerminal(std::string_view text) {
+  std::fflush(stdout);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, text.data() + at, text.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    at += static_cast<std::size_t>(n);
+  }
+}
+
+// Curses codes for the key sequences that this console defines itself, above
+// every code curses gives out.
+constexpr int kFirstOwnKeyCode = 0x4000;
+
+bool HasCapability(const char* name) {
+  const char* text = ::tigetstr(name);
+  return text != nullptr && text != reinterpret_cast<const char*>(-1);
+}
+
+// The glyphs of the code page's control characters, as the PC screen shows
+// them; line end, backspace and bell are carried out instead.
+constexpr std::array<char32_t, 32> kControlGlyphs = {
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
+    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
+    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
+};
+
+char32_t Glyph(unsigned char byte) {
+  if (byte < 32) return kControlGlyphs[byte];
+  if (byte == 127) return U'\u2302';
+  return Cp437ToCodePoint(byte);
+}
+
+// PC colour numbers 0..7 (black, blue, green, cyan, red, magenta, brown,
+// light gray) as curses colours.
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Curses key codes and the PC scan codes they stand for.
+struct KeyRow {
+  int keyCode;
+  unsigned char scanCode;
+};
+
+// Keys with a fixed curses code. The keypad's corner keys act as the cursor
+// keys they carry.
+const std::array<KeyRow, 20> kFixedKeys = {{
+    {KEY_BTAB, 15},
+    {KEY_HOME, 71}, {KEY_UP, 72},    {KEY_PPAGE, 73}, {KEY_LEFT, 75}, {KEY_B2, 76},
+    {KEY_RIGHT, 77}, {KEY_END, 79},  {KEY_DOWN, 80},  {KEY_NPAGE, 81}, {KEY_IC, 82},
+    {KEY_DC, 83},   {KEY_A1, 71},    {KEY_A3, 73},    {KEY_C1, 79},    {KEY_C3, 81},
+    {KEY_F(11), 133}, {KEY_F(12), 134}, {KEY_SHOME, 71}, {KEY_SEND, 79},
+}};
+
+// Keys known only by their terminal description's name (Ctrl with the
+// cursor keys); their curses codes are looked up when the console opens.
+struct NamedKey {
+  const char* name;
+  unsigned char scanCode;
+};
+constexpr std::array<NamedKey, 8> kNamedExtendedKeys = {{
+    {"kLFT5", 115}, {"kRIT5", 116}, {"kEND5", 117}, {"kNXT5", 118},
+    {"kHOM5", 119}, {"kPRV5", 132}, {"kUP5", 141},  {"kDN5", 145},
+}};
+// Keypad keys that type ordinary characters (the grey "-" and "+").
+constexpr std::array<NamedKey, 7> kNamedCharacterKeys = {{
+    {"kpSUB", '-'}, {"kpADD", '+'}, {"kpMUL", '*'}, {"kpDIV", '/'},
+    {"kpDOT", '.'}, {"kpCMA", ','}, {"kpZRO", '0'},
+}};
+
+// Home and End as the common terminals send them, whatever the terminal
+// description says (many descriptions name only one of the forms).
+constexpr std::array<std::pair<const char*, int>, 8> kOtherKeySequences = {{
+    {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+    {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+}};
+
+constexpr std::array<std::pair<const char*, LineKey>, 2> kLineEditorSequences = {{
+    {"\033[1;3A", LineKey::kPrevious}, {"\033[1;3B", LineKey::kNext},
+}};
+
+// Ctrl-D, Ctrl-N, Ctrl-P, Ctrl-U and Ctrl-W.
+LineKey ControlLineKey(unsigned char key) {
+  switch (key) {
+    case 4: return LineKey::kEndOfInput;
+    case 14: return LineKey::kNext;
+    case 16: return LineKey::kPrevious;
+    case 21: return LineKey::kEraseLine;
+    default: return LineKey::kEraseWord;
+  }
+}
+
+constexpr std::size_t kTailLimit = 16384;
+
+}  // namespace
+
+struct CursesTerminal::Screen {
+  SCREEN* screen = nullptr;
+  std::array<short, 16 * 8> pairs{};  // colour pair of (foreground, background), 0 for none yet
+  short nextPair = 1;
+  bool brightColours = false;         // 16 colours: the bright half without bold
+  std::vector<KeyRow> extendedKeys;   // curses code -> scan code
+  std::vector<KeyRow> characterKeys;  // curses code -> code page 437 character
+  struct LineKeyRow {
+    int keyCode;
+    LineKey lineKey;
+  };
+  std::vector<LineKeyRow> lineKeys;   // curses code -> key of the line editor (Alt with Up and Down)
+  long long hintUntil = 0;
+  int quickErrors = 0;                // reads that failed at once, in a row
+  std::optional<std::pair<int, wint_t>> pushedBack;  // a key read ahead behind an Escape
+  // The screen as it stood when the wait for a key began: a terminal made
+  // smaller meanwhile keeps only its top rows, and the rows that led up to
+  // the cursor are copied back from here.
+  // A pad, since curses cuts every window but pads down to a smaller screen.
+  WINDOW* beforeResize = nullptr;
+  int beforeY = 0, beforeX = 0;
+  ~Screen() {
+    if (beforeResize != nullptr) ::delwin(beforeResize);
+  }
+};
+
+std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
+  if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) return nullptr;
+  // The terminal speaks UTF-8 whatever the locale says.
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(::nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  termios saved{};
+  if (::tcgetattr(STDIN_FILENO, &saved) != 0) return nullptr;
+
+  std::unique_ptr<CursesTerminal> t(new CursesTerminal());
+  t->screen_ = std::make_unique<Screen>();
+  Screen& s = *t->screen_;
+  s.screen = ::newterm(nullptr, stdout, stdin);
+  if (s.screen == nullptr) return nullptr;
+  ::set_term(s.screen);
+  if (!HasCapability("cup")) {  // no cursor addressing: the plain console serves better
+    ::endwin();
+    ::delscreen(s.screen);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    return nullptr;
+  }
+  t->open_ = true;
+  WriteToTerminal(kAlternateScrollOff);
+
+  emergency.saved = saved;
+  emergency.restoreLength = 0;
+  for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) AppendCapability(name);
+  AppendRestore(kAlternateScrollBack);
+  emergency.lastInterrupt = 0;
+  emergency.hintRequested = false;
+  emergency.quitRequested = false;
+  emergency.active = true;
+  emergency.previousTerminate = std::set_terminate(OnTerminate);
+  std::atexit(RestoreInEmergency);
+  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
+    struct sigaction action{};
+    action.sa_handler = kHandledSignals[i] == SIGINT ? OnInterrupt : OnFatalSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(kHandledSignals[i], &action, &previousActions[i]);
+  }
+
+  ::cbreak();
+  ::noecho();
+  ::nonl();
+  // No flow control: Ctrl-S would freeze the screen until Ctrl-Q.
+  if (termios modes{}; ::tcgetattr(STDIN_FILENO, &modes) == 0) {
+    modes.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    ::def_prog_mode();
+  }
+  ::set_escdelay(100);
+  ::keypad(stdscr, TRUE);
+  ::intrflush(stdscr, FALSE);
+  ::scrollok(stdscr, TRUE);
+  ::idlok(stdscr, TRUE);
+  ::wtimeout(stdscr, 100);
+  const char* no_color = std::getenv("NO_COLOR");
+  t->monochrome_ = !::has_colors() || (no_color != nullptr && no_color[0] != '\0');
+  if (!t->monochrome_) {
+    ::start_color();
+    s.brightColours = COLORS >= 16;
+  }
+  for (const auto& [sequence, code] : kOtherKeySequences) {
+    if (::key_defined(sequence) == 0) ::define_key(sequence, code);
+  }
+  // Alt with Up and Down, as xterm and its kin send them.
+  int next_code = kFirstOwnKeyCode;
+  for (const auto& [sequence, line_key] : kLineEditorSequences) {
+    int code = ::key_defined(sequence);
+    if (code == 0 && ::define_key(sequence, next_code) == OK) code = next_code++;
+    if (code > 0) s.lineKeys.push_back({code, line_key});
+  }
+  // The common forms of the other keys, for a terminal whose description
+  // does not match what it sends (TERM=vt100 in an xterm, TERM=linux in tmux).
+  for (const KeySequence& key : CommonKeySequences()) {
+    const std::string sequence(key.bytes);
+    int code = ::key_defined(sequence.c_str());
+    if (code == 0 && ::define_key(sequence.c_str(), next_code) == OK) code = next_code++;
+    if (code > 0 && !t->ExtendedKey(code)) s.extendedKeys.push_back({code, key.scanCode});
+  }
+  for (const auto& key : kNamedExtendedKeys) {
+    const char* text = ::tigetstr(key.name);
+    if (text == nullptr || text == reinterpret_cast<const char*>(-1)) continue;
+    const int code = ::key_defined(text);
+    if (code > 0) s.extendedKeys.push_back({code, key.scanCode});
+  }
+  for (const auto& key : kNamedCharacterKeys) {
+    const char* text = ::tigetstr(key.name);
+    if (text == nullptr || text == reinterpret_cast<const char*>(-1)) continue;
+    const int code = ::key_defined(text);
+    if (code > 0) s.characterKeys.push_back({code, key.scanCode});
+  }
+  t->SetColours(t->colours_);
+  t->Resized();
+  ::wmove(stdscr, t->PlayTop(), 0);
+  ::wrefresh(stdscr);
+  return t;
+}
+
+CursesTerminal::~CursesTerminal() { Close(); }
+
+void CursesTerminal::Close() {
+  if (!open_) return;
+  open_ = false;
+  if (screen_->beforeResize != nullptr) {
+    ::delwin(screen_->beforeResize);
+    screen_->beforeResize = nullptr;
+  }
+  ::endwin();
+  ::delscreen(screen_->screen);
+  WriteToTerminal(kAlternateScrollBack);
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &emergency.saved);
+  emergency.active = false;
+  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
+    ::sigaction(kHandledSignals[i], &previousActions[i], nullptr);
+  }
+  std::set_terminate(emergency.previousTerminate);
+  // What the game wrote since the player last pressed RETURN (its last
+  // answer and the score report), on the ordinary screen.
+  std::size_t first = 0;
+  while (first < tail_.size() && (tail_[first] == '\r' || tail_[first] == '\n' || tail_[first] == ' ')) ++first;
+  std::string shown;
+  for (std::size_t i = first; i < tail_.size(); ++i) {
+    const auto c = static_cast<unsigned char>(tail_[i]);
+    if (c == '\r' || c == 7) continue;
+    if (c == 8) {
+      if (!shown.empty() && shown.back() != '\n') shown.pop_back();
+      continue;
+    }
+    if (c == '\n') {
+      while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+      shown.push_back('\n');
+      continue;
+    }
+    shown.push_back(static_cast<char>(c));
+  }
+  if (!shown.empty() && shown.back() != '\n') shown.push_back('\n');
+  const std::string text = Cp437ToUtf8(shown);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+int CursesTerminal::PlayTop() const { return LINES >= 2 ? 1 : 0; }
+
+int CursesTerminal::Attribute(TextColours colours, short& pair) {
+  const int foreground = colours.foreground & 15;
+  const int background = colours.background & 7;
+  pair = 0;
+  if (monochrome_) {
+    // Bright text is bold; text on a light background is shown reversed.
+    return (foreground >= 8 ? A_BOLD : A_NORMAL) | (background != 0 ? A_REVERSE : A_NORMAL);
+  }
+  Screen& s = *screen_;
+  const int shown_foreground = s.brightColours ? foreground : foreground & 7;
+  short& slot = s.pairs[static_cast<std::size_t>(shown_foreground * 8 + background)];
+  if (slot == 0) {
+    if (s.nextPair >= COLOR_PAIRS) {  // all used: start again
+      s.pairs.fill(0);
+      s.nextPair = 1;
+    }
+    const short curses_foreground =
+        static_cast<short>(kCursesColour[static_cast<std::size_t>(foreground & 7)] + (shown_foreground >= 8 ? 8 : 0));
+    ::init_pair(s.nextPair, curses_foreground, kCursesColour[static_cast<std::size_t>(background)]);
+    slot = s.nextPair++;
+  }
+  pair = slot;
+  return !s.brightColours && foreground >= 8 ? A_BOLD : A_NORMAL;
+}
+
+void CursesTerminal::SetColours(TextColours colours) {
+  if (!open_) return;
+  colours_ = colours;
+  attribute_ = Attribute(colours, pair_);
+  ::wattr_set(stdscr, static_cast<attr_t>(attribute_), pair_, nullptr);
+  // Cleared and scrolled-in rows take the current background, as on the PC.
+  cchar_t blank{};
+  const wchar_t text[2] = {L' ', L'\0'};
+  ::setcchar(&blank, text, static_cast<attr_t>(attribute_), pair_, nullptr);
+  ::wbkgrndset(stdscr, &blank);
+}
+
+void CursesTerminal::PutGlyph(unsigned char byte) {
+  int y = 0, x = 0;
+  if (pendingWrap_) {
+    pendingWrap_ = false;
+    getyx(stdscr, y, x);
+    ::wmove(stdscr, y, 0);
+    LineFeed();
+  }
+  getyx(stdscr, y, x);
+  cchar_t cell{};
+  const wchar_t text[2] = {static_cast<wchar_t>(Glyph(byte)), L'\0'};
+  ::setcchar(&cell, text, static_cast<attr_t>(attribute_), pair_, nullptr);
+  if (x >= COLS - 1) {
+    // The last column: written without moving, so that a line end that
+    // follows does not leave an empty row; the next character wraps.
+    ::wins_wch(stdscr, &cell);
+    pendingWrap_ = true;
+  } else {
+    ::wadd_wch(stdscr, &cell);
+  }
+}
+
+void CursesTerminal::LineFeed() {
+  int y = 0, x = 0;
+  getyx(stdscr, y, x);
+  if (y >= LINES - 1) {
+    ::wscrl(stdscr, 1);
+  } else {
+    ::wmove(stdscr, y + 1, x);
+  }
+}
+
+void CursesTerminal::Write(std::string_view text) {
+  if (!open_) return;
+  tail_.append(text);
+  if (tail_.size() > kTailLimit) tail_.erase(0, tail_.size() - kTailLimit);
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    int y = 0, x = 0;
+    getyx(stdscr, y, x);
+    switch (c) {
+      case 13:
+        pendingWrap_ = false;
+        ::wmove(stdscr, y, 0);
+        break;
+      case 10:
+        pendingWrap_ = false;
+        LineFeed();
+        break;
+      case 8:
+        // Back over the character before the cursor, also across a wrap.
+        if (pendingWrap_) {
+          pendingWrap_ = false;
+        } else if (x > 0) {
+          ::wmove(stdscr, y, x - 1);
+        } else if (y > PlayTop()) {
+          ::wmove(stdscr, y - 1, COLS - 1);
+        }
+        break;
+      case 7:
+        ::beep();
+        break;
+      default:
+        PutGlyph(c);
+    }
+  }
+  ::wrefresh(stdscr);
+}
+
+void CursesTerminal::Flush() {
+  if (open_) ::wrefresh(stdscr);
+}
+
+void CursesTerminal::Bell() {
+  if (!open_) return;
+  ::beep();
+  ::wrefresh(stdscr);
+}
+
+namespace {
+
+// The status line in a window narrower than its 80 columns: the room's name
+// from column 2 as far as it fits, and the score and the move count kept in
+// view at the right edge, in a shorter form where the window is very narrow.
+std::string NarrowStatusText(std::string_view text, int width) {
+  const StatusFields fields = SplitStatusLine(text);
+  const auto columns = static_cast<std::size_t>(width);
+  std::string right = "SCORE: " + fields.score + "  MOVE: " + fields.moves + " ";
+  if (right.size() + 12 > columns) right = "S:" + fields.score + " M:" + fields.moves + " ";
+  std::string row(columns, ' ');
+  if (right.size() + 2 > columns) {
+    row.replace(0, columns, right.substr(right.size() - columns));
+    return row;
+  }
+  const std::size_t room_room = columns - right.size() - 2;  // a blank before the score
+  row.replace(1, std::min(fields.room.size(), room_room), fields.room.substr(0, room_room));
+  row.replace(columns - right.size(), right.size(), right);
+  return row;
+}
+
+}  // namespace
+
+void CursesTerminal::DrawStatusRow() { DrawStatusRow(statusText_, statusColours_, true); }
+
+void CursesTerminal::DrawStatusRow(std::string_view shown, TextColours colours, bool status) {
+  if (LINES < 2) return;
+  int y = 0, x = 0;
+  getyx(stdscr, y, x);
+  short pair = 0;
+  const int attribute = Attribute(colours, pair);
+  std::string narrow;
+  if (status && COLS < 80) {
+    narrow = NarrowStatusText(shown, COLS);
+    shown = narrow;
+  }
+  std::vector<cchar_t> row(static_cast<std::size_t>(COLS));
+  for (int i = 0; i < COLS; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const wchar_t text[2] = {
+        static_cast<wchar_t>(at < shown.size() ? Glyph(static_cast<unsigned char>(shown[at])) : U' '),
+        L'\0'};
+    ::setcchar(&row[at], text, static_cast<attr_t>(attribute), pair, nullptr);
+  }
+  ::wmove(stdscr, 0, 0);
+  ::wadd_wchnstr(stdscr, row.data(), COLS);
+  ::wmove(stdscr, y, x);
+}
+
+void CursesTerminal::ShowStatusLine(std::string_view text, TextColours colours) {
+  if (!open_) return;
+  statusText_ = text;
+  statusColours_ = colours;
+  statusShown_ = true;
+  hintShown_ = false;
+  DrawStatusRow();
+  ::wrefresh(stdscr);
+}
+
+void CursesTerminal::ShowHint(std::string_view text) {
+  if (LINES < 2) return;
+  DrawStatusRow(text, {15, 4}, false);
+  hintShown_ = true;
+  ::wrefresh(stdscr);
+}
+
+void CursesTerminal::ClearWindow() {
+  if (!open_) return;
+  pendingWrap_ = false;
+  for (int row = PlayTop(); row < LINES; ++row) {
+    ::wmove(stdscr, row, 0);
+    ::wclrtoeol(stdscr);
+  }
+  ::wmove(stdscr, PlayTop(), 0);
+  ::wrefresh(stdscr);
+}
+
+void CursesTerminal::ClearScreen() {
+  if (!open_) return;
+  pendingWrap_ = false;
+  ::werase(stdscr);
+  statusShown_ = false;
+  ::wmove(stdscr, PlayTop(), 0);
+  ::wrefresh(stdscr);
+}
+
+void CursesTerminal::SetCursorShape(CursorShape shape) {
+  if (!open_) return;
+  // Hidden, the block of typing, and the terminal's usual cursor.
+  ::curs_set(shape == CursorShape::kHidden ? 0 : shape == CursorShape::kInput ? 2 : 1);
+}
+
+void CursesTerminal::KeepScreenForResize() {
+  Screen& s = *screen_;
+  if (s.beforeResize != nullptr) ::delwin(s.beforeResize);
+  s.beforeResize = ::newpad(LINES, COLS);
+  if (s.beforeResize == nullptr) return;
+  ::copywin(stdscr, s.beforeResize, 0, 0, 0, 0, LINES - 1, COLS - 1, FALSE);
+  getyx(stdscr, s.beforeY, s.beforeX);
+}
+
+void CursesTerminal::Resized() {
+  // Curses has resized the screen; the status row and the scrolling rows
+  // are laid out again and the status line redrawn at the new width.
+  const int top = PlayTop();
+  ::wsetscrreg(stdscr, top, LINES - 1);
+  int y = 0, x = 0;
+  getyx(stdscr, y, x);
+  if (WINDOW* before = screen_->beforeResize; before != nullptr) {
+    const int old_y = screen_->beforeY, old_x = screen_->beforeX;
+    const int shift = old_y - (LINES - 1);
+    if (shift > 0) {
+      // The cursor's row was cut off: the play rows show the lines that
+      // ended at it, so the prompt and what was typed stay in view.
+      const int last_col = std::min(COLS, getmaxx(before)) - 1;
+      for (int row = top; row < LINES; ++row) {
+        ::wmove(stdscr, row, 0);
+        ::wclrtoeol(stdscr);
+      }
+      if (last_col >= 0) ::copywin(before, stdscr, top + shift, 0, top, 0, LINES - 1, last_col, FALSE);
+      y = old_y - shift;
+      x = old_x;
+    }
+    ::delwin(before);
+    screen_->beforeResize = nullptr;
+  }
+  if (y < top) y = top;
+  if (y > LINES - 1) y = LINES - 1;
+  if (x > COLS - 1) x = COLS - 1;
+  pendingWrap_ = pendingWrap_ && x == COLS - 1;
+  ::wmove(stdscr, y, x);
+  if (statusShown_) DrawStatusRow();
+  ::wrefresh(stdscr);
+}
+
+std::optional<unsigned char> CursesTerminal::ExtendedKey(int key_code) {
+  for (const auto& row : kFixedKeys) {
+    if (row.keyCode == key_code) return row.scanCode;
+  }
+  for (int f = 1; f <= 10; ++f) {
+    if (key_code == KEY_F(f)) return static_cast<unsigned char>(58 + f);       // F1..F10
+    if (key_code == KEY_F(12 + f)) return static_cast<unsigned char>(83 + f);  // Shift with F1..F10
+    if (key_code == KEY_F(24 + f)) return static_cast<unsigned char>(93 + f);  // Ctrl with F1..F10
+    if (key_code == KEY_F(48 + f)) return static_cast<unsigned char>(103 + f);  // Alt with F1..F10
+  }
+  for (const auto& row : screen_->extendedKeys) {
+    if (row.keyCode == key_code) return row.scanCode;
+  }
+  return std::nullopt;
+}
+
+std::optional<unsigned char> CursesTerminal::ReadKey() {
+  standIn_ = false;
+  lineKey_ = LineKey::kNone;
+  const bool behind_escape = escapeRead_;  // this key follows the Escape key
+  escapeRead_ = false;
+  if (!open_ || inputEnded_) return std::nullopt;
+  if (!pendingKeys_.empty()) {
+    const unsigned char key = pendingKeys_.front();
+    pendingKeys_.pop_front();
+    return key;
+  }
+  Screen& s = *screen_;
+  ::wrefresh(stdscr);
+  KeepScreenForResize();
+  while (true) {
+    if (emergency.quitRequested) return std::nullopt;
+    if (emergency.hintRequested.exchange(false)) {
+      ShowHint(" Ctrl-C again ends the game (Ctrl-D ends it too)");
+      s.hintUntil = NowMilliseconds() + kHintMilliseconds;
+    }
+    if (hintShown_ && NowMilliseconds() >= s.hintUntil) {
+      hintShown_ = false;
+      if (statusShown_) {
+        DrawStatusRow();
+      } else {
+        ::wmove(stdscr, 0, 0);
+        ::wclrtoeol(stdscr);
+      }
+      ::wrefresh(stdscr);
+    }
+    const long long asked = NowMilliseconds();
+    wint_t key = 0;
+    int kind = ERR;
+    if (s.pushedBack) {
+      kind = s.pushedBack->first;
+      key = s.pushedBack->second;
+      s.pushedBack.reset();
+    } else {
+      kind = ::wget_wch(stdscr, &key);
+    }
+    if (kind == ERR) {
+      // A read that fails at once, again and again, is a terminal that has
+      // gone away: the input has ended.
+      s.quickErrors = NowMilliseconds() - asked < 20 ? s.quickErrors + 1 : 0;
+      if (s.quickErrors > 50) return std::nullopt;
+      continue;
+    }
+    s.quickErrors = 0;
+    if (kind == KEY_CODE_YES) {
+      if (key == KEY_RESIZE) {
+        Resized();
+        KeepScreenForResize();
+        continue;
+      }
+      if (key == KEY_BACKSPACE) return 8;
+      if (key == KEY_ENTER) {
+        tail_.clear();
+        return 13;
+      }
+      for (const auto& row : s.characterKeys) {
+        if (row.keyCode == static_cast<int>(key)) return row.scanCode;
+      }
+      for (const auto& row : s.lineKeys) {
+        if (row.keyCode == static_cast<int>(key)) {
+          lineKey_ = row.lineKey;
+          return 0;
+        }
+      }
+      if (const auto scan_code = ExtendedKey(static_cast<int>(key))) {
+        pendingKeys_.push_back(*scan_code);
+        return 27;
+      }
+      continue;  // a key the PC keyboard does not have
+    }
+    if (key == 27 && SkippedUnknownSequence()) continue;
+    switch (key) {
+      case 17:  // Ctrl-Q and Ctrl-S, the flow-control keys: nothing
+      case 19:
+        continue;
+      case 4:  // the line editor's control keys
+      case 14:
+      case 16:
+      case 21:
+      case 23:
+        lineKey_ = ControlLineKey(static_cast<unsigned char>(key));
+        return 0;
+      case '\r':
+      case '\n':
+        tail_.clear();
+        return 13;
+      case 127:
+        return 8;
+      default: {
+        const auto character = CodePointToCp437(static_cast<char32_t>(key));
+        // Behind an Escape the key is taken as a scan code; a character that
+        // code page 437 lacks is none of the shortcut keys, so it must not
+        // arrive as the stand-in "?", which is the scan code of F5.
+        if (!character && behind_escape) return 0;
+        escapeRead_ = key == 27;
+        standIn_ = !character;
+        return character.value_or('?');
+      }
+    }
+  }
+}
+
+bool CursesTerminal::SkippedUnknownSequence() {
+  // Escape with nothing behind it is the Escape key. Escape with "[" or "O"
+  // right behind it is a key sequence that curses did not know: it is read
+  // to its end and dropped, as a key the PC keyboard does not have. Anything
+  // else right behind it (Alt with a key) is the next key.
+  Screen& s = *screen_;
+  ::wtimeout(stdscr, 0);
+  wint_t next = 0;
+  const int kind = ::wget_wch(stdscr, &next);
+  bool skipped = false;
+  if (kind == OK && (next == '[' || next == 'O')) {
+    skipped = true;
+    // Parameters and intermediates (codes 32 to 63), up to the final character.
+    for (int limit = 0; limit < 32; ++limit) {
+      wint_t c = 0;
+      if (::wget_wch(stdscr, &c) != OK) break;
+      if (next == 'O' || c < 32 || c > 63) break;
+    }
+  } else if (kind != ERR) {
+    s.pushedBack = std::make_pair(kind, next);
+  }
+  ::wtimeout(stdscr, 100);
+  return skipped;
+}
+
+bool CursesTerminal::ReadPlainLine() {
+  std::string typed;
+  while (true) {
+    const auto key = ReadKey();
+    if (!key) return false;
+    if (lineKey_ == LineKey::kEndOfInput && typed.empty()) {
+      inputEnded_ = true;
+      return false;
+    }
+    if (lineKey_ == LineKey::kEraseLine || lineKey_ == LineKey::kEraseWord) {
+      std::size_t keep = 0;
+      if (lineKey_ == LineKey::kEraseWord) {
+        keep = typed.size();
+        while (keep > 0 && typed[keep - 1] == ' ') --keep;
+        while (keep > 0 && typed[keep - 1] != ' ') --keep;
+      }
+      while (typed.size() > keep) {
+        typed.pop_back();
+        Write("\b \b");
+      }
+      continue;
+    }
+    if (lineKey_ != LineKey::kNone) continue;
+    if (*key == 27) {  // extended keys do nothing here
+      if (!pendingKeys_.empty()) pendingKeys_.pop_front();
+      continue;
+    }
+    if (*key == 13) {
+      Write("\r\n");
+      return true;
+    }
+    if (*key == 8) {
+      if (!typed.empty()) {
+        typed.pop_back();
+        Write("\b \b");
+      }
+      continue;
+    }
+    if (*key < 32) continue;
+    typed.push_back(static_cast<char>(*key));
+    Write(std::string_view(&typed.back(), 1));
+  }
+}
+
+void BellSpeaker::Tone(int frequency, int milliseconds) {
+  if (frequency > 0) terminal_.Bell();
+  clock_.Sleep(milliseconds);
+}
+
+}  // namespace yol
+
+#else  // no curses on this system: the plain console is always used
+
+namespace yol {
+
+struct CursesTerminal::Screen {};
+
+std::unique_ptr<CursesTerminal> CursesTerminal::Open() { return nullptr; }
+CursesTerminal::~CursesTerminal() = default;
+void CursesTerminal::Close() {}
+void CursesTerminal::Write(std::string_view) {}
+std::optional<unsigned char> CursesTerminal::ReadKey() { return std::nullopt; }
+bool CursesTerminal::ReadPlainLine() { return false; }
+void CursesTerminal::ShowStatusLine(std::string_view, TextColours) {}
+void CursesTerminal::ClearWindow() {}
+void CursesTerminal::ClearScreen() {}
+void CursesTerminal::SetColours(TextColours) {}
+void CursesTerminal::SetCursorShape(CursorShape) {}
+void CursesTerminal::Flush() {}
+void CursesTerminal::Bell() {}
+void BellSpeaker::Tone(int, int milliseconds) { clock_.Sleep(milliseconds); }
+
+}  // namespace yol
+
+#endif

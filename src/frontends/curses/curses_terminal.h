@@ -1,0 +1,102 @@
+// The full-screen console on a real terminal, through curses: row 1 is the
+// status line, the rows below are the scrolling play window. Terminal key
+// sequences arrive as the PC's extended keys (27 and a scan code). This and
+// its source are the only place that knows about curses.
+//
+// On every way out (the end of the game, an exception, a signal) the
+// terminal is left as it was found. Nothing but a pressed key acts: the
+// terminal's alternate-scroll mode (the mouse wheel as cursor keys) and its
+// flow control are off while the game runs. Ctrl-C does not stop a game: a
+// second Ctrl-C while its hint is shown ends the input, which ends the game
+// with its score report.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/services.h"
+#include "platform/terminal.h"
+
+namespace yol {
+
+class CursesTerminal : public Terminal {
+ public:
+  // Takes over the terminal on standard input and output; nothing when the
+  // terminal cannot be driven by curses (unknown or too plain a type).
+  static std::unique_ptr<CursesTerminal> Open();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void Write(std::string_view text) override;
+  std::optional<unsigned char> ReadKey() override;
+  bool LastKeyWasStandIn() const override { return standIn_; }
+  LineKey LastLineKey() const override { return lineKey_; }
+  void EndInput() override { inputEnded_ = true; }
+  bool ReadPlainLine() override;
+  void ShowStatusLine(std::string_view text, TextColours colours) override;
+  void ClearWindow() override;
+  void ClearScreen() override;
+  void SetColours(TextColours colours) override;
+  void SetCursorShape(CursorShape shape) override;
+  bool IsMonochrome() const override { return monochrome_; }
+  void Flush() override;
+
+  // Rings the terminal's bell.
+  void Bell();
+
+  // Gives the terminal back as it was found. The text written since the
+  // last RETURN was typed (the end of the game and its score report) is then
+  // shown on the ordinary screen, so that it stays readable. Safe to call
+  // more than once.
+  void Close();
+
+ private:
+  CursesTerminal() = default;
+  struct Screen;
+
+  void PutGlyph(unsigned char byte);
+  void LineFeed();
+  void DrawStatusRow();
+  void DrawStatusRow(std::string_view shown, TextColours colours, bool status);
+  void ShowHint(std::string_view text);
+  void Resized();
+  int PlayTop() const;
+  void KeepScreenForResize();
+  int Attribute(TextColours colours, short& pair);
+  std::optional<unsigned char> ExtendedKey(int key_code);
+  bool SkippedUnknownSequence();
+
+  bool open_ = false;
+  bool inputEnded_ = false;
+  bool standIn_ = false;  // the last key stood for a character code page 437 lacks
+  LineKey lineKey_ = LineKey::kNone;  // what the last key means to the line being typed
+  bool escapeRead_ = false;  // the last key was the Escape key itself
+  bool monochrome_ = false;
+  bool pendingWrap_ = false;  // the cursor stands on the last column, already written
+  std::string statusText_;
+  TextColours statusColours_;
+  bool statusShown_ = false;
+  bool hintShown_ = false;
+  TextColours colours_;
+  int attribute_ = 0;
+  short pair_ = 0;
+  std::deque<unsigned char> pendingKeys_;
+  std::string tail_;  // code page 437 text since the last RETURN
+  std::unique_ptr<Screen> screen_;
+};
+
+// The speaker of the full-screen console: the terminal's bell, then the
+// tone's duration on the clock (which --no-delay makes instant).
+class BellSpeaker : public Speaker {
+ public:
+  BellSpeaker(CursesTerminal& terminal, Clock& clock) : terminal_(terminal), clock_(clock) {}
+  void Tone(int frequency, int milliseconds) override;
+
+ private:
+  CursesTerminal& terminal_;
+  Clock& clock_;
+};
+
+}  // namespace yol

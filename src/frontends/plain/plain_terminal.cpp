@@ -1,0 +1,175 @@
+#include "frontends/plain/plain_terminal.h"
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace yol {
+namespace {
+
+// The modes to give back when a signal ends the program; one terminal only.
+int g_restore_fd = -1;
+termios g_restore_modes{};
+
+extern "C" void GiveBackAndDie(int signal_number) {
+  if (g_restore_fd >= 0) ::tcsetattr(g_restore_fd, TCSANOW, &g_restore_modes);
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+}  // namespace
+
+PlainTerminal::PlainTerminal(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {
+  TakeTerminal();
+}
+
+PlainTerminal::~PlainTerminal() {
+  Flush();
+  GiveTerminalBack();
+}
+
+void PlainTerminal::TakeTerminal() {
+  if (::isatty(input_fd_) == 0 || ::tcgetattr(input_fd_, &saved_modes_) != 0) return;
+  termios modes = saved_modes_;
+  modes.c_lflag &= static_cast<tcflag_t>(~(ECHO | ICANON));
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  if (::tcsetattr(input_fd_, TCSANOW, &modes) != 0) return;
+  took_terminal_ = true;
+  g_restore_fd = input_fd_;
+  g_restore_modes = saved_modes_;
+  // A broken pipe on standard output ends the program too.
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(s, GiveBackAndDie);
+}
+
+void PlainTerminal::GiveTerminalBack() {
+  if (!took_terminal_) return;
+  ::tcsetattr(input_fd_, TCSANOW, &saved_modes_);
+  took_terminal_ = false;
+  g_restore_fd = -1;
+}
+
+void PlainTerminal::Write(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Runs of printable ASCII are the same bytes in UTF-8: copied whole.
+    std::size_t end = i;
+    while (end < text.size() && text[end] >= 32 && text[end] < 127) ++end;
+    if (end > i) {
+      if (pending_cr_) pending_cr_ = false;  // a carriage return on its own is not written
+      out_.append(text.substr(i, end - i));
+      i = end;
+      if (i == text.size()) break;
+    }
+    const char c = text[i];
+    if (pending_cr_) {
+      pending_cr_ = false;
+      if (c == '\n') {
+        out_.push_back('\n');
+        continue;
+      }
+      // A carriage return on its own is not written.
+    }
+    if (c == '\r') {
+      pending_cr_ = true;
+    } else if (c == '\n') {
+      out_.push_back('\n');
+    } else {
+      AppendUtf8(out_, Cp437ToCodePoint(static_cast<unsigned char>(c)));
+    }
+  }
+  if (out_.size() > 4096) Flush();
+}
+
+void PlainTerminal::Flush() {
+  std::size_t at = 0;
+  while (at < out_.size()) {
+    const ssize_t n = ::write(output_fd_, out_.data() + at, out_.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // standard output is gone; nothing more can be shown
+    at += static_cast<std::size_t>(n);
+  }
+  out_.clear();
+}
+
+std::optional<unsigned char> PlainTerminal::NextByte() {
+  if (in_at_ >= in_buffer_.size()) {
+    if (input_ended_) return std::nullopt;
+    // Only a read that could wait sends the text written so far: a program
+    // driving the player sees the whole prompt before it must answer, and
+    // keys already waiting are taken without a write for each.
+    Flush();
+    in_buffer_.resize(4096);
+    ssize_t n;
+    do {
+      n = ::read(input_fd_, in_buffer_.data(), in_buffer_.size());
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+      input_ended_ = true;
+      in_buffer_.clear();
+      in_at_ = 0;
+      return std::nullopt;
+    }
+    in_buffer_.resize(static_cast<std::size_t>(n));
+    in_at_ = 0;
+  }
+  const auto byte = static_cast<unsigned char>(in_buffer_[in_at_++]);
+  if (took_terminal_ && byte == 4) {
+    // Without the terminal's line editing, Ctrl-D arrives as a key: it ends
+    // the input, as it does in the full-screen console.
+    input_ended_ = true;
+    in_buffer_.clear();
+    in_at_ = 0;
+    return std::nullopt;
+  }
+  return byte;
+}
+
+std::optional<unsigned char> PlainTerminal::ReadKey() {
+  stand_in_ = false;
+  while (decoded_.empty()) {
+    auto byte = NextByte();
+    if (!byte) return std::nullopt;
+    if (skip_line_feed_) {
+      skip_line_feed_ = false;
+      if (*byte == '\n') continue;
+    }
+    if (*byte == '\r' || *byte == '\n') {
+      skip_line_feed_ = *byte == '\r';
+      decoder_.Finish(decoded_);  // a character cut off belongs to this line
+      decoded_.push_back(13);
+      break;
+    }
+    if (scan_code_next_) {
+      // 27 then a byte is the extended key with that byte as its scan code.
+      scan_code_next_ = false;
+      return *byte;
+    }
+    decoder_.Feed(*byte, decoded_);
+  }
+  scan_code_next_ = false;
+  const char32_t cp = decoded_.front();
+  decoded_.erase(decoded_.begin());
+  if (cp == 27) scan_code_next_ = true;
+  const auto character = CodePointToCp437(cp);
+  stand_in_ = !character;
+  return character.value_or('?');
+}
+
+bool PlainTerminal::ReadPlainLine() {
+  std::string typed;
+  while (true) {
+    auto key = ReadKey();
+    if (!key) {
+      Write(typed);  // the start of the line that the end of the input cut off
+      return false;
+    }
+    if (*key == 13) break;
+    // What is typed at a pause is thrown away; the echo shows its start.
+    if (typed.size() < 80) typed.push_back(static_cast<char>(*key));
+  }
+  Write(typed);
+  Write("\r\n");
+  return true;
+}
+
+}  // namespace yol

@@ -1,0 +1,99 @@
+#include "text/words.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+namespace yol {
+
+LineText TrimUpper(std::string_view text) {
+  std::size_t first = 0;
+  while (first < text.size() && text[first] == ' ') ++first;
+  std::size_t last = text.size();
+  while (last > first && text[last - 1] == ' ') --last;
+  std::string out(text.substr(first, last - first));
+  for (char& c : out) c = UpperChar(c);
+  return LineText(out);
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = LowerChar(c);
+  return out;
+}
+
+WordText FirstWord(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && !IsWordChar(text[i])) ++i;
+  std::size_t j = i;
+  while (j < text.size() && IsWordChar(text[j])) ++j;
+  return WordText(text.substr(i, j - i));
+}
+
+LineText RestAfterFirstWord(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && !IsWordChar(text[i])) ++i;
+  if (i == text.size()) return LineText(" ");
+  // The rest starts after the first word as FirstWord gives it, so the
+  // letters of a word longer than 22 beyond the cut stay in the rest.
+  std::size_t j = i;
+  while (j < text.size() && j - i < WordText::kCapacity && IsWordChar(text[j])) ++j;
+  std::string rest(text.substr(j));
+  rest.push_back(' ');
+  return LineText(rest);
+}
+
+std::size_t SkipToWord(std::string_view text, std::size_t position, std::size_t limit) {
+  limit = std::min(limit, text.size());
+  while (position < limit && !IsWordChar(text[position])) ++position;
+  return std::min(position, limit);
+}
+
+bool FileExists(const std::filesystem::path& name) {
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error)) return false;
+  std::ifstream in(name, std::ios::binary);
+  return static_cast<bool>(in);
+}
+
+Int16 FirstNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && !(text[i] >= '0' && text[i] <= '9')) ++i;
+  if (i == text.size()) return 0;
+  long long value = 0;
+  for (std::size_t n = 0; i < text.size() && n < 10 && text[i] >= '0' && text[i] <= '9'; ++i, ++n) {
+    value = value * 10 + (text[i] - '0');
+  }
+  if (value >= 2147483648LL) return 0;
+  return Wrap16(value);
+}
+
+LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::string_view text, bool lower_new) {
+  // Most texts hold none of the words looked for: they stay as they are.
+  const std::string_view old_word = old_text.substr(0, WordText::kCapacity);
+  if (!old_word.empty() && text.find(old_word) == std::string_view::npos) return LineText(text);
+  std::string replacement(new_text.substr(0, WordText::kCapacity));
+  if (lower_new) {
+    for (char& c : replacement) c = LowerChar(c);
+  }
+  if (old_word.empty() || replacement.find(old_word) != std::string::npos) return LineText(text);
+  std::string out(text.substr(0, LineText::kCapacity));
+  // A replacement holding the old text would never end; the callers' texts
+  // never do, and the bound keeps any other pair from running away.
+  int budget = 4096;
+  for (auto at = out.find(old_word); at != std::string::npos && budget-- > 0; at = out.find(old_word)) {
+    out.replace(at, old_word.size(), replacement);
+    if (out.size() > LineText::kCapacity) out.resize(LineText::kCapacity);
+  }
+  return LineText(out);
+}
+
+bool FindBlankedWord(std::string_view text, std::string_view word) {
+  if (word.empty()) return text.find("  ") != std::string_view::npos;
+  for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    if (at > 0 && text[at - 1] == ' ' && at + word.size() < text.size() && text[at + word.size()] == ' ') return true;
+  }
+  return false;
+}
+
+}  // namespace yol

@@ -1,0 +1,66 @@
+#include "verbs/creature_counters.h"
+
+#include <string>
+
+#include "console/output.h"
+#include "narration/room_description.h"
+#include "verbs/creature_words.h"
+#include "world/placement.h"
+
+namespace yol {
+namespace {
+
+void AdvanceCounters(World& w) {
+  for (Int16& counter : w.counters) {
+    if (counter > 0) counter = Wrap16(counter + 1);
+  }
+}
+
+void Kill(Game& game, int c) {
+  WriteEmptyLine(game);
+  WriteLine(game, "The " + DisplayName(game, c).str() + " seems to calm down for a moment,");
+  WriteLine(game, "but suddenly attacks.");
+  if (IsPerson(game, c)) {
+    WriteLine(game, "Hands suddenly grasp our throat and begin to");
+    WriteLine(game, "squeeze and squeeze and squeeze!!");
+    WriteLine(game, "You fight for breath, but the struggle is in vain.");
+  } else {
+    WriteLine(game, "Its mouth opens to reveal");
+    WriteLine(game, "teeth grotesquely out of proportion to the rest");
+    WriteLine(game, "of its body, a fact you notice as those same");
+    WriteLine(game, "teeth tear your flesh into tiny pieces.");
+  }
+  game.world.playerDead = true;
+}
+
+void CreatureTurn(Game& game, int c) {
+  // Every creature has its turn on every turn: its record is read straight.
+  CreatureRecord& creature = game.world.creatures[static_cast<std::size_t>(c - kFirstCreature)];
+  const bool here = creature.location == game.world.currentRoom;
+  if (here && creature.attackCount >= creature.attackThreshold && creature.hostile && RoomIsLit(game)) {
+    Kill(game, c);
+    creature.attackCount = 0;
+    return;
+  }
+  if (!here || !creature.hostile || creature.timeThreshold <= 0 || !RoomIsLit(game)) {
+    creature.timeCounter = 0;
+    return;
+  }
+  creature.timeCounter = Wrap16(creature.timeCounter + 1);
+  if (creature.timeCounter == creature.timeThreshold) {
+    Kill(game, c);
+    creature.timeCounter = 0;
+  } else if (creature.timeCounter > creature.timeThreshold - 3) {
+    WriteLine(game, "  The " + DisplayName(game, c).str() + " seems to be getting angrier!");
+  }
+}
+
+}  // namespace
+
+void HostilityTurn(Game& game) {
+  AdvanceCounters(game.world);
+  // Every creature has its turn, also after one of them has killed.
+  for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) CreatureTurn(game, c);
+}
+
+}  // namespace yol
