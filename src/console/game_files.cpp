@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "format/format_error.h"
 #include "platform/disk.h"
 #include "text/file_names.h"
 #include "text/words.h"
@@ -13,19 +14,24 @@ std::filesystem::path GameDirectory(const Game& game) {
 }
 
 std::filesystem::path GameFile(const Game& game, std::string_view name) {
+  Disk& disk = *game.platform.disk;
   const std::filesystem::path directory = GameDirectory(game);
-  if (auto found = MatchNameIgnoringCase(game.platform.disk->FileNames(directory), name)) return directory / *found;
-  return directory / std::string(name);
+  const std::filesystem::path exact = directory / std::string(name);
+  if (disk.Exists(exact)) return exact;
+  if (auto found = MatchNameIgnoringCase(disk.FileNames(directory), name)) return directory / *found;
+  if (auto found = MatchNameIgnoringCase(disk.EntryNames(directory), name)) return directory / *found;
+  return exact;
 }
 
-bool FileExists(const Game& game, const std::filesystem::path& path) {
-  return game.platform.disk->OpenForReading(path) != nullptr;
-}
+bool FileExists(const Game& game, const std::filesystem::path& path) { return game.platform.disk->Exists(path); }
 
 bool GameFileExists(const Game& game, std::string_view name) { return FileExists(game, GameFile(game, name)); }
 
-std::unique_ptr<ReadableFile> OpenGameFile(const Game& game, std::string_view name) {
-  return game.platform.disk->OpenForReading(GameFile(game, name));
+std::unique_ptr<ReadableFile> OpenOrRefuse(const Game& game, const std::filesystem::path& path) {
+  std::string problem;
+  auto file = game.platform.disk->OpenForReading(path, problem);
+  if (file == nullptr) throw FormatError(path.filename().string(), problem);
+  return file;
 }
 
 GameFileOpener GameFilesOnDisk(const Game& game) {
@@ -33,7 +39,10 @@ GameFileOpener GameFilesOnDisk(const Game& game) {
     std::string name = game.files.baseName.str() + "." + std::string(extension);
     for (char& c : name) c = UpperChar(c);
     const std::filesystem::path path = GameFile(game, name);
-    return OpenedGameFile{game.platform.disk->OpenForReading(path), path.filename().string()};
+    OpenedGameFile opened;
+    opened.name = path.filename().string();
+    opened.file = game.platform.disk->OpenForReading(path, opened.problem);
+    return opened;
   };
 }
 

@@ -16,13 +16,17 @@ namespace yol {
 // The game's directory, "." when it was typed without one.
 std::filesystem::path GameDirectory(const Game& game);
 // The game's file of that name in its directory, whatever the case of its
-// name there; the name as given when there is no such file.
+// name there (a regular file before anything else of the same name); the
+// name as given when there is none.
 std::filesystem::path GameFile(const Game& game, std::string_view name);
-// True when the file can be opened for reading; every failure answers false.
-bool FileExists(const Game& game, const std::filesystem::path& path);
+// True when the game's file is there, whatever it is: one that is not a
+// regular file is then refused by name when it is read, rather than taken
+// for missing.
 bool GameFileExists(const Game& game, std::string_view name);
-// The game's file opened for reading; nothing when it cannot be opened.
-std::unique_ptr<ReadableFile> OpenGameFile(const Game& game, std::string_view name);
+bool FileExists(const Game& game, const std::filesystem::path& path);
+// The file opened for reading. Throws FormatError naming it when it cannot
+// be opened or is not a regular file.
+std::unique_ptr<ReadableFile> OpenOrRefuse(const Game& game, const std::filesystem::path& path);
 // What LoadGameFiles reads NAME.DA1 ... NAME.D$$ with.
 GameFileOpener GameFilesOnDisk(const Game& game);
 

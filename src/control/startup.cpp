@@ -153,7 +153,7 @@ void FindGameFiles(Game& game, std::string_view name) {
 
 void CentreLine(Game& game, std::string_view text) {
   if (game.console.linesSincePause > 22) {
-    PauseForReturn(game);
+    PauseForPage(game);
     game.console.linesSincePause = 0;
   }
   std::size_t first = 0;
@@ -171,7 +171,7 @@ void ShowTitle(Game& game) {
   WriteEmptyLine(game);
   game.console.linesSincePause = 1;
   if (GameFileExists(game, game.files.titleFileName)) {
-    TextFileReader title(OpenGameFile(game, game.files.titleFileName));
+    TextFileReader title(game, GameFile(game, game.files.titleFileName));
     LineText line;
     bool have = title.Next(line);
     if (have && TrimUpper(line).view().starts_with("COLOR")) {
@@ -222,11 +222,11 @@ void OfferInstructions(Game& game) {
     return;
   }
   terminal.ClearScreen();
-  TextFileReader instructions(OpenGameFile(game, game.files.instructionsFileName));
+  TextFileReader instructions(game, GameFile(game, game.files.instructionsFileName));
   int counter = 0;
   while (true) {
     if (++counter == 22) {
-      PauseForReturn(game);
+      PauseForPage(game);
       counter = 0;
     }
     LineText line;
@@ -234,7 +234,7 @@ void OfferInstructions(Game& game) {
     WriteLine(game, line);
     if (line.view().find("END OF FILE") != std::string_view::npos || instructions.AtEnd()) break;
   }
-  PauseForReturn(game);
+  PauseForPage(game);
   terminal.ClearScreen();
 }
 

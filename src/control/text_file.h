@@ -1,39 +1,31 @@
 // The game's plain text files (title, instructions, order form), read a line
 // at a time with each line cut at 80 characters. Line ends may be CR LF or
-// LF. However the file is made (one endless line, a device), reading stops
-// after a bounded amount of it.
+// LF. However the file is made (one endless line, a huge file), reading
+// stops after a bounded amount of it; anything but a regular file is
+// refused.
 #pragma once
 
-#include <memory>
+#include <filesystem>
 #include <string>
 
 #include "format/fixed_text.h"
-#include "format/readable_file.h"
+#include "world/game.h"
 
 namespace yol {
 
 class TextFileReader {
  public:
-  // Reads the open file; a file that could not be opened (nothing) reads as
-  // an empty one.
-  explicit TextFileReader(std::unique_ptr<ReadableFile> file);
-  bool IsOpen() const { return file_ != nullptr; }
+  // Reads the file through the game's disk. Throws FormatError naming the
+  // file when it cannot be opened or is not a regular file.
+  TextFileReader(const Game& game, const std::filesystem::path& path);
   // The next line; false when the file has no more lines.
   bool Next(LineText& line);
-  bool AtEnd();
+  bool AtEnd() const { return at_ >= text_.size(); }
 
  private:
-  static constexpr long kMaxBytes = 1 << 20;  // far more than any such file holds
-  // The next byte, or -1 at the end of the file or after a failed read.
-  int Get();
-  int Peek();
-
-  std::unique_ptr<ReadableFile> file_;
-  std::string buffer_;
-  std::size_t at_ = 0;          // the next byte in buffer_
-  std::uint64_t offset_ = 0;    // where buffer_ ends in the file
-  bool ended_ = false;
-  long read_ = 0;
+  static constexpr std::size_t kMaxBytes = 1 << 20;  // far more than any such file holds
+  std::string text_;
+  std::size_t at_ = 0;
 };
 
 }  // namespace yol

@@ -126,7 +126,7 @@ void PrintOrderForm(Game& game) {
   }
   const bool was_scripting = game.console.scriptingOn;
   if (!was_scripting) StartScripting(game);
-  TextFileReader form(game.platform.disk->OpenForReading(path));
+  TextFileReader form(game, path);
   LineText line;
   while (form.Next(line)) {
     WriteLine(game, line);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
+#include <memory>
 #include <system_error>
 
 #include "format/format_error.h"
+#include "format/regular_file.h"
 
 namespace yol {
 namespace {
@@ -70,15 +73,25 @@ std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem:
                                                           const std::string& name) {
   const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
   std::error_code ec;
-  if (std::filesystem::is_regular_file(dir / name, ec)) return dir / name;
+  // Whatever the entry is: one that is not a regular file is refused by
+  // name when it is read, not taken for missing.
+  if (std::filesystem::exists(dir / name, ec)) return dir / name;
   const std::string wanted = Upper(name);
   std::vector<std::filesystem::path> matches;
   for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec)) {
-    if (Upper(it->path().filename().string()) == wanted && it->is_regular_file(ec)) matches.push_back(it->path());
+    std::error_code kind;
+    if (Upper(it->path().filename().string()) == wanted && it->exists(kind)) matches.push_back(it->path());
   }
   if (matches.empty()) return std::nullopt;
-  std::sort(matches.begin(), matches.end());  // the same choice on every run
+  // The same choice on every run, a regular file before anything else.
+  std::sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) {
+    std::error_code e;
+    const bool a_regular = std::filesystem::is_regular_file(a, e);
+    const bool b_regular = std::filesystem::is_regular_file(b, e);
+    if (a_regular != b_regular) return a_regular;
+    return a < b;
+  });
   return matches.front();
 }
 
@@ -90,24 +103,11 @@ std::filesystem::path GameFilePath(const std::filesystem::path& directory, const
 }
 
 std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FormatError(FileLabel(path), "cannot be opened");
-  std::string bytes;
-  std::array<char, 65536> chunk;
-  while (bytes.size() < limit && in) {
-    in.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), limit - bytes.size())));
-    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) throw FormatError(FileLabel(path), "cannot be read");
-  return bytes;
+  return RegularFile(path).ReadPrefix(limit);
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FormatError(FileLabel(path), "cannot be opened");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FormatError(FileLabel(path), "cannot be read");
-  return bytes;
+  return RegularFile(path).ReadPrefix(std::numeric_limits<std::size_t>::max());
 }
 
 std::vector<RoomRecord> DecodeRoomFile(const std::string& bytes, int count, const std::string& label) {

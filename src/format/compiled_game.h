@@ -37,11 +37,13 @@ Int16 PlacedNounCount(const CompiledGame& game, int place);
 std::filesystem::path GameFilePath(const std::filesystem::path& directory, const std::string& base_name,
                                    const std::string& extension);
 
-// The file of that name in the directory, whatever its case on disk.
+// The entry of that name in the directory, whatever its case on disk and
+// whatever it is (a regular file is preferred among names that differ in case).
 std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& directory,
                                                           const std::string& name);
 
-// Reads a whole file; throws FormatError when it cannot be read.
+// Reads a whole file; throws FormatError when it cannot be read or is not a
+// regular file.
 std::string ReadWholeFile(const std::filesystem::path& path);
 // Reads the first `limit` bytes of a file, or all of a shorter one.
 std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t limit);

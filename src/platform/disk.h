@@ -23,18 +23,28 @@ class Disk {
  public:
   virtual ~Disk() = default;
 
-  // Opens a file for reading; nothing when it cannot be opened or is a
-  // directory. The game's description file stays open for the whole game.
-  virtual std::unique_ptr<ReadableFile> OpenForReading(const std::filesystem::path& path) = 0;
+  // Opens a regular file for reading, never waiting for one that is not
+  // (a FIFO). Nothing when it cannot be opened, with `problem` saying why in
+  // the words that follow the file's name in an error ("cannot be opened",
+  // "is a FIFO, not a regular file"). The game's description file stays
+  // open for the whole game.
+  virtual std::unique_ptr<ReadableFile> OpenForReading(const std::filesystem::path& path,
+                                                       std::string& problem) = 0;
+
+  // True when an entry of that name is there, whatever it is: a game file
+  // that is present, usable or not.
+  virtual bool Exists(const std::filesystem::path& path) = 0;
 
   // True when the path names a directory (the game's, typed with its name).
   virtual bool IsDirectory(const std::filesystem::path& path) = 0;
 
-  // The names (without the directory) of the normal files in the directory,
-  // in no particular order; none when it cannot be read. The game's files
-  // are found in it whatever the case of their names, and RESTORE lists the
-  // saved games from it.
+  // The names (without the directory) of the regular files in the
+  // directory, in no particular order; none when it cannot be read. RESTORE
+  // lists the saved games from it, and the game's files are looked for in it
+  // whatever the case of their names.
   virtual std::vector<std::string> FileNames(const std::filesystem::path& directory) = 0;
+  // The names of every entry of the directory, whatever it is.
+  virtual std::vector<std::string> EntryNames(const std::filesystem::path& directory) = 0;
 
   // The bytes free for the player's files where the directory lies; nothing
   // when it cannot be told (SAVE then asks for no fresh disk).

@@ -140,37 +140,6 @@ std::optional<std::string> ListedName(std::string file) {
   return file;
 }
 
-// The locations the game's noun and creature files give their things. A
-// game may keep a thing out of play at a number that names no place; a save
-// must restore with it. Nothing when the files cannot be read again.
-std::vector<Int16> GameFilePlaces(const Game& game) {
-  std::vector<Int16> places;
-  const GameFileOpener open = GameFilesOnDisk(game);
-  const auto read = [&](const char* extension, int count, std::size_t record_size, auto decode) {
-    OpenedGameFile opened = open(extension);
-    if (opened.file == nullptr) throw FormatError(opened.name, "cannot be opened");
-    return decode(ReadPrefix(*opened.file, static_cast<std::size_t>(count) * record_size, opened.name), count,
-                  opened.name);
-  };
-  try {
-    if (game.world.lastNoun >= kFirstNoun) {
-      for (const NounRecord& noun :
-           read("DA3", game.world.lastNoun - kFirstNoun + 1, NounRecord::kSize, DecodeNounFile)) {
-        places.push_back(noun.location);
-      }
-    }
-    if (game.world.lastCreature >= kFirstCreature) {
-      for (const CreatureRecord& creature :
-           read("DA4", game.world.lastCreature - kFirstCreature + 1, CreatureRecord::kSize, DecodeCreatureFile)) {
-        places.push_back(creature.location);
-      }
-    }
-  } catch (const FormatError&) {
-    places.clear();
-  }
-  return places;
-}
-
 // Reads, checks and takes over a saved game; the game is left exactly as it
 // was when any of that fails.
 void RestoreFrom(Game& game, Disk& disk, const std::filesystem::path& path, const std::string& file) {
@@ -195,6 +164,37 @@ void RestoreFrom(Game& game, Disk& disk, const std::filesystem::path& path, cons
 }
 
 }  // namespace
+
+// The locations the game's noun and creature files give their things. A
+// game may keep a thing out of play at a number that names no place; a save
+// must restore with it. Nothing when the files cannot be read again.
+std::vector<Int16> GameFilePlaces(const Game& game) {
+  std::vector<Int16> places;
+  const GameFileOpener open = GameFilesOnDisk(game);
+  const auto read = [&](const char* extension, int count, std::size_t record_size, auto decode) {
+    OpenedGameFile opened = open(extension);
+    if (opened.file == nullptr) throw FormatError(opened.name, opened.problem);
+    return decode(ReadPrefix(*opened.file, static_cast<std::size_t>(count) * record_size, opened.name), count,
+                  opened.name);
+  };
+  try {
+    if (game.world.lastNoun >= kFirstNoun) {
+      for (const NounRecord& noun :
+           read("DA3", game.world.lastNoun - kFirstNoun + 1, NounRecord::kSize, DecodeNounFile)) {
+        places.push_back(noun.location);
+      }
+    }
+    if (game.world.lastCreature >= kFirstCreature) {
+      for (const CreatureRecord& creature :
+           read("DA4", game.world.lastCreature - kFirstCreature + 1, CreatureRecord::kSize, DecodeCreatureFile)) {
+        places.push_back(creature.location);
+      }
+    }
+  } catch (const FormatError&) {
+    places.clear();
+  }
+  return places;
+}
 
 double FreeDiskSpace(const Game& game, Disk& disk) {
   return disk.FreeBytes(Directory(game)).value_or(std::numeric_limits<double>::infinity());

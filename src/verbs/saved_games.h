@@ -5,6 +5,8 @@
 // test gives it.
 #pragma once
 
+#include <vector>
+
 #include "world/game.h"
 
 namespace yol {
@@ -19,6 +21,11 @@ void RestoreGame(Game& game, Disk& disk);
 // Lists the saved games of the game's directory; true when there is one.
 bool ListSavedGames(Game& game);
 bool ListSavedGames(Game& game, Disk& disk);
+
+// The locations the game's noun and creature files give their things (a
+// saved game may hold them even where they name no place); nothing when the
+// files cannot be read again.
+std::vector<Int16> GameFilePlaces(const Game& game);
 
 // The free bytes of the file system that holds the game's directory; without
 // limit when that cannot be told.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -47,6 +48,7 @@ struct Platform {
 // Options of the command line that are not part of the game's own rules.
 struct SessionOptions {
   bool noDelay = false;
+  bool noPause = false;  // no pauses for a full screen
   bool seeded = false;
   std::uint32_t seed = 0;
 };
@@ -176,6 +178,9 @@ struct ConsoleState {
   bool echoUpperCase = true;
   bool directScreenWrites = true;
   ColourSettings colours;
+  // The command lines typed this session, oldest first, as typed (before
+  // the upper case), for recalling them at the prompt.
+  std::deque<std::string> commandHistory;
 };
 
 struct Game {

@@ -28,7 +28,7 @@ void ResetPlayState(World& w) {
 // The file opened, or FormatError naming it.
 OpenedGameFile Open(const GameFileOpener& open, std::string_view extension) {
   OpenedGameFile opened = open(extension);
-  if (opened.file == nullptr) throw FormatError(opened.name, "cannot be opened");
+  if (opened.file == nullptr) throw FormatError(opened.name, opened.problem);
   return opened;
 }
 

@@ -15,11 +15,12 @@
 
 namespace yol {
 
-// One of the game's files, opened (nothing when it could not be), and its
-// name as errors give it.
+// One of the game's files, opened, or nothing with the problem that kept it
+// from being opened; and its name as errors give it.
 struct OpenedGameFile {
   std::unique_ptr<ReadableFile> file;
   std::string name;
+  std::string problem;
 };
 // Opens the game's file with this extension ("DA1" ... "DA5", "D$$").
 using GameFileOpener = std::function<OpenedGameFile(std::string_view extension)>;

@@ -214,6 +214,21 @@ constexpr std::array<std::pair<const char*, int>, 8> kOtherKeySequences = {{
     {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
 }};
 
+constexpr std::array<std::pair<const char*, LineKey>, 2> kLineEditorSequences = {{
+    {"\033[1;3A", LineKey::kPrevious}, {"\033[1;3B", LineKey::kNext},
+}};
+
+// Ctrl-D, Ctrl-N, Ctrl-P, Ctrl-U and Ctrl-W.
+LineKey ControlLineKey(unsigned char key) {
+  switch (key) {
+    case 4: return LineKey::kEndOfInput;
+    case 14: return LineKey::kNext;
+    case 16: return LineKey::kPrevious;
+    case 21: return LineKey::kEraseLine;
+    default: return LineKey::kEraseWord;
+  }
+}
+
 constexpr std::size_t kTailLimit = 16384;
 
 }  // namespace
@@ -225,6 +240,11 @@ struct CursesTerminal::Screen {
   bool brightColours = false;         // 16 colours: the bright half without bold
   std::vector<KeyRow> extendedKeys;   // curses code -> scan code
   std::vector<KeyRow> characterKeys;  // curses code -> code page 437 character
+  struct LineKeyRow {
+    int keyCode;
+    LineKey lineKey;
+  };
+  std::vector<LineKeyRow> lineKeys;   // curses code -> key of the line editor (Alt with Up and Down)
   long long hintUntil = 0;
   int quickErrors = 0;                // reads that failed at once, in a row
   std::optional<std::pair<int, wint_t>> pushedBack;  // a key read ahead behind an Escape
@@ -304,9 +324,15 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
   for (const auto& [sequence, code] : kOtherKeySequences) {
     if (::key_defined(sequence) == 0) ::define_key(sequence, code);
   }
+  // Alt with Up and Down, as xterm and its kin send them.
+  int next_code = kFirstOwnKeyCode;
+  for (const auto& [sequence, line_key] : kLineEditorSequences) {
+    int code = ::key_defined(sequence);
+    if (code == 0 && ::define_key(sequence, next_code) == OK) code = next_code++;
+    if (code > 0) s.lineKeys.push_back({code, line_key});
+  }
   // The common forms of the other keys, for a terminal whose description
   // does not match what it sends (TERM=vt100 in an xterm, TERM=linux in tmux).
-  int next_code = kFirstOwnKeyCode;
   for (const KeySequence& key : CommonKeySequences()) {
     const std::string sequence(key.bytes);
     int code = ::key_defined(sequence.c_str());
@@ -646,6 +672,7 @@ std::optional<unsigned char> CursesTerminal::ExtendedKey(int key_code) {
 
 std::optional<unsigned char> CursesTerminal::ReadKey() {
   standIn_ = false;
+  lineKey_ = LineKey::kNone;
   const bool behind_escape = escapeRead_;  // this key follows the Escape key
   escapeRead_ = false;
   if (!open_ || inputEnded_) return std::nullopt;
@@ -705,6 +732,12 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
       for (const auto& row : s.characterKeys) {
         if (row.keyCode == static_cast<int>(key)) return row.scanCode;
       }
+      for (const auto& row : s.lineKeys) {
+        if (row.keyCode == static_cast<int>(key)) {
+          lineKey_ = row.lineKey;
+          return 0;
+        }
+      }
       if (const auto scan_code = ExtendedKey(static_cast<int>(key))) {
         pendingKeys_.push_back(*scan_code);
         return 27;
@@ -713,12 +746,16 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
     }
     if (key == 27 && SkippedUnknownSequence()) continue;
     switch (key) {
-      case 4:  // Ctrl-D: the input has ended, for good
-        inputEnded_ = true;
-        return std::nullopt;
       case 17:  // Ctrl-Q and Ctrl-S, the flow-control keys: nothing
       case 19:
         continue;
+      case 4:  // the line editor's control keys
+      case 14:
+      case 16:
+      case 21:
+      case 23:
+        lineKey_ = ControlLineKey(static_cast<unsigned char>(key));
+        return 0;
       case '\r':
       case '\n':
         tail_.clear();
@@ -769,6 +806,24 @@ bool CursesTerminal::ReadPlainLine() {
   while (true) {
     const auto key = ReadKey();
     if (!key) return false;
+    if (lineKey_ == LineKey::kEndOfInput && typed.empty()) {
+      inputEnded_ = true;
+      return false;
+    }
+    if (lineKey_ == LineKey::kEraseLine || lineKey_ == LineKey::kEraseWord) {
+      std::size_t keep = 0;
+      if (lineKey_ == LineKey::kEraseWord) {
+        keep = typed.size();
+        while (keep > 0 && typed[keep - 1] == ' ') --keep;
+        while (keep > 0 && typed[keep - 1] != ' ') --keep;
+      }
+      while (typed.size() > keep) {
+        typed.pop_back();
+        Write("\b \b");
+      }
+      continue;
+    }
+    if (lineKey_ != LineKey::kNone) continue;
     if (*key == 27) {  // extended keys do nothing here
       if (!pendingKeys_.empty()) pendingKeys_.pop_front();
       continue;
@@ -816,7 +871,10 @@ void CursesTerminal::SetColours(TextColours) {}
 void CursesTerminal::SetCursorShape(CursorShape) {}
 void CursesTerminal::Flush() {}
 void CursesTerminal::Bell() {}
-void BellSpeaker::Tone(int, int milliseconds) { clock_.Sleep(milliseconds); }
+void BellSpeaker::Tone(int frequency, int milliseconds) {
+  if (frequency > 0) terminal_.Bell();
+  clock_.Sleep(milliseconds);
+}
 
 }  // namespace yol
 

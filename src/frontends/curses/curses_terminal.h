@@ -32,6 +32,8 @@ class CursesTerminal : public Terminal {
   void Write(std::string_view text) override;
   std::optional<unsigned char> ReadKey() override;
   bool LastKeyWasStandIn() const override { return standIn_; }
+  LineKey LastLineKey() const override { return lineKey_; }
+  void EndInput() override { inputEnded_ = true; }
   bool ReadPlainLine() override;
   void ShowStatusLine(std::string_view text, TextColours colours) override;
   void ClearWindow() override;
@@ -69,6 +71,7 @@ class CursesTerminal : public Terminal {
   bool open_ = false;
   bool inputEnded_ = false;
   bool standIn_ = false;  // the last key stood for a character code page 437 lacks
+  LineKey lineKey_ = LineKey::kNone;  // what the last key means to the line being typed
   bool escapeRead_ = false;  // the last key was the Escape key itself
   bool monochrome_ = false;
   bool pendingWrap_ = false;  // the cursor stands on the last column, already written

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <system_error>
 
+#include "format/format_error.h"
+#include "format/regular_file.h"
+
 namespace yol {
 namespace {
 
@@ -35,53 +38,49 @@ void SyncDirectory(const std::filesystem::path& directory) {
   ::close(fd);
 }
 
-// A file of the local file system, read by position; a pipe or a device
-// that cannot be positioned is read on from where the last read ended.
+// A regular file of the local file system, read by position.
 class PosixFile : public ReadableFile {
  public:
-  explicit PosixFile(int fd) : fd_(fd) {}
-  ~PosixFile() override { ::close(fd_); }
-  PosixFile(const PosixFile&) = delete;
-  PosixFile& operator=(const PosixFile&) = delete;
+  explicit PosixFile(const std::filesystem::path& path) : file_(path) {}
 
   std::optional<std::uint64_t> Size() override {
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0 || info.st_size < 0) return std::nullopt;
-    return static_cast<std::uint64_t>(info.st_size);
+    return file_.size() < 0 ? std::nullopt : std::optional<std::uint64_t>(static_cast<std::uint64_t>(file_.size()));
   }
 
   long long ReadAt(std::uint64_t offset, char* data, std::size_t size) override {
-    if (sequential_ && offset != read_) return -1;
     while (true) {
-      const ssize_t n = sequential_ ? ::read(fd_, data, size) : ::pread(fd_, data, size, static_cast<off_t>(offset));
+      const ssize_t n = ::pread(file_.fd(), data, size, static_cast<off_t>(offset));
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0 && errno == ESPIPE && !sequential_ && offset == read_) {
-        sequential_ = true;
-        continue;
-      }
-      if (n < 0) return -1;
-      read_ = offset + static_cast<std::uint64_t>(n);
       return n;
     }
   }
 
  private:
-  int fd_;
-  bool sequential_ = false;
-  std::uint64_t read_ = 0;  // where the last read ended
+  RegularFile file_;
 };
 
 }  // namespace
 
-std::unique_ptr<ReadableFile> PosixDisk::OpenForReading(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    ::close(fd);
+std::unique_ptr<ReadableFile> PosixDisk::OpenForReading(const std::filesystem::path& path, std::string& problem) {
+  try {
+    return std::make_unique<PosixFile>(path);
+  } catch (const FormatError& error) {
+    problem = error.problem();
     return nullptr;
   }
-  return std::make_unique<PosixFile>(fd);
+}
+
+bool PosixDisk::Exists(const std::filesystem::path& path) { return EntryExists(path); }
+
+std::vector<std::string> PosixDisk::EntryNames(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  return names;
 }
 
 bool PosixDisk::IsDirectory(const std::filesystem::path& path) {

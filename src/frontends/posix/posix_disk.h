@@ -21,10 +21,10 @@ namespace yol {
 
 class PosixDisk : public Disk {
  public:
-  // A file that cannot be positioned (a pipe) is read from its start on.
-  std::unique_ptr<ReadableFile> OpenForReading(const std::filesystem::path& path) override;
-
+  std::unique_ptr<ReadableFile> OpenForReading(const std::filesystem::path& path, std::string& problem) override;
+  bool Exists(const std::filesystem::path& path) override;
   bool IsDirectory(const std::filesystem::path& path) override;
+  std::vector<std::string> EntryNames(const std::filesystem::path& directory) override;
 
   // The bytes free for the player's files on the file system that holds the
   // directory; nothing when it cannot be told.

@@ -246,12 +246,73 @@ TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {
       ASSERT_EQ(::kill(pid, SIGTERM), 0);
       ASSERT_TRUE(pane.WaitFor("EXIT=143")) << pane.Screen();
     } else {
-      pane.Keys("C-d");
+      // Ctrl-D on a line with text does nothing; on an empty line it ends
+      // the input.
+      pane.Keys("C-d x");
+      ASSERT_TRUE(pane.WaitFor("What Now? WAITX")) << pane.Screen();
+      pane.Keys("C-u C-d");
       ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
       EXPECT_NE(pane.Screen().find("Your score is 0"), std::string::npos) << pane.Screen();
     }
     ExpectTerminalRestored(pane, game);
   }
+}
+
+// The line editor: Ctrl-U erases the line, Ctrl-W the last word, Ctrl-P and
+// Ctrl-N (and Alt with Up and Down) recall the command lines typed before, at
+// the command prompt only. Erasing and recalling reach the printer copy as
+// typed BACKSPACEs and characters.
+TEST(CursesConsole, TheLineEditorErasesAndRecallsThroughTheOutputChannel) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(false, "--printer printed"), 100, 60)) GTEST_SKIP() << "tmux cannot start here";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  struct Step {
+    std::string keys;
+    std::string row;  // the row of the line as it was read
+  };
+  const std::vector<Step> steps = {
+      {"s c r i p t Enter", "What Now? SCRIPT"},
+      {"l o o k C-u w a i t Enter", "What Now? WAIT"},
+      {"g e t Space o l d Space Space l a m p C-w C-w C-h C-h l o o k Enter", "What Now? GELOOK"},
+      {"C-p C-p Enter", "What Now? WAIT"},
+      {"x C-p C-p C-n C-n C-n Enter", "What Now? X"},
+      {"M-Up M-Up M-Down Enter", "What Now? X"},
+      // At a question: Ctrl-U and Ctrl-W erase, Ctrl-P and Ctrl-N do nothing.
+      {"q u i t Enter y e s C-w C-p C-n n o Enter", "Are you sure you want to quit now? (y/n) NO"},
+      {"C-p Enter", "What Now? QUIT"},
+  };
+  std::size_t last_row = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.keys);
+    pane.Keys(step.keys);
+    EXPECT_TRUE(pane.WaitUntil([&] {
+      const auto rows = pane.Rows();
+      for (std::size_t i = last_row + 1; i + 1 < rows.size(); ++i) {
+        if (rows[i] != step.row) continue;
+        last_row = i;
+        return true;
+      }
+      return false;
+    })) << pane.Screen();
+  }
+  pane.Keys("n o Enter");
+  ASSERT_TRUE(pane.WaitFor("(y/n) NO\n\nWhat Now?")) << pane.Screen();
+  pane.Keys("u n s c r i p t Enter");
+  ASSERT_TRUE(pane.WaitFor("What Now? UNSCRIPT\n")) << pane.Screen();
+  const std::string printed = game.File("printed");
+  EXPECT_NE(printed.find("What Now? LOOK\b \b\b \b\b \b\b \bWAIT\r \r\n"), std::string::npos) << printed;
+  const auto erased = [](int n) {
+    std::string bytes;
+    for (int i = 0; i < n; ++i) bytes += "\b \b";
+    return bytes;
+  };
+  EXPECT_NE(printed.find("What Now? X" + erased(1) + "WAIT" + erased(4) + "GELOOK" + erased(6) + "WAIT" + erased(4) +
+                         "X\r \r\n"),
+            std::string::npos)
+      << printed;
+  pane.Keys("C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
 }
 
 // A window smaller than the PC's screen still plays: the status line is cut,
@@ -267,7 +328,7 @@ TEST(CursesConsole, ASmallWindowPlaysAndAResizeRedraws) {
   pane.Resize(100, 8);
   ASSERT_TRUE(pane.WaitUntil([&] { return pane.Rows().at(0).find("SCORE: 0       MOVE: 0") == 50; }))
       << pane.Rows().at(0);
-  pane.Keys("C-d");
+  pane.Keys("C-u C-d");
   ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
   ExpectTerminalRestored(pane, game);
 }
@@ -279,7 +340,9 @@ TEST(CursesConsole, ANarrowWindowKeepsScoreAndMoves) {
       {60, " Hall                                     SCORE: 0  MOVE: 1"},
       {22, " Hall         S:0 M:1"},
   };
-  for (const auto& [width, status] : widths) {
+  for (const auto& row : widths) {
+    const int width = row.first;
+    const std::string& status = row.second;  // a plain reference, so the lambda below may capture it
     SCOPED_TRACE(width);
     PlayedGame game;
     TmuxPane pane;

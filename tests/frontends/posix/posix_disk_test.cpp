@@ -16,11 +16,12 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
   return names;
 }
 
-TEST(Disk, OpensFilesForReadingByPositionButNoDirectory) {
+TEST(Disk, OpensRegularFilesForReadingByPositionAndSaysWhyNot) {
   TempDir dir;
   PosixDisk disk;
   std::ofstream(dir.path() / "ORDERFRM.QLN") << "0123456789";
-  const auto file = disk.OpenForReading(dir.path() / "ORDERFRM.QLN");
+  std::string problem;
+  const auto file = disk.OpenForReading(dir.path() / "ORDERFRM.QLN", problem);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->Size(), 10u);
   char bytes[4] = {};
@@ -28,8 +29,10 @@ TEST(Disk, OpensFilesForReadingByPositionButNoDirectory) {
   EXPECT_EQ(std::string(bytes, 4), "6789");
   EXPECT_EQ(file->ReadAt(10, bytes, sizeof bytes), 0);
   EXPECT_EQ(ReadPrefix(*file, 3, "ORDERFRM.QLN"), "012");
-  EXPECT_EQ(disk.OpenForReading(dir.path() / "MISSING.QLN"), nullptr);
-  EXPECT_EQ(disk.OpenForReading(dir.path()), nullptr);
+  EXPECT_EQ(disk.OpenForReading(dir.path() / "MISSING.QLN", problem), nullptr);
+  EXPECT_EQ(problem, "cannot be opened");
+  EXPECT_EQ(disk.OpenForReading(dir.path(), problem), nullptr);
+  EXPECT_EQ(problem, "is a directory, not a regular file");
 }
 
 TEST(Disk, ReplaceFileSwapsTheWholeFileAndKeepsItsPermissions) {
