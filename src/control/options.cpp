@@ -41,6 +41,9 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
     } else if (name == "--no-delay") {
       o.noDelay = true;
       no_value();
+    } else if (name == "--no-pause") {
+      o.noPause = true;
+      no_value();
     } else if (name == "--status-line") {
       o.statusLine = true;
       no_value();
@@ -84,6 +87,8 @@ std::string OptionsHelp() {
          "  --plain         plain console: text on standard output, keys from standard input\n"
          "                  (chosen by itself when either is not a terminal)\n"
          "  --no-delay      skip every timed wait (credits pause, waits, tones)\n"
+         "  --no-pause      never pause for a full screen (\"-- Hit <RETURN> to continue --\");\n"
+         "                  pauses the game itself asks for still happen\n"
          "  --status-line   in the plain console, write the room, score and moves as a\n"
          "                  line before a prompt whenever they changed\n"
          "  --seed N        seed the random generator with N, to repeat a game exactly\n"

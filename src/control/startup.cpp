@@ -8,6 +8,7 @@
 #include "control/text_file.h"
 #include "engine/tokens.h"
 #include "format/cp437.h"
+#include "format/regular_file.h"
 #include "narration/descriptions.h"
 #include "narration/room_description.h"
 #include "parser/vocabulary.h"
@@ -20,7 +21,9 @@
 namespace yol {
 namespace {
 
-bool GameFileExists(const Game& game, std::string_view name) { return FileExists(GameFile(game, name)); }
+// A game file that is there, whatever it is: one that is not a regular file
+// is then refused by name when it is read, rather than taken for missing.
+bool GameFileExists(const Game& game, std::string_view name) { return EntryExists(GameFile(game, name)); }
 
 void WriteUsage(Game& game) {
   WriteEmptyLine(game);
@@ -154,7 +157,7 @@ void FindGameFiles(Game& game, std::string_view name) {
 
 void CentreLine(Game& game, std::string_view text) {
   if (game.console.linesSincePause > 22) {
-    PauseForReturn(game);
+    PauseForPage(game);
     game.console.linesSincePause = 0;
   }
   std::size_t first = 0;
@@ -227,7 +230,7 @@ void OfferInstructions(Game& game) {
   int counter = 0;
   while (true) {
     if (++counter == 22) {
-      PauseForReturn(game);
+      PauseForPage(game);
       counter = 0;
     }
     LineText line;
@@ -235,7 +238,7 @@ void OfferInstructions(Game& game) {
     WriteLine(game, line);
     if (line.view().find("END OF FILE") != std::string_view::npos || instructions.AtEnd()) break;
   }
-  PauseForReturn(game);
+  PauseForPage(game);
   terminal.ClearScreen();
 }
 
