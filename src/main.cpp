@@ -1,21 +1,43 @@
-// yol: plays a compiled Quillorn game in the terminal or on a plain pipe.
+// yol: plays a compiled Quillorn game in the terminal, on a plain pipe, or
+// for a program through the JSON protocol.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
 #include "control/options.h"
 #include "control/session.h"
+#include "frontends/curses/curses_terminal.h"
 #include "frontends/json/protocol.h"
 #include "frontends/json/stdio_port.h"
-#include "platform/curses_terminal.h"
-#include "platform/plain_terminal.h"
-#include "platform/system_services.h"
+#include "frontends/plain/plain_terminal.h"
+#include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
 
 namespace {
+
+void SetOptions(yol::Game& game, const yol::ProgramOptions& options) {
+  game.options.noDelay = options.noDelay;
+  game.options.seeded = options.seed.has_value();
+  game.options.seed = options.seed.value_or(0);
+}
+
+// SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory.
+// A path given by the player is followed wherever it leads; the default
+// name is not followed when it is a symbolic link.
+yol::FilePrinter MakePrinter(const yol::ProgramOptions& options, const std::unique_ptr<yol::Game>& game) {
+  return yol::FilePrinter(
+      [&game, &options]() -> std::filesystem::path {
+        if (options.printer) return *options.printer;
+        return yol::GameFile(*game, game->files.baseName.str() + ".PRN");
+      },
+      options.printer.has_value());
+}
 
 // The game's name as the command line gives it, for the protocol's first
 // event: the first word that is not a switch, without its directory.
@@ -28,20 +50,6 @@ std::string GameName(const std::vector<std::string>& words) {
     return name;
   }
   return {};
-}
-
-yol::FilePrinter MakePrinter(const yol::ProgramOptions& options, std::unique_ptr<yol::Game>& game) {
-  // SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory.
-  return yol::FilePrinter([&game, &options]() -> std::filesystem::path {
-    if (options.printer) return *options.printer;
-    return yol::GameFile(*game, game->files.baseName.str() + ".PRN");
-  });
-}
-
-void SetOptions(yol::Game& game, const yol::ProgramOptions& options) {
-  game.options.noDelay = options.noDelay;
-  game.options.seeded = options.seed.has_value();
-  game.options.seed = options.seed.value_or(0);
 }
 
 // Plays through the protocol for programs on standard input and output.
@@ -84,6 +92,12 @@ int Run(const yol::ProgramOptions& options) {
   std::unique_ptr<yol::CursesTerminal> full_screen;
   if (!options.plain && ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0) {
     full_screen = yol::CursesTerminal::Open();
+    if (!full_screen) {
+      const char* type = std::getenv("TERM");
+      std::cerr << "yol: the full-screen console cannot run on this terminal ("
+                << (type != nullptr && type[0] != '\0' ? "TERM=" + std::string(type) : std::string("TERM is not set"))
+                << "); playing in the plain console\n";
+    }
   }
   std::unique_ptr<yol::PlainTerminal> plain;
   if (!full_screen) plain = std::make_unique<yol::PlainTerminal>(STDIN_FILENO, STDOUT_FILENO);
@@ -117,9 +131,23 @@ int Run(const yol::ProgramOptions& options) {
   return code;
 }
 
+// Standard input, output or error closed at start-up would be taken by the
+// next file opened (the game's description file read as typed keys, say):
+// each closed one is opened on /dev/null before anything else is opened.
+void OpenClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int null_fd = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    // The lowest free descriptor is the closed one; anything else is a
+    // system without /dev/null, where nothing better can be done.
+    if (null_fd >= 0 && null_fd != fd) ::close(null_fd);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenClosedStandardDescriptors();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const yol::OptionsResult parsed = yol::ParseProgramOptions(args);
   if (!parsed.error.empty()) {
