@@ -23,6 +23,7 @@ namespace {
 
 void SetOptions(yol::Game& game, const yol::ProgramOptions& options) {
   game.options.noDelay = options.noDelay;
+  game.options.noPause = options.noPause;
   game.options.seeded = options.seed.has_value();
   game.options.seed = options.seed.value_or(0);
 }

@@ -13,6 +13,7 @@ struct ProgramOptions {
   bool plain = false;
   bool json = false;  // the protocol for programs on standard input and output
   bool noDelay = false;
+  bool noPause = false;
   std::optional<std::uint32_t> seed;
   std::optional<std::filesystem::path> printer;
   bool help = false;

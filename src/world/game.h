@@ -44,6 +44,7 @@ struct Platform {
 // Options of the command line that are not part of the game's own rules.
 struct SessionOptions {
   bool noDelay = false;
+  bool noPause = false;  // no pauses for a full screen
   bool seeded = false;
   std::uint32_t seed = 0;
 };
