@@ -3,7 +3,9 @@
 #  1. builds YOL with g++ and warnings as errors, and runs every test;
 #  2. builds it again with clang and the address and undefined-behaviour
 #     sanitizers, and runs every test there (any report fails);
-#  3. builds the fuzz targets and runs each for YOL_FUZZ_SECONDS (60) seconds.
+#  3. builds the fuzz targets and runs each for YOL_FUZZ_SECONDS (60) seconds;
+#  4. builds the player for the browser and tests it under Node and in
+#     headless Chromium (tests/web/run.sh).
 # YOL_QUICK=1 runs step 1 only.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -42,3 +44,6 @@ for target in build-fuzz/*_fuzz; do
     -artifact_prefix="build-fuzz/findings/$name-" "$work" "fuzz/corpus/$name" 2>&1 | tail -n 12
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz target $name failed; see build-fuzz/findings"; exit 1; }
 done
+
+echo "== the browser build, under Node and in headless Chromium"
+tests/web/run.sh
