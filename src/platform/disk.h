@@ -43,7 +43,8 @@ class Disk {
   // lists the saved games from it, and the game's files are looked for in it
   // whatever the case of their names.
   virtual std::vector<std::string> FileNames(const std::filesystem::path& directory) = 0;
-  // The names of every entry of the directory, whatever it is.
+  // The names of every entry of the directory that is there, whatever it is
+  // (a symbolic link that leads nowhere is not).
   virtual std::vector<std::string> EntryNames(const std::filesystem::path& directory) = 0;
 
   // The bytes free for the player's files where the directory lies; nothing

@@ -13,7 +13,6 @@
 #include "narration/room_description.h"
 #include "platform/disk.h"
 #include "platform/terminal.h"
-#include "text/file_names.h"
 #include "world/saved_game_file.h"
 #include "world/stop.h"
 
@@ -63,7 +62,8 @@ std::string AskForName(Game& game, std::string_view prompt, bool empty_line_afte
   if (!IsSafeName(name)) {
     // Mended: a name with a path separator or a character that no file name
     // may hold would have written outside the game's directory or failed.
-    WriteLine(game, "A saved game's name may hold only letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~");
+    // The line names only what can be typed here: "-" is the key for UP.
+    WriteLine(game, "A saved game's name may hold only letters, digits and ! # $ % & ' ( ) @ ^ _ ` { } ~");
     return {};
   }
   return name + std::string(kExtension);
@@ -82,11 +82,11 @@ void WaitForReturn(Game& game) {
 
 std::filesystem::path Directory(const Game& game) { return GameDirectory(game); }
 
-// The file of that name in the game's directory, whatever the case of its
-// name there.
+// The entry of that name in the game's directory, whatever the case of its
+// name there and whatever it is: one that is no saved game is refused by
+// name when it is read.
 std::optional<std::filesystem::path> FindSave(const Game& game, Disk& disk, const std::string& file) {
-  if (auto found = MatchNameIgnoringCase(disk.FileNames(Directory(game)), file)) return Directory(game) / *found;
-  return std::nullopt;
+  return FindInGameDirectory(game, disk, file);
 }
 
 double FreeK(const Game& game, Disk& disk) { return (FreeDiskSpace(game, disk) + 500) / 1000; }
