@@ -95,7 +95,9 @@ std::string OptionsHelp() {
          "On a terminal the game fills the screen: the status line on top, F1-F10 and the\n"
          "cursor keys as shortcuts, \"?\" for the key chart. Ctrl-C does not stop a game\n"
          "in progress: press Ctrl-C twice within a second, or Ctrl-D, to end the game\n"
-         "with its score report, as at the end of input. QUIT ends it from the game.\n";
+         "with its score report, as at the end of input. QUIT ends it from the game.\n"
+         "UNDO, typed as a whole line, takes back the last line that changed the game\n"
+         "(as far back as 100 lines), unless the game gives the word a meaning of its own.\n";
 }
 
 }  // namespace yol
