@@ -38,11 +38,17 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
     if (name == "--plain") {
       o.plain = true;
       no_value();
+    } else if (name == "--json") {
+      o.json = true;
+      no_value();
     } else if (name == "--no-delay") {
       o.noDelay = true;
       no_value();
     } else if (name == "--no-pause") {
       o.noPause = true;
+      no_value();
+    } else if (name == "--status-line") {
+      o.statusLine = true;
       no_value();
     } else if (name == "--help") {
       o.help = true;
@@ -72,6 +78,7 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
     }
     if (!result.error.empty()) return result;
   }
+  if (o.json && o.plain) result.error = "options --json and --plain cannot be used together";
   return result;
 }
 
@@ -83,9 +90,14 @@ std::string OptionsHelp() {
          "  /B              accepted for compatibility; no effect on this system\n"
          "  --plain         plain console: text on standard output, keys from standard input\n"
          "                  (chosen by itself when either is not a terminal)\n"
+         "  --json          the protocol for programs: one JSON event a line on standard\n"
+         "                  output, one JSON message a line on standard input\n"
+         "                  (docs/protocol.md)\n"
          "  --no-delay      skip every timed wait (credits pause, waits, tones)\n"
          "  --no-pause      never pause for a full screen (\"-- Hit <RETURN> to continue --\");\n"
          "                  pauses the game itself asks for still happen\n"
+         "  --status-line   in the plain console, write the room, score and moves as a\n"
+         "                  line before a prompt whenever they changed\n"
          "  --seed N        seed the random generator with N, to repeat a game exactly\n"
          "  --printer PATH  the file that SCRIPT appends its copy of the play to\n"
          "                  (default: NAME.PRN in the game's directory)\n"
@@ -94,8 +106,10 @@ std::string OptionsHelp() {
          "\n"
          "On a terminal the game fills the screen: the status line on top, F1-F10 and the\n"
          "cursor keys as shortcuts, \"?\" for the key chart. Ctrl-C does not stop a game\n"
-         "in progress: press Ctrl-C twice within a second, or Ctrl-D, to end the game\n"
-         "with its score report, as at the end of input. QUIT ends it from the game.\n"
+         "in progress: a second Ctrl-C while its hint shows, or Ctrl-D on an empty line,\n"
+         "ends the game with its score report, as at the end of input. QUIT ends it from\n"
+         "the game. Ctrl-U erases the line, Ctrl-W a word; Ctrl-P and Ctrl-N recall the\n"
+         "commands typed before; Shift-PgUp and Shift-PgDn scroll back through the play.\n"
          "UNDO, typed as a whole line, takes back the last line that changed the game\n"
          "(as far back as 100 lines), unless the game gives the word a meaning of its own.\n";
 }
