@@ -1,18 +1,35 @@
 // yol: plays a compiled Quillorn game in the terminal or on a plain pipe.
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
 #include "control/options.h"
 #include "control/session.h"
+#include "format/compiled_game.h"
 #include "platform/curses_terminal.h"
 #include "platform/plain_terminal.h"
 #include "platform/system_services.h"
 #include "platform/terminal.h"
 
+// The installed games folder, relative to the folder that holds the program.
+#ifndef YOL_GAMES_BESIDE_PROGRAM
+#define YOL_GAMES_BESIDE_PROGRAM "../share/yol/games"
+#endif
+
 namespace {
+
+// The installed games folder of this copy of the program, found from where
+// the program itself lies, so that a relocated or unpacked install finds its
+// own games; nothing when the program cannot tell where it lies.
+std::vector<std::filesystem::path> InstalledGamesFolders() {
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || !program.is_absolute()) return {};
+  return {(program.parent_path() / YOL_GAMES_BESIDE_PROGRAM).lexically_normal()};
+}
 
 // Plays on the console chosen for this run; every way out of the game comes
 // back here, so that the console is given back before anything else is said.
@@ -37,10 +54,14 @@ int Run(const yol::ProgramOptions& options) {
   game->platform.terminal = &terminal;
   game->platform.clock = &clock;
   game->platform.speaker = bell ? static_cast<yol::Speaker*>(bell.get()) : &silent;
-  // SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory.
+  game->options.installedGames = InstalledGamesFolders();
+  // SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory
+  // (the current one for an installed game).
   yol::FilePrinter printer([&game, &options]() -> std::filesystem::path {
     if (options.printer) return *options.printer;
-    return yol::GameFile(*game, game->files.baseName.str() + ".PRN");
+    const std::filesystem::path& dir = game->files.playerDirectory;
+    const std::string name = game->files.baseName.str() + ".PRN";
+    return yol::FindFileIgnoringCase(dir, name).value_or((dir.empty() ? std::filesystem::path(".") : dir) / name);
   });
   game->platform.printer = &printer;
 

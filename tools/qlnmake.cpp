@@ -7,12 +7,35 @@
 #include "format/compiled_game.h"
 #include "format/format_error.h"
 
+namespace {
+
+const char kHelp[] =
+    "Usage: qlnmake GAME.qln [-o DIR]\n"
+    "Compiles the Quillorn game source GAME.qln into the game's files NAME.DA1 ...\n"
+    "NAME.DA5, NAME.D$$ and, when the source has them, NAME.TTL and NAME.INS.\n"
+    "GAME without an extension means GAME.qln. Errors are reported as\n"
+    "file:line:column: message, and then nothing is written.\n"
+    "\n"
+    "  -o DIR     write the game's files into DIR (default: the source's directory)\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   std::string source_path;
   std::string output;
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
+    if (arg == "--help") {
+      std::cout << kHelp;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "qlnmake " YOL_VERSION "\n";
+      return 0;
+    }
     if (arg == "-o" && k + 1 < argc) {
       output = argv[++k];
     } else if (source_path.empty() && !arg.empty() && arg[0] != '-') {
@@ -23,7 +46,7 @@ int main(int argc, char** argv) {
     }
   }
   if (source_path.empty()) {
-    std::cerr << "usage: qlnmake GAME.qln [-o DIR]\n";
+    std::cerr << "usage: qlnmake GAME.qln [-o DIR]  (qlnmake --help for more)\n";
     return 2;
   }
   // The player's hint for a game that is not compiled reads QLNMAKE MIRETON:
