@@ -10,6 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+scripts/check_layers.sh .
 source scripts/ensure_packages.sh
 ensure_packages cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libncurses-dev tmux \
   mandoc groff-base man-db dpkg-dev

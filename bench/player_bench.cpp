@@ -1,6 +1,7 @@
 // Speed and memory of the player: loading a game at every limit of the
 // formats, playing sentences in process, and a whole process from start-up
-// to the first prompt. Run with: build/yol_bench
+// to the first prompt, and whole sessions through pipes (session_bench.cpp).
+// Run with: build/yol_bench
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -59,6 +60,7 @@ void BM_StartUpProcess(benchmark::State& state) {
   const char* named = std::getenv("YOL_BENCH_GAME");
   const std::string game = named != nullptr ? named : (MaximalGameDir().path() / "MAXIMAL").string();
   long peak_kb = 0;
+  double player_cpu_seconds = 0;
   for (auto _ : state) {
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -72,11 +74,17 @@ void BM_StartUpProcess(benchmark::State& state) {
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
     peak_kb = std::max(peak_kb, usage.ru_maxrss);
+    player_cpu_seconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the player failed");
   }
   state.counters["peak_rss_kB"] = static_cast<double>(peak_kb);
+  // The CPU column is the benchmark's own (fork and wait); the player's CPU
+  // time, user and system, is this counter.
+  state.counters["player_cpu_ms"] =
+      benchmark::Counter(player_cpu_seconds * 1e3, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StartUpProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace yol::testing

@@ -8,6 +8,8 @@ if(YOL_BENCH)
     add_executable(yol_bench ${YOL_BENCH_SOURCES})
     target_link_libraries(yol_bench PRIVATE yol_test_support benchmark::benchmark)
     target_include_directories(yol_bench PRIVATE bench)
+    target_link_libraries(yol_bench PRIVATE yol_compiler)
+    target_compile_definitions(yol_bench PRIVATE YOL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   endif()
 endif()
 

@@ -13,7 +13,8 @@ set -euo pipefail
 build=$(cd "${1:?usage: check_install.sh BUILD_DIR}" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+socket="yol-check-install-$$"
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "check_install: $*" >&2; exit 1; }
 
 # The files an install holds, below its prefix, in sorted order.
@@ -44,9 +45,21 @@ rm -f "$build"/yol_*.deb
 deb=$(ls "$build"/yol_*.deb)
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./usr/||' | listed >"$work/packaged"
 diff -u "$work/expected" "$work/packaged" || fail "the package holds other files than expected"
+# Every shared library the programs load must come from a dependency (the
+# C++ runtime and ncurses may be linked in statically instead).
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libncursesw6 libstdc++6 libc6; do
-  [[ "$depends" == *"$lib"* ]] || fail "the package does not depend on $lib: $depends"
+needed=$(for p in yol qlnmake qlndump; do readelf -d "$build/$p" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; done | sort -u)
+for lib in $needed; do
+  case "$lib" in
+    libc.so.6 | libm.so.6 | ld-linux*) package=libc6 ;;
+    libstdc++.so.6) package=libstdc++6 ;;
+    libgcc_s.so.1) package=libgcc-s1 ;;
+    libncursesw.so.6) package=libncursesw6 ;;
+    libtinfo.so.6) package=libtinfo6 ;;
+    *) fail "a program loads $lib, which this check does not know" ;;
+  esac
+  [[ "$depends" == *"$package "* || "$depends" == *"$package," || "$depends" == *"$package" ]] ||
+    fail "the programs load $lib but the package does not depend on $package: $depends"
 done
 [ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "the package has no long description"
 
@@ -60,6 +73,24 @@ mkdir "$work/here"
 grep -qF '*** Congratulations. You have won the game. ***' "$work/play" ||
   fail "the walkthrough did not win: $(tail -5 "$work/play")"
 [ -z "$(ls -A "$work/here")" ] || fail "playing left files in the current directory: $(ls -A "$work/here")"
+
+# On a terminal: the full-screen console draws the status line, so the
+# installed program found the terminal's description.
+screen() { tmux -L "$socket" capture-pane -p -t play 2>/dev/null || true; }
+wait_for() {
+  for _ in $(seq 100); do
+    [[ "$(screen)" == *"$1"* ]] && return 0
+    sleep 0.1
+  done
+  fail "the full-screen console never showed \"$1\": $(screen)"
+}
+tmux -L "$socket" new-session -d -s play -x 100 -y 30 \
+  "cd '$work/here' && TERM=xterm-256color '$bin/yol' --no-delay MIRETON; sleep 30"
+wait_for "Hit <RETURN>"
+tmux -L "$socket" send-keys -t play Enter
+wait_for "instructions"
+tmux -L "$socket" send-keys -t play N Enter
+wait_for "SCORE: 0"
 
 echo "-- its tools and manual pages"
 "$bin/qlnmake" "$games/MIRETON.qln" -o "$work/compiled" || fail "qlnmake failed on the installed source"

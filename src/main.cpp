@@ -1,6 +1,9 @@
 // yol: plays a compiled Quillorn game in the terminal or on a plain pipe.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -9,9 +12,9 @@
 #include "control/options.h"
 #include "control/session.h"
 #include "format/compiled_game.h"
-#include "platform/curses_terminal.h"
-#include "platform/plain_terminal.h"
-#include "platform/system_services.h"
+#include "frontends/curses/curses_terminal.h"
+#include "frontends/plain/plain_terminal.h"
+#include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
 
 // The installed games folder, relative to the folder that holds the program.
@@ -37,6 +40,12 @@ int Run(const yol::ProgramOptions& options) {
   std::unique_ptr<yol::CursesTerminal> full_screen;
   if (!options.plain && ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0) {
     full_screen = yol::CursesTerminal::Open();
+    if (!full_screen) {
+      const char* type = std::getenv("TERM");
+      std::cerr << "yol: the full-screen console cannot run on this terminal ("
+                << (type != nullptr && type[0] != '\0' ? "TERM=" + std::string(type) : std::string("TERM is not set"))
+                << "); playing in the plain console\n";
+    }
   }
   std::unique_ptr<yol::PlainTerminal> plain;
   if (!full_screen) plain = std::make_unique<yol::PlainTerminal>(STDIN_FILENO, STDOUT_FILENO);
@@ -56,13 +65,17 @@ int Run(const yol::ProgramOptions& options) {
   game->platform.speaker = bell ? static_cast<yol::Speaker*>(bell.get()) : &silent;
   game->options.installedGames = InstalledGamesFolders();
   // SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory
-  // (the current one for an installed game).
-  yol::FilePrinter printer([&game, &options]() -> std::filesystem::path {
-    if (options.printer) return *options.printer;
-    const std::filesystem::path& dir = game->files.playerDirectory;
-    const std::string name = game->files.baseName.str() + ".PRN";
-    return yol::FindFileIgnoringCase(dir, name).value_or((dir.empty() ? std::filesystem::path(".") : dir) / name);
-  });
+  // (the current one for an installed game). A path given by the player is
+  // followed wherever it leads; the default name is not followed when it is
+  // a symbolic link.
+  yol::FilePrinter printer(
+      [&game, &options]() -> std::filesystem::path {
+        if (options.printer) return *options.printer;
+        const std::filesystem::path& dir = game->files.playerDirectory;
+        const std::string name = game->files.baseName.str() + ".PRN";
+        return yol::FindFileIgnoringCase(dir, name).value_or((dir.empty() ? std::filesystem::path(".") : dir) / name);
+      },
+      options.printer.has_value());
   game->platform.printer = &printer;
 
   std::ostringstream errors;
@@ -80,9 +93,23 @@ int Run(const yol::ProgramOptions& options) {
   return code;
 }
 
+// Standard input, output or error closed at start-up would be taken by the
+// next file opened (the game's description file read as typed keys, say):
+// each closed one is opened on /dev/null before anything else is opened.
+void OpenClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int null_fd = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    // The lowest free descriptor is the closed one; anything else is a
+    // system without /dev/null, where nothing better can be done.
+    if (null_fd >= 0 && null_fd != fd) ::close(null_fd);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenClosedStandardDescriptors();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const yol::OptionsResult parsed = yol::ParseProgramOptions(args);
   if (!parsed.error.empty()) {

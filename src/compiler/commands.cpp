@@ -5,8 +5,8 @@
 
 #include "compiler/compilation.h"
 #include "compiler/parameter_kinds.h"
+#include "format/standard_verbs.h"
 #include "format/tokens.h"
-#include "parser/vocabulary.h"
 
 namespace yol::compiler {
 namespace {

@@ -1,7 +1,7 @@
 #include "compiler/compilation.h"
 
 #include "compiler/text_layout.h"
-#include "parser/vocabulary.h"
+#include "format/standard_verbs.h"
 
 namespace yol::compiler {
 namespace {

@@ -4,13 +4,13 @@
 #include <map>
 #include <sstream>
 
-#include "compiler/lexer.h"
-#include "compiler/compilation.h"
 #include "compiler/command_writer.h"
+#include "compiler/compilation.h"
+#include "compiler/lexer.h"
 #include "compiler/source_writer.h"
 #include "format/cp437.h"
+#include "format/standard_verbs.h"
 #include "format/tokens.h"
-#include "parser/vocabulary.h"
 
 namespace yol::compiler {
 namespace {

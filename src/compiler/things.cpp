@@ -4,7 +4,7 @@
 
 #include "compiler/compilation.h"
 #include "compiler/fields.h"
-#include "parser/vocabulary.h"
+#include "format/standard_verbs.h"
 
 namespace yol::compiler {
 

@@ -5,7 +5,7 @@
 #include "compiler/compilation.h"
 #include "compiler/text_layout.h"
 #include "format/format_error.h"
-#include "parser/vocabulary.h"
+#include "format/standard_verbs.h"
 
 namespace yol::compiler {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "parser/words.h"
 #include "platform/terminal.h"
+#include "text/words.h"
 
 namespace yol {
 namespace {

@@ -6,8 +6,8 @@
 #include "console/colours.h"
 #include "console/output.h"
 #include "format/cp437.h"
-#include "parser/words.h"
 #include "platform/terminal.h"
+#include "text/words.h"
 #include "world/stop.h"
 
 namespace yol {
@@ -66,51 +66,156 @@ void HideCursor(Game& game) { SetCursorShape(game, CursorShape::kHidden); }
 void InputCursor(Game& game) { SetCursorShape(game, CursorShape::kInput); }
 void RestoreCursor(Game& game) { SetCursorShape(game, CursorShape::kNormal); }
 
-LineText ReadInputLine(Game& game, InputKind kind) {
+namespace {
+
+// Command lines kept for recalling at the prompt.
+constexpr std::size_t kHistoryLines = 500;
+
+std::string UpperText(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = UpperChar(c);
+  return upper;
+}
+
+// The line being typed, with what its echo shows: `typed` holds the keys as
+// typed (before the upper case) beside `line`, and `overflow` counts the
+// characters echoed past the line's capacity, which the line does not keep.
+struct TypedLine {
   std::string line;
+  std::string typed;
+  std::size_t overflow = 0;
+
+  void Set(std::string_view text) {
+    line = UpperText(text);
+    typed = text;
+    overflow = 0;
+  }
+};
+
+// Takes `count` characters back off the screen, each as a typed BACKSPACE.
+void EraseShown(Game& game, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) WriteEcho(game, "\b \b");
+}
+
+// A typed character: echoed, and kept while the line has room.
+void TypeChar(Game& game, TypedLine& t, unsigned char c) {
+  const char shown = static_cast<char>(game.console.echoUpperCase ? UpperChar(static_cast<char>(c)) : c);
+  WriteEcho(game, std::string_view(&shown, 1));
+  if (t.line.size() < LineText::kCapacity) {
+    t.line.push_back(UpperChar(static_cast<char>(c)));
+    t.typed.push_back(static_cast<char>(c));
+  } else {
+    ++t.overflow;
+  }
+}
+
+// Replaces what is shown of the line with another, typed anew.
+void Retype(Game& game, TypedLine& t, std::string_view text) {
+  EraseShown(game, t.line.size() + t.overflow);
+  t.Set({});
+  for (const char c : text) TypeChar(game, t, static_cast<unsigned char>(c));
+}
+
+// Ctrl-W: the blanks before the cursor and the word before them.
+void EraseWord(Game& game, TypedLine& t) {
+  std::size_t keep = t.line.size();
+  while (keep > 0 && t.line[keep - 1] == ' ') --keep;
+  while (keep > 0 && t.line[keep - 1] != ' ') --keep;
+  EraseShown(game, t.line.size() - keep + t.overflow);
+  t.line.resize(keep);
+  t.typed.resize(keep);
+  t.overflow = 0;
+}
+
+void Remember(Game& game, const TypedLine& t) {
+  auto& history = game.console.commandHistory;
+  if (t.typed.empty() || (!history.empty() && history.back() == t.typed)) return;
+  history.push_back(t.typed);
+  if (history.size() > kHistoryLines) history.pop_front();
+}
+
+}  // namespace
+
+LineText ReadInputLine(Game& game, InputKind kind) {
+  Terminal& terminal = *game.platform.terminal;
+  const bool at_command_prompt = kind == InputKind::kCommand;
+  const auto& history = game.console.commandHistory;
+  std::size_t recalled = history.size();  // the entry shown; size() for the line being typed
+  std::string draft;                       // the line being typed while an earlier one is shown
+  TypedLine t;
   InputCursor(game);
   UseInputColours(game);
-  game.platform.terminal->BeginInput(kind);
+  terminal.BeginInput(kind);
   while (true) {
     const unsigned char c = NextKey(game);
+    if (const LineKey edit = terminal.LastLineKey(); edit != LineKey::kNone) {
+      switch (edit) {
+        case LineKey::kEndOfInput:
+          if (!t.line.empty() || t.overflow != 0) break;  // only an empty line ends the input
+          terminal.EndInput();
+          throw InputEnded{};
+        case LineKey::kEraseLine:
+          EraseShown(game, t.line.size() + t.overflow);
+          t.Set({});
+          break;
+        case LineKey::kEraseWord:
+          EraseWord(game, t);
+          break;
+        case LineKey::kPrevious:
+          if (!at_command_prompt || recalled == 0) break;
+          if (recalled == history.size()) draft = t.typed;
+          --recalled;
+          Retype(game, t, history[recalled]);
+          break;
+        case LineKey::kNext:
+          if (!at_command_prompt || recalled >= history.size()) break;
+          ++recalled;
+          Retype(game, t, recalled == history.size() ? std::string_view(draft) : history[recalled]);
+          break;
+        case LineKey::kNone:
+          break;
+      }
+      continue;
+    }
     if (c == 27 && game.console.keyShortcutsOn) {
       const std::string_view text = ShortcutText(NextKey(game));
-      line = text;
+      t.Set(text);
       if (text.empty()) continue;
       WriteEcho(game, text);
       if (text.find(' ') != std::string_view::npos) continue;
       Write(game, kLineEnd);
       break;
     }
-    if (c == '?' && !game.platform.terminal->LastKeyWasStandIn()) {
+    if (c == '?' && !terminal.LastKeyWasStandIn()) {
       ShowKeyChart(game);
-      line = "LOOK";
+      t.Set("LOOK");
       break;
     }
     if (c == '-' || c == '+') {
-      line = c == '-' ? "UP" : "DOWN";
-      WriteEcho(game, line);
+      t.Set(c == '-' ? "UP" : "DOWN");
+      WriteEcho(game, t.line);
       Write(game, kLineEnd);
       break;
     }
     if (c == 8) {
-      if (!line.empty()) {
-        line.pop_back();
+      if (!t.line.empty()) {
+        t.line.pop_back();
+        t.typed.pop_back();
         WriteEcho(game, "\b \b");
       }
       continue;
     }
-    const char shown = static_cast<char>(game.console.echoUpperCase ? UpperChar(static_cast<char>(c)) : c);
-    WriteEcho(game, std::string_view(&shown, 1));
     if (c == 13) {
+      WriteEcho(game, "\r");
       WriteEmptyLine(game);
       break;
     }
-    if (line.size() < LineText::kCapacity) line.push_back(UpperChar(static_cast<char>(c)));
+    TypeChar(game, t, c);
   }
+  if (at_command_prompt) Remember(game, t);
   HideCursor(game);
   UseTextColours(game);
-  return LineText(line);
+  return LineText(t.line);
 }
 
 void ShowKeyChart(Game& game) {
@@ -126,6 +231,12 @@ void ShowKeyChart(Game& game) {
   PauseForReturn(game);
   game.world.lastDescribedRoom = 0;
   InputCursor(game);
+}
+
+char AskYesNo(Game& game) {
+  Write(game, "Please answer Yes or No: ");
+  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
+  return answer.empty() ? '\0' : UpperChar(answer[0]);
 }
 
 }  // namespace yol

@@ -14,6 +14,10 @@ namespace yol {
 // given kind. Throws InputEnded when the keyboard input has ended.
 LineText ReadInputLine(Game& game, InputKind kind);
 
+// "Please answer Yes or No: " and the first character of the answer in upper
+// case ('\0' for an empty answer).
+char AskYesNo(Game& game);
+
 // The text of an extended key's shortcut, empty for a scan code without one.
 std::string_view ShortcutText(int scan_code);
 

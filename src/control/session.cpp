@@ -6,6 +6,7 @@
 #include "control/startup.h"
 #include "control/turn_loop.h"
 #include "format/format_error.h"
+#include "narration/score_report.h"
 #include "platform/terminal.h"
 #include "world/stop.h"
 

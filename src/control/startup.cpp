@@ -8,12 +8,13 @@
 #include "console/output.h"
 #include "control/text_file.h"
 #include "engine/tokens.h"
-#include "engine/room_description.h"
 #include "format/cp437.h"
+#include "narration/descriptions.h"
+#include "narration/room_description.h"
 #include "parser/vocabulary.h"
-#include "parser/words.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
+#include "text/words.h"
 #include "world/loader.h"
 #include "world/stop.h"
 
@@ -73,8 +74,12 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   BuildVerbVocabulary(game);
   game.world.bonusScore = 0;
   InitTokenTable(game);
-  LoadGame(game);
-  if (game.world.intro.start >= 1) PauseForReturn(game);
+  LoadGameFiles(game);
+  if (game.world.intro.start >= 1) {
+    game.platform.terminal->ClearScreen();
+    ShowDescription(game, "INTRO", 0);
+    PauseForReturn(game);
+  }
   game.platform.terminal->ClearScreen();
   OfferInstructions(game);
   game.console.linesSincePause = 0;
@@ -112,12 +117,15 @@ void ReadCommandLine(Game& game, const std::vector<std::string>& words) {
   }
   if (take_switch(third)) --n;
   const LineText upper_name = TrimUpper(WordText(name));
-  if (n == 1 && upper_name != "?" && upper_name != "HELP") {
+  const bool asked = upper_name == "?" || upper_name == "HELP";
+  if (n == 1 && !asked) {
     FindGameFiles(game, name);
     return;
   }
+  // Mended: a command line that is wrong (no name, a word that is not a
+  // switch) was reported as success; only the usage text asked for is.
   WriteUsage(game);
-  throw ProgramExit{0};
+  throw ProgramExit{n == 1 ? 0 : 2};
 }
 
 void FindGameFiles(Game& game, std::string_view name) {
@@ -151,7 +159,7 @@ void FindGameFiles(Game& game, std::string_view name) {
     if (!std::filesystem::is_directory(directory, ec)) {
       // The console shows code page 437; the name was typed in UTF-8.
       ConsoleWriteLine(game, "Cannot find directory: " + Utf8ToCp437(directory));
-      throw ProgramExit{0};
+      throw ProgramExit{1};  // mended: the game cannot be played, which is no success
     }
   }
   GameFiles& f = game.files;
@@ -181,7 +189,7 @@ void FindGameFiles(Game& game, std::string_view name) {
   WriteLine(game, "You need to compile your adventure, before playing it.");
   WriteLine(game, "(i.e., First \"QLNMAKE MIRETON\")");
   WriteLine(game, "YOL program terminated.");
-  throw ProgramExit{0};
+  throw ProgramExit{1};  // mended: the game cannot be played, which is no success
 }
 
 void CentreLine(Game& game, std::string_view text) {
@@ -234,6 +242,7 @@ void ShowTitle(Game& game) {
   CentreLine(game, "Mireton MV3 8QL");
   Write(game, " ");
   game.console.linesSincePause = Wrap16(game.console.linesSincePause + 2);
+  game.platform.terminal->Flush();  // the credits are read during the wait
   game.platform.clock->Sleep(5000);
   WriteEmptyLine(game);
   if (game.files.finalVersion) CentreLine(game, "Reading data, please wait (should take 10 to 15 seconds)");
@@ -268,12 +277,6 @@ void OfferInstructions(Game& game) {
   }
   PauseForReturn(game);
   terminal.ClearScreen();
-}
-
-char AskYesNo(Game& game) {
-  Write(game, "Please answer Yes or No: ");
-  const LineText answer = ReadInputLine(game, InputKind::kYesNo);
-  return answer.empty() ? '\0' : UpperChar(answer[0]);
 }
 
 }  // namespace yol

@@ -23,8 +23,5 @@ void FindGameFiles(Game& game, std::string_view name);
 void ShowTitle(Game& game);
 void CentreLine(Game& game, std::string_view text);
 void OfferInstructions(Game& game);
-// "Please answer Yes or No: " and the first character of the answer in upper
-// case ('\0' for an empty answer).
-char AskYesNo(Game& game);
 
 }  // namespace yol

@@ -6,17 +6,19 @@
 #include "console/colours.h"
 #include "console/input.h"
 #include "console/output.h"
+#include "control/end_of_turn.h"
 #include "control/ending.h"
+#include "control/status_line.h"
 #include "control/text_file.h"
 #include "engine/interpreter.h"
-#include "engine/room_description.h"
+#include "narration/room_description.h"
 #include "parser/cleanup.h"
 #include "parser/sentence.h"
-#include "parser/words.h"
 #include "platform/terminal.h"
+#include "text/words.h"
 #include "verbs/dispatch.h"
-#include "verbs/doors.h"
-#include "verbs/hostility.h"
+#include "verbs/presence_check.h"
+#include "world/score.h"
 
 namespace yol {
 namespace {
@@ -56,13 +58,7 @@ void PlayParsedSentence(Game& game) {
   if (w.hasCommands) RunMetacommandPasses(game);
   if (w.continueTurn) CheckNounsPresent(game, c.noun, c.object);
   if (w.continueTurn) DispatchVerb(game, c.verb, c.noun, c.preposition, c.object);
-  DescribeRoom(game);
-  HostilityTurn(game);
-  if (!IsRoom(game, w.currentRoom)) return;  // no room, no marks to read
-  const RoomRecord& room = RoomAt(game, w.currentRoom);
-  w.gameWon = room.winsGame;
-  w.gameEnded = room.endsGame;
-  if (!w.playerDead) w.playerDead = room.killsPlayer;
+  EndTurn(game);
 }
 
 void PlaySentences(Game& game) {
@@ -119,28 +115,6 @@ LineText CutSentence(Game& game) {
   // next word, after " THEN " with a blank.
   t.remainingLine = LineText(line.substr(std::min(line.size(), cut + 5)));
   return sentence;
-}
-
-std::string StatusLineText(const Game& game, int score) {
-  std::string line = std::string(50, ' ') + "SCORE:" + std::string(9, ' ') + "MOVE:" + std::string(10, ' ');
-  const auto put = [&](std::size_t column, std::string_view text) {
-    const std::size_t at = column - 1;
-    line.replace(at, std::min(text.size(), line.size() - at), text.substr(0, line.size() - at));
-  };
-  if (IsRoom(game, game.world.currentRoom)) put(2, RoomAt(game, game.world.currentRoom).name);
-  put(58, std::to_string(score));
-  put(72, std::to_string(game.world.turnCount));
-  return line;
-}
-
-void DrawStatusLine(Game& game, int score) {
-  const std::string text = StatusLineText(game, score);
-  StatusLine status;
-  status.text = text;
-  if (IsRoom(game, game.world.currentRoom)) status.room = RoomAt(game, game.world.currentRoom).name.view();
-  status.score = score;
-  status.moves = game.world.turnCount;
-  game.platform.terminal->ShowStatus(status, StatusPair(game));
 }
 
 void PrintOrderForm(Game& game) {

@@ -2,16 +2,9 @@
 // a turn, each of its sentences played in turn, until the game ends.
 #pragma once
 
-#include <string>
-
 #include "world/game.h"
 
 namespace yol {
-
-// The status line: the room's name at column 2, the score at column 58 and
-// the moves at column 72 over the 80-column template.
-std::string StatusLineText(const Game& game, int score);
-void DrawStatusLine(Game& game, int score);
 
 // Cuts the next sentence off RemainingLine at the first " THEN " or " AND "
 // and leaves the rest there; sets SeveralSentences and MoreSentences.

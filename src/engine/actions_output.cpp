@@ -3,13 +3,12 @@
 #include <array>
 
 #include "console/output.h"
-#include "control/ending.h"
-#include "engine/descriptions.h"
-#include "engine/room_description.h"
+#include "narration/descriptions.h"
+#include "narration/listings.h"
+#include "narration/room_description.h"
+#include "narration/score_report.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
-#include "verbs/inventory.h"
-#include "verbs/talking.h"
 
 namespace yol {
 namespace {
@@ -53,6 +52,7 @@ Flow TimePasses(const TokenCall& c) {
 // The wait is a 16-bit count of milliseconds: 0 to 65 give whole seconds.
 Flow WaitSeconds(const TokenCall& c) {
   const auto milliseconds = static_cast<std::uint16_t>(c.p1 * 1000);
+  c.game.platform.terminal->Flush();  // what was written is shown during the wait
   if (c.game.platform.clock != nullptr) c.game.platform.clock->Sleep(milliseconds);
   return Flow::kGoOn;
 }
@@ -82,6 +82,7 @@ Flow BlankLine(const TokenCall& c) {
 Flow Tone(const TokenCall& c) {
   const auto frequency = static_cast<std::uint16_t>(c.p1);
   const auto milliseconds = static_cast<std::uint16_t>(c.p2);
+  c.game.platform.terminal->Flush();
   if (c.game.platform.speaker != nullptr) c.game.platform.speaker->Tone(frequency, milliseconds);
   return Flow::kGoOn;
 }

@@ -5,7 +5,7 @@
 
 #include "console/input.h"
 #include "console/output.h"
-#include "parser/words.h"
+#include "text/words.h"
 
 namespace yol {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "control/ending.h"
-#include "control/startup.h"
-#include "engine/room_description.h"
+#include "console/input.h"
+#include "narration/room_description.h"
 #include "parser/vocabulary.h"
+#include "world/score.h"
 
 namespace yol {
 namespace {

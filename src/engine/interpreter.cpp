@@ -7,7 +7,7 @@
 #include "engine/tokens.h"
 #include "format/tokens.h"
 #include "parser/vocabulary.h"
-#include "parser/words.h"
+#include "text/words.h"
 
 namespace yol {
 namespace {
@@ -54,6 +54,17 @@ bool IsAny(const WordText& word) { return word.size() == 3 && word[0] == 'A' && 
 // Inline: three of these for every command of every pass.
 inline bool WordFitsRecord(const WordText& record, const WordText& word) {
   return IsAny(record) || SameWord(record, word);
+}
+
+// Most every-turn rules of a game open with IF_ROOM_EQ: a command whose
+// stream begins with it, for another room than the player's and with no OR
+// after it, does nothing whatever its words, so it is passed over before its
+// words are compared. With the trace on it is considered as usual, since the
+// trace shows it.
+bool FailsAtOnce(const Call& call, const CommandRecord& r) {
+  constexpr int kIfRoomEq = 0;
+  return !call.trace && TokenOf(r.tokens[0]) == kIfRoomEq && r.tokens[1] != call.game.world.currentRoom &&
+         TokenParameterCount(call.game, kIfRoomEq) == 1 && TokenOf(r.tokens[2]) != kTokenOr;
 }
 
 bool Matches(const Call& call, const CommandRecord& r) {
@@ -227,7 +238,7 @@ void RunMetacommands(Game& game, WordText& verb, WordText& noun, WordText& objec
     ++call.i;
     if (call.i > CommandLimit(game)) return;  // no command lies beyond the table
     const CommandRecord& r = game.world.commands[call.i];
-    if (!Matches(call, r)) continue;
+    if (FailsAtOnce(call, r) || !Matches(call, r)) continue;
     if (call.trace) {
       WriteEmptyLine(game);
       WriteLine(game, "Considering CMD #" + Num(call.i) + " " + r.verb + " " + r.noun + " " + r.object);

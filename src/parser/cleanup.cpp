@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "parser/nouns.h"
-#include "parser/words.h"
+#include "text/words.h"
 
 namespace yol {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "parser/vocabulary.h"
-#include "parser/words.h"
+#include "text/words.h"
 
 namespace yol {
 namespace {

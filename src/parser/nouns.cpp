@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "parser/words.h"
+#include "text/words.h"
 #include "world/placement.h"
 
 namespace yol {

@@ -9,7 +9,7 @@
 #include "parser/normalise_verb.h"
 #include "parser/nouns.h"
 #include "parser/vocabulary.h"
-#include "parser/words.h"
+#include "text/words.h"
 
 namespace yol {
 namespace {

@@ -1,20 +1,13 @@
-// The verb vocabulary: the 106 verbs whose numbers the metacommands use, and
-// the game's synonym line for each.
+// The game's verb vocabulary: the standard verbs and the game's synonym line
+// for each.
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "format/standard_verbs.h"
 #include "world/game.h"
 
 namespace yol {
-
-inline constexpr int kLastVerb = 105;
-inline constexpr int kFirstMovementVerb = 1;
-inline constexpr int kLastMovementVerb = 13;
-
-// The name of verb number v (0 .. 105) in the standard vocabulary.
-std::string StandardVerbName(int v);
 
 // Fills the verb names and sets every synonym line to "none".
 void BuildVerbVocabulary(Game& game);

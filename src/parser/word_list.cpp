@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "parser/words.h"
+#include "text/words.h"
 
 namespace yol {
 namespace {

@@ -17,6 +17,17 @@ namespace yol {
 
 enum class CursorShape { kHidden, kInput, kNormal };
 
+// What a key means to the line being typed beyond the character it is, in a
+// console that offers line editing to a person at a keyboard.
+enum class LineKey {
+  kNone,
+  kEraseLine,   // Ctrl-U
+  kEraseWord,   // Ctrl-W
+  kPrevious,    // Ctrl-P, Alt-Up: the command line typed before
+  kNext,        // Ctrl-N, Alt-Down
+  kEndOfInput,  // Ctrl-D: ends the input when the line is empty
+};
+
 // What the game waits for when it reads a line.
 enum class InputKind {
   kCommand,   // a command at "What Now? "
@@ -59,6 +70,14 @@ class Terminal {
   // True when the last key read was a character that code page 437 lacks,
   // given as "?": it is text, never the key that shows the key chart.
   virtual bool LastKeyWasStandIn() const { return false; }
+
+  // What the last key read means to the line being typed; for any but kNone
+  // its character is none of the keyboard's and is not typed.
+  virtual LineKey LastLineKey() const { return LineKey::kNone; }
+
+  // Ends the input for good (Ctrl-D on an empty line): every later read
+  // gives nothing.
+  virtual void EndInput() {}
 
   // Reads a line with the console's own editing, echoing on the screen only
   // (the "Hit RETURN" prompts). False once the input has ended.

@@ -3,8 +3,9 @@
 #include <array>
 
 #include "console/output.h"
-#include "control/ending.h"
-#include "engine/room_description.h"
+#include "narration/listings.h"
+#include "narration/room_description.h"
+#include "narration/score_report.h"
 #include "parser/vocabulary.h"
 #include "verbs/combat.h"
 #include "verbs/doors.h"
@@ -13,9 +14,10 @@
 #include "verbs/manipulate.h"
 #include "verbs/movement.h"
 #include "verbs/putting.h"
+#include "verbs/quitting.h"
+#include "verbs/saved_games.h"
 #include "verbs/taking.h"
 #include "verbs/talking.h"
-#include "world/saved_games.h"
 
 namespace yol {
 namespace {

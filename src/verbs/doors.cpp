@@ -5,7 +5,7 @@
 
 #include "console/output.h"
 #include "parser/nouns.h"
-#include "parser/words.h"
+#include "text/words.h"
 #include "verbs/pieces.h"
 #include "verbs/taking.h"
 #include "world/placement.h"
@@ -29,8 +29,6 @@ constexpr DoorAnswer kLockDoor = {"The door is already locked!", "You can't lock
 void AnswerForDoor(Game& game, const DoorAnswer& answer) {
   WriteLine(game, RoomAt(game, game.world.currentRoom).lockedDoor ? answer.locked : answer.open);
 }
-
-bool IsDoorWord(std::string_view upper_word) { return upper_word == "DOOR" || upper_word == "DOORS"; }
 
 // The word means the room's door unless a noun of that name lies here.
 // Mended: the word's own number is used rather than the sentence's, so that
@@ -251,17 +249,7 @@ void LockOrUnlock(Game& game, const LockingVerb& v, const WordText& noun, const 
 
 }  // namespace
 
-void CheckNounsPresent(Game& game, const WordText& noun, const WordText& object) {
-  World& w = game.world;
-  const auto absent = [&](const WordText& word) {
-    const int n = NumberOf(game, word);
-    if (n == 0 || IsPresent(game, n)) return false;
-    const std::string lower = LowerCase(word);
-    WritePieces(game, {"What ", lower, "?  There ", IsAreWord(game, n), " no ", lower, " here."});
-    return true;
-  };
-  w.continueTurn = !((!IsDoorWord(noun) && absent(noun)) || absent(object));
-}
+bool IsDoorWord(std::string_view upper_word) { return upper_word == "DOOR" || upper_word == "DOORS"; }
 
 void OpenObject(Game& game, const WordText& noun, const WordText& preposition, const WordText& object) {
   if (MeansRoomDoor(game, noun)) {

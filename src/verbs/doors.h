@@ -1,14 +1,14 @@
-// Opening, closing, locking and unlocking nouns and the room's own door, and
-// the presence check that runs before the built-in verbs.
+// Opening, closing, locking and unlocking nouns and the room's own door.
 #pragma once
+
+#include <string_view>
 
 #include "world/game.h"
 
 namespace yol {
 
-// Clears ContinueTurn, after saying so, when the noun or object word names a
-// thing that is not here; otherwise sets it. "door" and "doors" pass as noun.
-void CheckNounsPresent(Game& game, const WordText& noun, const WordText& object);
+// "DOOR" or "DOORS", the words for the room's own door.
+bool IsDoorWord(std::string_view upper_word);
 // The key is the object of the preposition WITH.
 void OpenObject(Game& game, const WordText& noun, const WordText& preposition, const WordText& object);
 void CloseObject(Game& game, const WordText& noun);

@@ -4,31 +4,16 @@
 #include <string_view>
 
 #include "console/output.h"
-#include "engine/descriptions.h"
-#include "engine/room_description.h"
+#include "narration/descriptions.h"
+#include "narration/room_description.h"
 #include "parser/nouns.h"
-#include "parser/words.h"
+#include "text/words.h"
 #include "verbs/pieces.h"
 #include "verbs/taking.h"
 #include "world/placement.h"
 
 namespace yol {
 namespace {
-
-// One line for each noun at the place, and the contents of the open ones.
-void ListHeld(Game& game, ObjectNumber place) {
-  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
-    const NounRecord& noun = NounAt(game, n);
-    if (noun.location != place) continue;
-    std::string line = "  ";
-    // A noun without an adjective holds a single blank; writing it would
-    // indent the line as if the noun lay inside the one above.
-    if (noun.adjective != "NO_ADJ" && noun.adjective != " ") line += noun.adjective + " ";
-    line += noun.name.view();
-    WriteLine(game, LowerCase(WordText(line)));
-    if (noun.open) ListContents(game, n, 2);
-  }
-}
 
 // LIGHT and EXTINGUISH are twins; their endings depend on whether their
 // own verb or another one (TURN) asked.
@@ -60,20 +45,6 @@ void SwitchLight(Game& game, const Switching& s, const WordText& noun) {
 }
 
 }  // namespace
-
-void ShowInventory(Game& game) {
-  const World& w = game.world;
-  if (w.carriedCount > 0) {
-    WriteLine(game, "You are carrying the following:");
-    ListHeld(game, kCarried);
-  } else {
-    WriteLine(game, "You aren't carrying anything.");
-  }
-  if (w.wornCount > 0) {
-    WriteLine(game, "You are wearing the following:");
-    ListHeld(game, kWorn);
-  }
-}
 
 void ReadObject(Game& game, const WordText& noun) {
   if (noun == "ALL") {

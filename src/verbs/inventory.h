@@ -1,12 +1,10 @@
-// Inventory, reading, examining, lighting and extinguishing.
+// Reading, examining, lighting and extinguishing.
 #pragma once
 
 #include "world/game.h"
 
 namespace yol {
 
-// What the player carries and wears, with the contents of open things.
-void ShowInventory(Game& game);
 // The noun's readable text, or an attempt to describe it.
 void ReadObject(Game& game, const WordText& noun);
 // The description of a noun here or of a creature in the room; the room's

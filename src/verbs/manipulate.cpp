@@ -4,12 +4,13 @@
 #include <string>
 
 #include "console/output.h"
-#include "engine/descriptions.h"
+#include "narration/descriptions.h"
 #include "parser/nouns.h"
-#include "parser/words.h"
+#include "text/words.h"
 #include "verbs/creature_words.h"
-#include "verbs/taking.h"
 #include "verbs/inventory.h"
+#include "verbs/movement.h"
+#include "verbs/taking.h"
 #include "world/placement.h"
 
 namespace yol {

@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "console/output.h"
-#include "engine/room_description.h"
-#include "parser/words.h"
+#include "narration/descriptions.h"
+#include "narration/room_description.h"
+#include "text/words.h"
 #include "verbs/pieces.h"
 #include "world/placement.h"
 
@@ -115,6 +116,14 @@ void ListExits(Game& game, int room) {
     return;
   }
   WriteLine(game, line + " ");
+}
+
+void EnterRoomSpecially(Game& game, int room) {
+  if (!IsRoom(game, room)) return;  // the player is only ever moved into a room
+  if (DescriptionFor(game, "SPECIAL", room).HasText()) ShowDescription(game, "SPECIAL", room);
+  MoveFollowers(game, game.world.currentRoom, room);
+  game.world.currentRoom = static_cast<ObjectNumber>(room);
+  RoomAt(game, room).seen = false;
 }
 
 }  // namespace yol

@@ -10,5 +10,8 @@ namespace yol {
 void GoDirection(Game& game, const WordText& verb);
 // "Obvious directions: " and the ways out of the room that lead somewhere.
 void ListExits(Game& game, int room);
+// Moves the player to the room after a special action, showing the room's
+// special text when it has one; its followers come along.
+void EnterRoomSpecially(Game& game, int room);
 
 }  // namespace yol

@@ -6,7 +6,7 @@
 
 #include "console/output.h"
 #include "parser/nouns.h"
-#include "parser/words.h"
+#include "text/words.h"
 #include "verbs/creature_words.h"
 #include "verbs/taking.h"
 #include "world/placement.h"

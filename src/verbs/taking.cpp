@@ -5,7 +5,7 @@
 
 #include "console/output.h"
 #include "parser/nouns.h"
-#include "parser/words.h"
+#include "text/words.h"
 #include "verbs/pieces.h"
 #include "world/placement.h"
 

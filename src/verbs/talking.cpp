@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/output.h"
-#include "engine/descriptions.h"
-#include "parser/words.h"
+#include "narration/descriptions.h"
+#include "text/words.h"
 #include "verbs/creature_words.h"
 
 namespace yol {
@@ -77,8 +77,6 @@ void ShowHelp(Game& game) {
     WriteLine(game, "Sorry, you're on your own here.");
   }
 }
-
-void WaitTurn(Game& game) { WriteLine(game, "Time passes..."); }
 
 void YellAloud(Game& game) {
   WriteEmptyLine(game);

@@ -9,7 +9,6 @@ namespace yol {
 void TellCreature(Game& game, const WordText& noun, const WordText& object);
 void AskCreature(Game& game, const WordText& noun, const WordText& object);
 void ShowHelp(Game& game);
-void WaitTurn(Game& game);
 void YellAloud(Game& game);
 
 }  // namespace yol

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -181,6 +182,9 @@ struct ConsoleState {
   bool echoUpperCase = true;
   bool directScreenWrites = true;
   ColourSettings colours;
+  // The command lines typed this session, oldest first, as typed (before
+  // the upper case), for recalling them at the prompt.
+  std::deque<std::string> commandHistory;
 };
 
 struct Game {

@@ -1,8 +1,6 @@
 #include "world/loader.h"
 
-#include "engine/descriptions.h"
 #include "format/format_error.h"
-#include "platform/terminal.h"
 
 namespace yol {
 namespace {
@@ -77,14 +75,6 @@ void LoadGameFiles(Game& game) {
 
   game.descriptionFile = std::make_unique<DescriptionFile>(Path(game, "D$$"));
   CheckGameConsistency(h, game.descriptionFile->RecordCount(), da1_name);
-}
-
-void LoadGame(Game& game) {
-  LoadGameFiles(game);
-  if (game.world.intro.start >= 1) {
-    game.platform.terminal->ClearScreen();
-    ShowDescription(game, "INTRO", 0);
-  }
 }
 
 }  // namespace yol

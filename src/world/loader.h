@@ -13,7 +13,4 @@ namespace yol {
 // the game's directory. Shows nothing.
 void LoadGameFiles(Game& game);
 
-// The start-up step: LoadGameFiles, then the game's introduction.
-void LoadGame(Game& game);
-
 }  // namespace yol

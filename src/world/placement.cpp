@@ -1,7 +1,6 @@
 #include "world/placement.h"
 
-#include "engine/descriptions.h"
-#include "parser/words.h"
+#include "text/words.h"
 
 namespace yol {
 namespace {
@@ -114,14 +113,6 @@ WordText DisplayAdjective(const Game& game, int thing) {
   if (IsCreature(game, thing)) adjective = CreatureAt(game, thing).adjective;
   if (adjective == " ") return {};
   return WordText(LowerCase(adjective));
-}
-
-void EnterRoomSpecially(Game& game, int room) {
-  if (!IsRoom(game, room)) return;  // the player is only ever moved into a room
-  if (DescriptionFor(game, "SPECIAL", room).HasText()) ShowDescription(game, "SPECIAL", room);
-  MoveFollowers(game, game.world.currentRoom, room);
-  game.world.currentRoom = static_cast<ObjectNumber>(room);
-  RoomAt(game, room).seen = false;
 }
 
 void MoveFollowers(Game& game, int from, int to) {

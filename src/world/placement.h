@@ -29,8 +29,6 @@ void MoveThing(Game& game, int thing, int to);
 // case or empty.
 WordText DisplayName(const Game& game, int thing);
 WordText DisplayAdjective(const Game& game, int thing);
-// Moves the player to the room after a special action.
-void EnterRoomSpecially(Game& game, int room);
 // Creatures that follow the player move from one room to the other.
 void MoveFollowers(Game& game, int from, int to);
 

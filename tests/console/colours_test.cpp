@@ -5,7 +5,7 @@
 
 #include "console/colours.h"
 #include "parser/cleanup.h"
-#include "platform/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace yol {
 namespace {

@@ -8,9 +8,9 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "format/cp437.h"
-#include "platform/scripted_terminal.h"
 #include "platform/services.h"
 #include "support/recording_services.h"
+#include "support/scripted_terminal.h"
 #include "world/stop.h"
 
 namespace yol {

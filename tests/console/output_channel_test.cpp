@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "console/output.h"
-#include "platform/scripted_terminal.h"
 #include "platform/services.h"
 #include "support/recording_services.h"
+#include "support/scripted_terminal.h"
 
 namespace yol {
 namespace {

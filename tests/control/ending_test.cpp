@@ -3,7 +3,10 @@
 #include <functional>
 
 #include "control/ending.h"
+#include "narration/score_report.h"
 #include "support/scripted_game.h"
+#include "verbs/quitting.h"
+#include "world/score.h"
 
 namespace yol::testing {
 namespace {

@@ -19,6 +19,7 @@ const char kReading[] = "            Reading data, please wait (should take 10 t
 struct UsageCase {
   std::vector<std::string> args;
   bool usage;
+  int exitCode;  // 0 for the usage text asked for, 2 for a wrong command line
 };
 
 TEST(StartUp, CommandLinesThatAreNotAGameNameGiveTheUsageText) {
@@ -26,15 +27,17 @@ TEST(StartUp, CommandLinesThatAreNotAGameNameGiveTheUsageText) {
       "\nCommand format: YOL filename\n"
       " (where \"filename\" is 1..8 characters; do not specify any file extension.)\n\n";
   const UsageCase cases[] = {
-      {{}, true},
-      {{"?"}, true},
-      {{"help"}, true},
-      {{"TEST", "/X"}, true},
-      {{"/L", "TEST"}, true},
-      {{"TEST", "/L", "/B", "/L"}, true},
-      {{"TEST", "/L", "/B"}, false},
-      {{"TEST", "/b", "l"}, false},
-      {{"TEST"}, false},
+      {{}, true, 2},
+      {{"?"}, true, 0},
+      {{"help"}, true, 0},
+      {{"?", "/L"}, true, 0},
+      {{"HELP", "/X"}, true, 2},
+      {{"TEST", "/X"}, true, 2},
+      {{"/L", "TEST"}, true, 2},
+      {{"TEST", "/L", "/B", "/L"}, true, 2},
+      {{"TEST", "/L", "/B"}, false, 0},
+      {{"TEST", "/b", "l"}, false, 0},
+      {{"TEST"}, false, 0},
   };
   GameSession session(OneRoomGame());
   TempDir here;
@@ -42,7 +45,7 @@ TEST(StartUp, CommandLinesThatAreNotAGameNameGiveTheUsageText) {
     std::vector<std::string> args = {"--plain", "--no-delay"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const RunResult run = RunPlayer(args, "", session.directory());
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, c.exitCode) << ::testing::PrintToString(c.args);
     if (c.usage) {
       EXPECT_EQ(run.output, usage) << ::testing::PrintToString(c.args);
     } else {
@@ -54,14 +57,14 @@ TEST(StartUp, CommandLinesThatAreNotAGameNameGiveTheUsageText) {
 TEST(StartUp, AMissingGameOrDirectoryStopsWithItsMessage) {
   TempDir dir;
   RunResult run = RunPlayer({"--plain", "--no-delay", "NOGAME"}, "", dir.path());
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output,
             "\nFinal version data file not present on default drive.\n"
             "You need to compile your adventure, before playing it.\n"
             "(i.e., First \"QLNMAKE MIRETON\")\n"
             "YOL program terminated.\n");
   run = RunPlayer({"--plain", "--no-delay", "nowhere/at/all/GAME"}, "", dir.path());
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "Cannot find directory: nowhere/at/all\n");
   // The directory is shown as it was typed, whatever its characters.
   run = RunPlayer({"--plain", "--no-delay", "caf\u00e9/GAME"}, "", dir.path());

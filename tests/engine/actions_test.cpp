@@ -2,15 +2,17 @@
 
 #include <functional>
 
-#include "control/ending.h"
 #include "engine/actions_movement.h"
 #include "engine/actions_state.h"
 #include "engine/engine_fixture.h"
-#include "engine/room_description.h"
 #include "engine/tokens.h"
+#include "narration/listings.h"
+#include "narration/room_description.h"
+#include "narration/score_report.h"
 #include "verbs/inventory.h"
 #include "verbs/talking.h"
 #include "world/placement.h"
+#include "world/score.h"
 #include "world/stop.h"
 
 namespace yol::testing::metacommands {

@@ -68,6 +68,26 @@ TEST(MetacommandPlay, EndingTheTurnSkipsTheLaterPassesAndTheBuiltInVerb) {
   EXPECT_EQ(turns[5], Turn("LOOK", "Message 2.\nMessage 4.\nA bare hall.\n"));
 }
 
+TEST(MetacommandPlay, ARoomTestSeesTheRoomAnEarlierCommandMovedTo) {
+  // The every-turn rules for a room are passed over quickly elsewhere; a rule
+  // that moves the player must still let the new room's rules run after it,
+  // and an OR after the room test keeps its alternative.
+  TestGame game = OneRoomGame();
+  const int cellar = game.AddRoom("Cellar", {"A damp cellar."});
+  game.AddCommand(0, Command("ANY", "ANY", "ANY", {T("IF_ROOM_EQ"), cellar, kMessage, 1}));
+  game.AddCommand(0, Command("ANY", "ANY", "ANY", {T("IF_FLAG_SET"), 7, T("DO_GOTO"), cellar}));
+  game.AddCommand(0, Command("ANY", "ANY", "ANY", {T("IF_ROOM_EQ"), cellar, kMessage, 2}));
+  game.AddCommand(0, Command("ANY", "ANY", "ANY", {T("IF_ROOM_EQ"), cellar, T("OR"), T("IF_FLAG_CLEAR"), 7, kMessage, 3}));
+  game.AddCommand(VerbEntry("YELL"), Command("YELL", "ANY", "ANY", {T("DO_FLAG_SET"), 7, kEndTurn}));
+  const RunResult run = GameSession(game).Play("WAIT\nYELL\nWAIT\n");
+  const auto turns = SplitTurns(run.output);
+  ASSERT_EQ(turns.size(), 5u) << run.output;
+  EXPECT_EQ(turns[1], Turn("WAIT", "Message 3.\nTime passes...\n"));
+  // The rule that moves the player runs before the room's rules after it,
+  // and not before the one ahead of it.
+  EXPECT_EQ(turns[3], Turn("WAIT", "Message 2.\nMessage 3.\nTime passes...\nA damp cellar.\n"));
+}
+
 TEST(MetacommandPlay, AStartedCounterGrowsAfterEverySentence) {
   TestGame game = OneRoomGame();
   game.AddCommand(0, Command("ANY", "ANY", "ANY", {T("IF_COUNTER_EQ"), 3, 3, kMessage, 1}));

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "parser/vocabulary.h"
-#include "platform/scripted_terminal.h"
 #include "support/screen_text.h"
+#include "support/scripted_terminal.h"
 #include "world/game.h"
 
 namespace yol::testing {

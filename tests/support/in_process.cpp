@@ -1,8 +1,8 @@
 #include "support/in_process.h"
 
-#include "control/ending.h"
 #include "control/turn_loop.h"
 #include "support/loaded_test_game.h"
+#include "world/score.h"
 #include "world/stop.h"
 
 namespace yol::testing {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/system_services.h"
+#include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
 #include "support/test_game.h"
 #include "world/game.h"

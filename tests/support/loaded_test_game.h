@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted_terminal.h"
 #include "support/recording_services.h"
+#include "support/scripted_terminal.h"
 #include "support/test_game.h"
 #include "world/game.h"
 

@@ -1,4 +1,5 @@
 #include "verbs/doors.h"
+#include "verbs/presence_check.h"
 
 #include <gtest/gtest.h>
 

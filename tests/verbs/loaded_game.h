@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/room_description.h"
+#include "narration/room_description.h"
 #include "support/loaded_test_game.h"
 #include "verbs/dispatch.h"
 #include "verbs/doors.h"
 #include "verbs/parsed_sentence.h"
+#include "verbs/presence_check.h"
 
 namespace yol::testing {
 

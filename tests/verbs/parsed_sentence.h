@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "parser/nouns.h"
-#include "parser/words.h"
+#include "text/words.h"
 #include "world/game.h"
 
 namespace yol::testing {

@@ -84,7 +84,7 @@ TEST(Loader, AMissingDescriptionFileMeansTheGameIsNotThere) {
   GameSession session(SmallGame());
   std::filesystem::remove(session.directory() / "TEST.D$$");
   const RunResult run = session.Play("");
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("Final version data file not present on default drive."), std::string::npos);
 }
 

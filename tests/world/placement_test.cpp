@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "parser/parser_world.h"
+#include "verbs/movement.h"
 #include "world/placement.h"
 
 namespace yol::testing {

@@ -1,4 +1,4 @@
-#include "world/saved_games.h"
+#include "verbs/saved_games.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

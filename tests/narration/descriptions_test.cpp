@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/descriptions.h"
-#include "parser/words.h"
+#include "narration/descriptions.h"
 #include "support/files.h"
 #include "support/scripted_game.h"
+#include "text/words.h"
 
 namespace yol::testing {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "parser/cleanup.h"
 #include "parser/word_list.h"
-#include "parser/words.h"
-#include "parser_world.h"
+#include "parser/parser_world.h"
 #include "support/test_game.h"
+#include "text/words.h"
 
 namespace yol::testing {
 namespace {

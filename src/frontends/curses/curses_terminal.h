@@ -4,9 +4,11 @@
 // its source are the only place that knows about curses.
 //
 // On every way out (the end of the game, an exception, a signal) the
-// terminal is left as it was found. Ctrl-C does not stop a game: twice
-// within a second, or Ctrl-D, ends the input, which ends the game with its
-// score report.
+// terminal is left as it was found. Nothing but a pressed key acts: the
+// terminal's alternate-scroll mode (the mouse wheel as cursor keys) and its
+// flow control are off while the game runs. Ctrl-C does not stop a game: a
+// second Ctrl-C while its hint is shown ends the input, which ends the game
+// with its score report.
 #pragma once
 
 #include <deque>
@@ -30,6 +32,8 @@ class CursesTerminal : public Terminal {
   void Write(std::string_view text) override;
   std::optional<unsigned char> ReadKey() override;
   bool LastKeyWasStandIn() const override { return standIn_; }
+  LineKey LastLineKey() const override { return lineKey_; }
+  void EndInput() override { inputEnded_ = true; }
   bool ReadPlainLine() override;
   void ShowStatusLine(std::string_view text, TextColours colours) override;
   void ClearWindow() override;
@@ -55,6 +59,7 @@ class CursesTerminal : public Terminal {
   void PutGlyph(unsigned char byte);
   void LineFeed();
   void DrawStatusRow();
+  void DrawStatusRow(std::string_view shown, TextColours colours, bool status);
   void ShowHint(std::string_view text);
   void Resized();
   int PlayTop() const;
@@ -66,6 +71,7 @@ class CursesTerminal : public Terminal {
   bool open_ = false;
   bool inputEnded_ = false;
   bool standIn_ = false;  // the last key stood for a character code page 437 lacks
+  LineKey lineKey_ = LineKey::kNone;  // what the last key means to the line being typed
   bool escapeRead_ = false;  // the last key was the Escape key itself
   bool monochrome_ = false;
   bool pendingWrap_ = false;  // the cursor stands on the last column, already written

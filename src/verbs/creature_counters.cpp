@@ -1,9 +1,9 @@
-#include "verbs/hostility.h"
+#include "verbs/creature_counters.h"
 
 #include <string>
 
 #include "console/output.h"
-#include "engine/room_description.h"
+#include "narration/room_description.h"
 #include "verbs/creature_words.h"
 #include "world/placement.h"
 

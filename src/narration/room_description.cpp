@@ -1,9 +1,9 @@
-#include "engine/room_description.h"
+#include "narration/room_description.h"
 
 #include <string>
 
 #include "console/output.h"
-#include "engine/descriptions.h"
+#include "narration/descriptions.h"
 #include "parser/vocabulary.h"
 #include "world/placement.h"
 

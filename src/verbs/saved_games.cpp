@@ -1,4 +1,4 @@
-#include "world/saved_games.h"
+#include "verbs/saved_games.h"
 
 #include <cmath>
 #include <limits>
@@ -7,9 +7,9 @@
 
 #include "console/input.h"
 #include "console/output.h"
-#include "engine/room_description.h"
 #include "format/compiled_game.h"
 #include "format/format_error.h"
+#include "narration/room_description.h"
 #include "platform/terminal.h"
 #include "world/saved_game_file.h"
 #include "world/stop.h"

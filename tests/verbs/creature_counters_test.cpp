@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "verbs/hostility.h"
+#include "verbs/creature_counters.h"
 #include "verbs/verb_bench.h"
 
 namespace yol::testing {

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/plain_terminal.h"
+#include "frontends/plain/plain_terminal.h"
 
 namespace yol {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/curses_terminal.h"
+#include "frontends/curses/curses_terminal.h"
 
 #ifdef YOL_HAVE_CURSES
 
@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "format/cp437.h"
+#include "format/key_sequences.h"
+#include "format/status_line.h"
 
 namespace yol {
 namespace {
@@ -51,6 +53,16 @@ struct Emergency {
 };
 Emergency emergency;
 static_assert(std::atomic<long long>::is_always_lock_free);
+
+// Ctrl-C's hint stays this long on the status row, and a second Ctrl-C
+// while it is shown ends the input.
+constexpr long long kHintMilliseconds = 2000;
+
+// The terminal's alternate-scroll mode turns the mouse wheel into cursor
+// keys on the alternate screen, and cursor keys are moves: its setting is
+// saved and switched off while the game runs, and given back at exit.
+constexpr std::string_view kAlternateScrollOff = "\033[?1007s\033[?1007l";
+constexpr std::string_view kAlternateScrollBack = "\033[?1007r";
 
 constexpr std::array kHandledSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 std::array<struct sigaction, kHandledSignals.size()> previousActions{};
@@ -75,8 +87,8 @@ void RestoreInEmergency() {
   ::tcsetattr(STDIN_FILENO, TCSANOW, &emergency.saved);
 }
 
-// Ctrl-C: the first one shows how to leave; a second within a second ends
-// the input. One more while that is still unanswered (the game is busy, not
+// Ctrl-C: the first one shows how to leave; a second while that hint is
+// shown ends the input. One more while that is still unanswered (the game is busy, not
 // reading) stops the program at once.
 void OnInterrupt(int) {
   const long long now = NowMilliseconds();
@@ -85,7 +97,7 @@ void OnInterrupt(int) {
     ::_exit(130);
   }
   const long long last = emergency.lastInterrupt.exchange(now);
-  if (last != 0 && now - last <= 1000) {
+  if (last != 0 && now - last <= kHintMilliseconds) {
     emergency.quitRequested = true;
   } else {
     emergency.hintRequested = true;
@@ -106,6 +118,13 @@ void OnTerminate() {
   std::abort();
 }
 
+void AppendRestore(std::string_view text) {
+  const std::size_t length = text.size();
+  if (emergency.restoreLength + length > emergency.restore.size()) return;
+  std::memcpy(emergency.restore.data() + emergency.restoreLength, text.data(), length);
+  emergency.restoreLength += length;
+}
+
 void AppendCapability(const char* name) {
   const char* text = ::tigetstr(name);
   if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
@@ -114,6 +133,22 @@ void AppendCapability(const char* name) {
   std::memcpy(emergency.restore.data() + emergency.restoreLength, text, length);
   emergency.restoreLength += length;
 }
+
+// Writes straight to the terminal, past curses (modes curses knows nothing of).
+void WriteToTerminal(std::string_view text) {
+  std::fflush(stdout);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, text.data() + at, text.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    at += static_cast<std::size_t>(n);
+  }
+}
+
+// Curses codes for the key sequences that this console defines itself, above
+// every code curses gives out.
+constexpr int kFirstOwnKeyCode = 0x4000;
 
 bool HasCapability(const char* name) {
   const char* text = ::tigetstr(name);
@@ -179,8 +214,22 @@ constexpr std::array<std::pair<const char*, int>, 8> kOtherKeySequences = {{
     {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
 }};
 
+constexpr std::array<std::pair<const char*, LineKey>, 2> kLineEditorSequences = {{
+    {"\033[1;3A", LineKey::kPrevious}, {"\033[1;3B", LineKey::kNext},
+}};
+
+// Ctrl-D, Ctrl-N, Ctrl-P, Ctrl-U and Ctrl-W.
+LineKey ControlLineKey(unsigned char key) {
+  switch (key) {
+    case 4: return LineKey::kEndOfInput;
+    case 14: return LineKey::kNext;
+    case 16: return LineKey::kPrevious;
+    case 21: return LineKey::kEraseLine;
+    default: return LineKey::kEraseWord;
+  }
+}
+
 constexpr std::size_t kTailLimit = 16384;
-constexpr long long kHintMilliseconds = 2000;
 
 }  // namespace
 
@@ -191,6 +240,11 @@ struct CursesTerminal::Screen {
   bool brightColours = false;         // 16 colours: the bright half without bold
   std::vector<KeyRow> extendedKeys;   // curses code -> scan code
   std::vector<KeyRow> characterKeys;  // curses code -> code page 437 character
+  struct LineKeyRow {
+    int keyCode;
+    LineKey lineKey;
+  };
+  std::vector<LineKeyRow> lineKeys;   // curses code -> key of the line editor (Alt with Up and Down)
   long long hintUntil = 0;
   int quickErrors = 0;                // reads that failed at once, in a row
   std::optional<std::pair<int, wint_t>> pushedBack;  // a key read ahead behind an Escape
@@ -226,10 +280,12 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
     return nullptr;
   }
   t->open_ = true;
+  WriteToTerminal(kAlternateScrollOff);
 
   emergency.saved = saved;
   emergency.restoreLength = 0;
   for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) AppendCapability(name);
+  AppendRestore(kAlternateScrollBack);
   emergency.lastInterrupt = 0;
   emergency.hintRequested = false;
   emergency.quitRequested = false;
@@ -247,6 +303,12 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
   ::cbreak();
   ::noecho();
   ::nonl();
+  // No flow control: Ctrl-S would freeze the screen until Ctrl-Q.
+  if (termios modes{}; ::tcgetattr(STDIN_FILENO, &modes) == 0) {
+    modes.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    ::def_prog_mode();
+  }
   ::set_escdelay(100);
   ::keypad(stdscr, TRUE);
   ::intrflush(stdscr, FALSE);
@@ -261,6 +323,21 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
   }
   for (const auto& [sequence, code] : kOtherKeySequences) {
     if (::key_defined(sequence) == 0) ::define_key(sequence, code);
+  }
+  // Alt with Up and Down, as xterm and its kin send them.
+  int next_code = kFirstOwnKeyCode;
+  for (const auto& [sequence, line_key] : kLineEditorSequences) {
+    int code = ::key_defined(sequence);
+    if (code == 0 && ::define_key(sequence, next_code) == OK) code = next_code++;
+    if (code > 0) s.lineKeys.push_back({code, line_key});
+  }
+  // The common forms of the other keys, for a terminal whose description
+  // does not match what it sends (TERM=vt100 in an xterm, TERM=linux in tmux).
+  for (const KeySequence& key : CommonKeySequences()) {
+    const std::string sequence(key.bytes);
+    int code = ::key_defined(sequence.c_str());
+    if (code == 0 && ::define_key(sequence.c_str(), next_code) == OK) code = next_code++;
+    if (code > 0 && !t->ExtendedKey(code)) s.extendedKeys.push_back({code, key.scanCode});
   }
   for (const auto& key : kNamedExtendedKeys) {
     const char* text = ::tigetstr(key.name);
@@ -292,6 +369,7 @@ void CursesTerminal::Close() {
   }
   ::endwin();
   ::delscreen(screen_->screen);
+  WriteToTerminal(kAlternateScrollBack);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &emergency.saved);
   emergency.active = false;
   for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
@@ -441,17 +519,47 @@ void CursesTerminal::Bell() {
   ::wrefresh(stdscr);
 }
 
-void CursesTerminal::DrawStatusRow() {
+namespace {
+
+// The status line in a window narrower than its 80 columns: the room's name
+// from column 2 as far as it fits, and the score and the move count kept in
+// view at the right edge, in a shorter form where the window is very narrow.
+std::string NarrowStatusText(std::string_view text, int width) {
+  const StatusFields fields = SplitStatusLine(text);
+  const auto columns = static_cast<std::size_t>(width);
+  std::string right = "SCORE: " + fields.score + "  MOVE: " + fields.moves + " ";
+  if (right.size() + 12 > columns) right = "S:" + fields.score + " M:" + fields.moves + " ";
+  std::string row(columns, ' ');
+  if (right.size() + 2 > columns) {
+    row.replace(0, columns, right.substr(right.size() - columns));
+    return row;
+  }
+  const std::size_t room_room = columns - right.size() - 2;  // a blank before the score
+  row.replace(1, std::min(fields.room.size(), room_room), fields.room.substr(0, room_room));
+  row.replace(columns - right.size(), right.size(), right);
+  return row;
+}
+
+}  // namespace
+
+void CursesTerminal::DrawStatusRow() { DrawStatusRow(statusText_, statusColours_, true); }
+
+void CursesTerminal::DrawStatusRow(std::string_view shown, TextColours colours, bool status) {
   if (LINES < 2) return;
   int y = 0, x = 0;
   getyx(stdscr, y, x);
   short pair = 0;
-  const int attribute = Attribute(statusColours_, pair);
+  const int attribute = Attribute(colours, pair);
+  std::string narrow;
+  if (status && COLS < 80) {
+    narrow = NarrowStatusText(shown, COLS);
+    shown = narrow;
+  }
   std::vector<cchar_t> row(static_cast<std::size_t>(COLS));
   for (int i = 0; i < COLS; ++i) {
     const auto at = static_cast<std::size_t>(i);
     const wchar_t text[2] = {
-        static_cast<wchar_t>(at < statusText_.size() ? Glyph(static_cast<unsigned char>(statusText_[at])) : U' '),
+        static_cast<wchar_t>(at < shown.size() ? Glyph(static_cast<unsigned char>(shown[at])) : U' '),
         L'\0'};
     ::setcchar(&row[at], text, static_cast<attr_t>(attribute), pair, nullptr);
   }
@@ -472,13 +580,7 @@ void CursesTerminal::ShowStatusLine(std::string_view text, TextColours colours) 
 
 void CursesTerminal::ShowHint(std::string_view text) {
   if (LINES < 2) return;
-  const std::string kept = statusText_;
-  const TextColours kept_colours = statusColours_;
-  statusText_ = text;
-  statusColours_ = {15, 4};
-  DrawStatusRow();
-  statusText_ = kept;
-  statusColours_ = kept_colours;
+  DrawStatusRow(text, {15, 4}, false);
   hintShown_ = true;
   ::wrefresh(stdscr);
 }
@@ -570,6 +672,7 @@ std::optional<unsigned char> CursesTerminal::ExtendedKey(int key_code) {
 
 std::optional<unsigned char> CursesTerminal::ReadKey() {
   standIn_ = false;
+  lineKey_ = LineKey::kNone;
   const bool behind_escape = escapeRead_;  // this key follows the Escape key
   escapeRead_ = false;
   if (!open_ || inputEnded_) return std::nullopt;
@@ -629,6 +732,12 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
       for (const auto& row : s.characterKeys) {
         if (row.keyCode == static_cast<int>(key)) return row.scanCode;
       }
+      for (const auto& row : s.lineKeys) {
+        if (row.keyCode == static_cast<int>(key)) {
+          lineKey_ = row.lineKey;
+          return 0;
+        }
+      }
       if (const auto scan_code = ExtendedKey(static_cast<int>(key))) {
         pendingKeys_.push_back(*scan_code);
         return 27;
@@ -637,9 +746,16 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
     }
     if (key == 27 && SkippedUnknownSequence()) continue;
     switch (key) {
-      case 4:  // Ctrl-D: the input has ended, for good
-        inputEnded_ = true;
-        return std::nullopt;
+      case 17:  // Ctrl-Q and Ctrl-S, the flow-control keys: nothing
+      case 19:
+        continue;
+      case 4:  // the line editor's control keys
+      case 14:
+      case 16:
+      case 21:
+      case 23:
+        lineKey_ = ControlLineKey(static_cast<unsigned char>(key));
+        return 0;
       case '\r':
       case '\n':
         tail_.clear();
@@ -690,6 +806,24 @@ bool CursesTerminal::ReadPlainLine() {
   while (true) {
     const auto key = ReadKey();
     if (!key) return false;
+    if (lineKey_ == LineKey::kEndOfInput && typed.empty()) {
+      inputEnded_ = true;
+      return false;
+    }
+    if (lineKey_ == LineKey::kEraseLine || lineKey_ == LineKey::kEraseWord) {
+      std::size_t keep = 0;
+      if (lineKey_ == LineKey::kEraseWord) {
+        keep = typed.size();
+        while (keep > 0 && typed[keep - 1] == ' ') --keep;
+        while (keep > 0 && typed[keep - 1] != ' ') --keep;
+      }
+      while (typed.size() > keep) {
+        typed.pop_back();
+        Write("\b \b");
+      }
+      continue;
+    }
+    if (lineKey_ != LineKey::kNone) continue;
     if (*key == 27) {  // extended keys do nothing here
       if (!pendingKeys_.empty()) pendingKeys_.pop_front();
       continue;

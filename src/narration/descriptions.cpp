@@ -1,11 +1,11 @@
-#include "engine/descriptions.h"
+#include "narration/descriptions.h"
 
 #include <string>
 
 #include "console/output.h"
-#include "engine/room_description.h"
+#include "narration/room_description.h"
 #include "parser/nouns.h"
-#include "parser/words.h"
+#include "text/words.h"
 #include "world/placement.h"
 
 namespace yol {

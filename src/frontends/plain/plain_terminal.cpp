@@ -1,4 +1,4 @@
-#include "platform/plain_terminal.h"
+#include "frontends/plain/plain_terminal.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "parser/words.h"
+#include "text/words.h"
 
 #include <algorithm>
 #include <fstream>

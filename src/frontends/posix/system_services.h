@@ -1,7 +1,7 @@
 // The Linux services behind Printer, Clock and Speaker.
 #pragma once
 
-#include <cstdio>
+#include <string>
 #include <filesystem>
 #include <functional>
 
@@ -11,17 +11,31 @@ namespace yol {
 
 // The printer is a file that the copy of the play is appended to, as UTF-8.
 // Its name is asked for when the printer is first used, since the default
-// one lies in the game's directory.
+// one lies in the game's directory. It is ready when the file opens at once:
+// a FIFO without a reader is not ready, and with follow_links false a file
+// name that is a symbolic link is not either (a link shipped beside a game
+// must not make SCRIPT write elsewhere). The copy is written a line at a
+// time (and at most 4 KB at once), so a long typed line costs no write per
+// key; a failed write says why, and a reader that went away never ends the
+// program.
 class FilePrinter : public Printer {
  public:
-  explicit FilePrinter(std::function<std::filesystem::path()> where) : where_(std::move(where)) {}
+  FilePrinter(std::function<std::filesystem::path()> where, bool follow_links)
+      : where_(std::move(where)), follow_links_(follow_links) {}
   ~FilePrinter() override;
+  FilePrinter(const FilePrinter&) = delete;
+  FilePrinter& operator=(const FilePrinter&) = delete;
   bool Ready() override;
   bool Print(std::string_view bytes, std::string& reason) override;
 
  private:
+  bool WritePending(std::string& reason);
+  void Close();
+
   std::function<std::filesystem::path()> where_;
-  std::FILE* file_ = nullptr;
+  bool follow_links_;
+  int fd_ = -1;
+  std::string pending_;  // UTF-8 not yet written
 };
 
 class SystemClock : public Clock {

@@ -80,6 +80,10 @@ class TmuxPane {
     return out;
   }
   void Keys(const std::string& keys) { Shell(Tmux("send-keys " + keys)); }
+  // Copies every byte the program writes to the pane into the file.
+  void PipeOutputTo(const std::filesystem::path& file) {
+    Shell(Tmux("pipe-pane -O " + Quote("cat > " + Quote(file.string()))));
+  }
 
   // Waits until the screen holds the text; false after ten seconds.
   bool WaitFor(const std::string& text) {
@@ -109,14 +113,17 @@ struct PlayedGame {
     game.AddRoom("Hall", {"You are in a hall."});
     game.WriteTo(dir.path());
   }
-  // With monochrome, the terminal is told that colours are not wanted.
-  std::string Command(bool monochrome = false, const std::string& options = "") const {
+  // With monochrome, the terminal is told that colours are not wanted. With
+  // gated, the player starts only once the file "go" exists.
+  std::string Command(bool monochrome = false, const std::string& options = "",
+                      const std::string& term = "xterm-256color", bool gated = false) const {
     const std::string d = dir.path().string();
     const std::string colour = monochrome ? "NO_COLOR=1" : "-u NO_COLOR";
-    return "cd " + Quote(d) + " && stty -g > modes.before; sh -c " +
-           Quote("echo $$ > yol.pid; exec env " + colour + " TERM=xterm-256color LC_ALL=C.UTF-8 " +
+    return "cd " + Quote(d) + " && stty -g > modes.before; stty -a > modes.before.all; " +
+           (gated ? "while [ ! -e go ]; do sleep 0.05; done; " : "") + "sh -c " +
+           Quote("echo $$ > yol.pid; exec env " + colour + " TERM=" + term + " LC_ALL=C.UTF-8 " +
                  std::string(YOL_BINARY) + " --no-delay --seed 1 " + options + " TEST") +
-           "; echo EXIT=$?; stty -g > modes.after; sleep 60";
+           "; echo EXIT=$?; stty -g > modes.after; stty -a > modes.after.all; sleep 60";
   }
   std::string File(const char* name) const { return ReadBytes(dir.path() / name); }
 };
@@ -169,12 +176,15 @@ TEST(CursesConsole, PlaysWithStatusLineShortcutsAndGivesTheTerminalBack) {
   // One Ctrl-C does not stop the game; it says how to leave.
   pane.Keys("C-c");
   ASSERT_TRUE(pane.WaitUntil([&] { return pane.Rows().at(0).find("Ctrl-C again") != std::string::npos; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  // Once the hint is gone, Ctrl-C counts as the first one again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2300));
+  ASSERT_TRUE(pane.WaitUntil([&] { return pane.Rows().at(0).find("Ctrl-C again") == std::string::npos; }));
   pane.Keys("e");
   ASSERT_TRUE(pane.WaitFor("What Now? E")) << pane.Screen();
-  // Twice within a second ends the game with its score report.
+  // A second one while the hint is shown ends the game with its score report.
   pane.Keys("C-c");
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // two presses, not one signal
+  ASSERT_TRUE(pane.WaitUntil([&] { return pane.Rows().at(0).find("Ctrl-C again") != std::string::npos; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   pane.Keys("C-c");
   ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
   EXPECT_NE(pane.Screen().find("Your score is 0"), std::string::npos) << pane.Screen();
@@ -236,12 +246,73 @@ TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {
       ASSERT_EQ(::kill(pid, SIGTERM), 0);
       ASSERT_TRUE(pane.WaitFor("EXIT=143")) << pane.Screen();
     } else {
-      pane.Keys("C-d");
+      // Ctrl-D on a line with text does nothing; on an empty line it ends
+      // the input.
+      pane.Keys("C-d x");
+      ASSERT_TRUE(pane.WaitFor("What Now? WAITX")) << pane.Screen();
+      pane.Keys("C-u C-d");
       ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
       EXPECT_NE(pane.Screen().find("Your score is 0"), std::string::npos) << pane.Screen();
     }
     ExpectTerminalRestored(pane, game);
   }
+}
+
+// The line editor: Ctrl-U erases the line, Ctrl-W the last word, Ctrl-P and
+// Ctrl-N (and Alt with Up and Down) recall the command lines typed before, at
+// the command prompt only. Erasing and recalling reach the printer copy as
+// typed BACKSPACEs and characters.
+TEST(CursesConsole, TheLineEditorErasesAndRecallsThroughTheOutputChannel) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(false, "--printer printed"), 100, 60)) GTEST_SKIP() << "tmux cannot start here";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  struct Step {
+    std::string keys;
+    std::string row;  // the row of the line as it was read
+  };
+  const std::vector<Step> steps = {
+      {"s c r i p t Enter", "What Now? SCRIPT"},
+      {"l o o k C-u w a i t Enter", "What Now? WAIT"},
+      {"g e t Space o l d Space Space l a m p C-w C-w C-h C-h l o o k Enter", "What Now? GELOOK"},
+      {"C-p C-p Enter", "What Now? WAIT"},
+      {"x C-p C-p C-n C-n C-n Enter", "What Now? X"},
+      {"M-Up M-Up M-Down Enter", "What Now? X"},
+      // At a question: Ctrl-U and Ctrl-W erase, Ctrl-P and Ctrl-N do nothing.
+      {"q u i t Enter y e s C-w C-p C-n n o Enter", "Are you sure you want to quit now? (y/n) NO"},
+      {"C-p Enter", "What Now? QUIT"},
+  };
+  std::size_t last_row = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.keys);
+    pane.Keys(step.keys);
+    EXPECT_TRUE(pane.WaitUntil([&] {
+      const auto rows = pane.Rows();
+      for (std::size_t i = last_row + 1; i + 1 < rows.size(); ++i) {
+        if (rows[i] != step.row) continue;
+        last_row = i;
+        return true;
+      }
+      return false;
+    })) << pane.Screen();
+  }
+  pane.Keys("n o Enter");
+  ASSERT_TRUE(pane.WaitFor("(y/n) NO\n\nWhat Now?")) << pane.Screen();
+  pane.Keys("u n s c r i p t Enter");
+  ASSERT_TRUE(pane.WaitFor("What Now? UNSCRIPT\n")) << pane.Screen();
+  const std::string printed = game.File("printed");
+  EXPECT_NE(printed.find("What Now? LOOK\b \b\b \b\b \b\b \bWAIT\r \r\n"), std::string::npos) << printed;
+  const auto erased = [](int n) {
+    std::string bytes;
+    for (int i = 0; i < n; ++i) bytes += "\b \b";
+    return bytes;
+  };
+  EXPECT_NE(printed.find("What Now? X" + erased(1) + "WAIT" + erased(4) + "GELOOK" + erased(6) + "WAIT" + erased(4) +
+                         "X\r \r\n"),
+            std::string::npos)
+      << printed;
+  pane.Keys("C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
 }
 
 // A window smaller than the PC's screen still plays: the status line is cut,
@@ -251,15 +322,104 @@ TEST(CursesConsole, ASmallWindowPlaysAndAResizeRedraws) {
   TmuxPane pane;
   if (!pane.Start(game.Command(), 40, 8)) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
   ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
-  EXPECT_EQ(pane.Rows().at(0), " Hall");
+  EXPECT_EQ(pane.Rows().at(0), " Hall                 SCORE: 0  MOVE: 0");
   pane.Keys("-l " + Quote(std::string(45, 'a')));
   ASSERT_TRUE(pane.WaitFor("What Now? " + std::string(30, 'A') + "\n" + std::string(15, 'A') + "\n")) << pane.Screen();
   pane.Resize(100, 8);
   ASSERT_TRUE(pane.WaitUntil([&] { return pane.Rows().at(0).find("SCORE: 0       MOVE: 0") == 50; }))
       << pane.Rows().at(0);
+  pane.Keys("C-u C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+  ExpectTerminalRestored(pane, game);
+}
+
+// Under 80 columns the status line keeps the score and the move count in
+// view, beside as much of the room's name as fits.
+TEST(CursesConsole, ANarrowWindowKeepsScoreAndMoves) {
+  const std::vector<std::pair<int, std::string>> widths = {
+      {60, " Hall                                     SCORE: 0  MOVE: 1"},
+      {22, " Hall         S:0 M:1"},
+  };
+  for (const auto& [width, status] : widths) {
+    SCOPED_TRACE(width);
+    PlayedGame game;
+    TmuxPane pane;
+    if (!pane.Start(game.Command(), width, 10)) GTEST_SKIP() << "tmux cannot start here";
+    ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+    pane.Keys("w a i t Enter");
+    EXPECT_TRUE(pane.WaitUntil([&] { return pane.Rows().at(0) == status; })) << pane.Rows().at(0);
+    pane.Keys("C-d");
+    ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+  }
+}
+
+// Nothing but a pressed key may act: the alternate-scroll mode (the wheel as
+// cursor keys) is saved and switched off, flow control is off, and both are
+// given back at exit; Ctrl-S and Ctrl-Q type nothing.
+TEST(CursesConsole, AlternateScrollAndFlowControlAreOffWhilePlaying) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(false, "", "xterm-256color", true))) GTEST_SKIP() << "tmux cannot start here";
+  pane.PipeOutputTo(game.dir.path() / "bytes");
+  WriteBytes(game.dir.path() / "go", "");
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  const ShellResult modes = Shell("stty -a -F " + pane.Info("#{pane_tty}"));
+  EXPECT_NE(modes.output.find(" -ixon"), std::string::npos) << modes.output;
+  EXPECT_NE(game.File("modes.before.all").find(" ixon"), std::string::npos) << game.File("modes.before.all");
+  const std::string bytes = game.File("bytes");
+  EXPECT_NE(bytes.find("\x1b[?1007s\x1b[?1007l"), std::string::npos);
+  EXPECT_EQ(bytes.find("\x1b[?1007r"), std::string::npos);
+
+  pane.Keys("l C-s o C-q o k Enter");
+  ASSERT_TRUE(pane.WaitFor("What Now? LOOK\n\nYou are in a hall.")) << pane.Screen();
   pane.Keys("C-d");
   ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
   ExpectTerminalRestored(pane, game);
+  EXPECT_NE(game.File("modes.after.all").find(" ixon"), std::string::npos) << game.File("modes.after.all");
+  const std::string all = game.File("bytes");
+  EXPECT_GT(all.rfind("\x1b[?1007r"), all.rfind("\x1b[?1007l")) << "alternate scroll was not given back";
+}
+
+// A terminal description that does not match the terminal (TERM=vt100 or
+// TERM=linux in tmux, which sends xterm's sequences): F1 to F10, PgUp,
+// PgDn, Ins and Del still arrive as their keys.
+TEST(CursesConsole, CommonKeySequencesWorkUnderAMismatchedTerm) {
+  for (const std::string term : {"vt100", "linux"}) {
+    SCOPED_TRACE(term);
+    PlayedGame game;
+    TmuxPane pane;
+    if (!pane.Start(game.Command(false, "", term))) GTEST_SKIP() << "tmux cannot start here";
+    ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+    const std::vector<std::pair<std::string, std::string>> keys = {
+        {"F1 x Enter", "GET X"}, {"F5 x Enter", "OPEN X"}, {"F7", "INVENTORY"}, {"F10", "HELP"},
+        {"PageUp", "NORTHEAST"}, {"PageDown", "SOUTHEAST"}, {"IC", "ENTER"}, {"DC", "EXIT"},
+    };
+    for (const auto& [sent, echo] : keys) {
+      SCOPED_TRACE(sent);
+      pane.Keys(sent);
+      EXPECT_TRUE(pane.WaitFor("What Now? " + echo + "\n")) << pane.Screen();
+    }
+    pane.Keys("C-d");
+    ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+    ExpectTerminalRestored(pane, game);
+  }
+}
+
+// On a terminal the full-screen console cannot drive, the player says so in
+// one line and plays in the plain console.
+TEST(CursesConsole, ADumbTerminalFallsBackToThePlainConsoleWithOneLine) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(false, "", "dumb"))) GTEST_SKIP() << "tmux cannot start here";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  const std::string screen = pane.Screen();
+  EXPECT_EQ(screen.find("yol: the full-screen console cannot run on this terminal (TERM=dumb); playing in the "
+                        "plain console\n"),
+            0u)
+      << screen;
+  EXPECT_EQ(pane.Info("#{alternate_on}"), "0");
+  pane.Keys("C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
 }
 
 // A terminal made smaller while a line is typed keeps the prompt and the

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/descriptions.h"
-#include "engine/room_description.h"
+#include "narration/descriptions.h"
+#include "narration/room_description.h"
 #include "support/scripted_game.h"
 
 namespace yol::testing {
