@@ -17,7 +17,8 @@ foreach(tool qlnmake qlndump)
   target_compile_definitions(${tool} PRIVATE YOL_VERSION="${PROJECT_VERSION}")
 endforeach()
 
-# MIRETON, compiled by this build's own compiler.
+# MIRETON, compiled by this build's own compiler, with its source and its
+# walkthrough (as typed lines, and as a game test for qlnmake --test).
 set(YOL_MIRETON_SOURCE ${CMAKE_SOURCE_DIR}/games/mireton/MIRETON.qln)
 set(YOL_MIRETON_BUILT ${CMAKE_BINARY_DIR}/installed-games/mireton)
 add_custom_command(
@@ -32,7 +33,7 @@ add_custom_command(
 add_custom_target(mireton_game ALL DEPENDS ${YOL_MIRETON_BUILT}/compiled.stamp)
 install(DIRECTORY ${YOL_MIRETON_BUILT}/ DESTINATION ${YOL_GAMES_DIR}/mireton PATTERN compiled.stamp EXCLUDE)
 install(FILES ${YOL_MIRETON_SOURCE} ${CMAKE_SOURCE_DIR}/games/mireton/walkthrough.txt
-        DESTINATION ${YOL_GAMES_DIR}/mireton)
+        ${CMAKE_SOURCE_DIR}/games/mireton/walkthrough.test DESTINATION ${YOL_GAMES_DIR}/mireton)
 
 # The documents: every docs/*.md (the language reference, the protocol).
 file(GLOB YOL_DOCUMENTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)

@@ -7,8 +7,9 @@
 #    and the runtime libraries as dependencies;
 # 3. the package, unpacked into a temporary root, plays MIRETON's walkthrough
 #    to a win from an empty directory (the installed game is found beside the
-#    program), its tools compile the installed source back into the installed
-#    game files byte for byte, and its manual pages render.
+#    program), shows the full-screen console on a terminal (tmux), its tools
+#    compile the installed source back into the installed game files byte for
+#    byte and pass the installed game test, and its manual pages render.
 set -euo pipefail
 build=$(cd "${1:?usage: check_install.sh BUILD_DIR}" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,7 +24,7 @@ expected() {
     printf '%s\n' bin/qlndump bin/qlnmake bin/yol \
       share/man/man1/qlndump.1.gz share/man/man1/qlnmake.1.gz share/man/man6/yol.6.gz
     for f in 'MIRETON.D$$' MIRETON.DA1 MIRETON.DA2 MIRETON.DA3 MIRETON.DA4 MIRETON.DA5 MIRETON.INS \
-      MIRETON.TTL MIRETON.qln walkthrough.txt; do
+      MIRETON.TTL MIRETON.qln walkthrough.test walkthrough.txt; do
       echo "share/yol/games/mireton/$f"
     done
     for doc in "$source_dir"/docs/*.md; do
@@ -93,11 +94,13 @@ tmux -L "$socket" send-keys -t play N Enter
 wait_for "SCORE: 0"
 
 echo "-- its tools and manual pages"
-"$bin/qlnmake" "$games/MIRETON.qln" -o "$work/compiled" || fail "qlnmake failed on the installed source"
+"$bin/qlnmake" "$games/MIRETON.qln" -o "$work/compiled" >/dev/null || fail "qlnmake failed on the installed source"
 for f in "$work/compiled"/*; do
   cmp -s "$f" "$games/$(basename "$f")" || fail "the installed $(basename "$f") is not what its source compiles to"
 done
 "$bin/qlndump" "$games/MIRETON" >"$work/dumped.qln" || fail "qlndump failed on the installed game"
+(cd "$games" && "$bin/qlnmake" MIRETON.qln -o "$work/tested" --test walkthrough.test >"$work/test.log" 2>&1) ||
+  fail "the installed game test failed: $(tail -5 "$work/test.log")"
 for page in "$work/root/usr/share/man/man6/yol.6.gz" "$work/root/usr/share/man/man1/"*.1.gz; do
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man -l $(basename "$page") warns: $warnings"

@@ -58,6 +58,7 @@ int Run(const yol::ProgramOptions& options) {
 
   auto game = std::make_unique<yol::Game>();
   game->options.noDelay = options.noDelay;
+  game->options.noPause = options.noPause;
   game->options.seeded = options.seed.has_value();
   game->options.seed = options.seed.value_or(0);
   game->platform.terminal = &terminal;

@@ -1,54 +1,158 @@
-// qlnmake GAME.qln [-o DIR]: compiles a game source into the game's files,
-// by default beside the source.
+// qlnmake GAME.qln [-o DIR] [-Werror] [--test WALKTHROUGH]: compiles a game
+// source into the game's files, by default beside the source; prints the
+// language's tables; plays a walkthrough against the compiled game.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "compiler/compiler.h"
+#include "compiler/reference.h"
+#include "compiler/walkthrough.h"
 #include "format/compiled_game.h"
 #include "format/format_error.h"
 
 namespace {
 
-const char kHelp[] =
-    "Usage: qlnmake GAME.qln [-o DIR]\n"
-    "Compiles the Quillorn game source GAME.qln into the game's files NAME.DA1 ...\n"
-    "NAME.DA5, NAME.D$$ and, when the source has them, NAME.TTL and NAME.INS.\n"
-    "GAME without an extension means GAME.qln. Errors are reported as\n"
-    "file:line:column: message, and then nothing is written.\n"
+constexpr const char* kUsage =
+    "usage: qlnmake GAME.qln [-o DIR] [-Werror] [--test WALKTHROUGH [--player YOL]]\n"
+    "       qlnmake --tokens | --verbs | --fields | --help | --version\n"
     "\n"
-    "  -o DIR     write the game's files into DIR (default: the source's directory)\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n";
+    "Compiles a game source into the game's files (NAME.DA1 to NAME.DA5, NAME.D$$,\n"
+    "and NAME.TTL and NAME.INS when the source has a title and instructions).\n"
+    "Errors and warnings are written as file:line:column: message; with errors\n"
+    "nothing is written. GAME without .qln finds GAME.qln.\n"
+    "\n"
+    "  -o DIR            write the game's files into DIR (default: the source's directory)\n"
+    "  -Werror           treat warnings as errors\n"
+    "  --test FILE       compile, then play the walkthrough FILE through the player\n"
+    "                    and check its expectations; exits 1 at the first that fails\n"
+    "  --player YOL      the player to test with (default: yol beside qlnmake, or on PATH)\n"
+    "  --tokens          print the conditions and actions with their values\n"
+    "  --verbs           print the built-in verbs and the words that stand for them\n"
+    "  --fields          print the fields of rooms, nouns and creatures\n"
+    "  -h, --help        print this help\n"
+    "  --version         print the version\n";
+
+int Usage() {
+  std::cerr << kUsage;
+  return 2;
+}
+
+namespace fs = std::filesystem;
+
+// The player: the one given, else yol beside this program, else yol on PATH.
+std::string PlayerPath(const std::string& given) {
+  if (!given.empty()) return given;
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec && fs::exists(self.parent_path() / "yol", ec)) return (self.parent_path() / "yol").string();
+  return "yol";
+}
+
+// Runs the player on the game with the input file as its standard input and
+// its output into the output file; gives its exit status, or -1 when it
+// could not be started.
+int RunPlayer(const std::string& player, const fs::path& game, const fs::path& input, const fs::path& output) {
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    const int in = open(input.c_str(), O_RDONLY);
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(127);
+    const std::string game_arg = game.string();
+    const char* args[] = {player.c_str(), "--plain", "--no-delay", "--seed", "1", game_arg.c_str(), nullptr};
+    execvp(player.c_str(), const_cast<char* const*>(args));
+    _exit(127);
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+// Compiles into a directory of its own, plays the walkthrough and reports.
+int TestWalkthrough(const yol::compiler::CompileResult& result, const std::string& file, const std::string& player) {
+  const auto walkthrough = yol::compiler::ParseWalkthrough(yol::ReadWholeFile(file));
+  std::string dir_template = (fs::temp_directory_path() / "qlnmake-test-XXXXXX").string();
+  if (mkdtemp(dir_template.data()) == nullptr) {
+    std::cerr << "qlnmake: cannot make a directory for the test\n";
+    return 1;
+  }
+  const fs::path dir(dir_template);
+  int code = 1;
+  try {
+    yol::compiler::WriteGameFiles(result, dir);
+    {
+      const std::string input = walkthrough.Input();
+      std::FILE* f = std::fopen((dir / "input").c_str(), "wb");
+      if (f == nullptr || std::fwrite(input.data(), 1, input.size(), f) != input.size()) {
+        throw yol::FormatError((dir / "input").string(), "cannot be written");
+      }
+      std::fclose(f);
+    }
+    const std::string yol = PlayerPath(player);
+    const int status = RunPlayer(yol, dir / result.baseName, dir / "input", dir / "output");
+    const std::string transcript = yol::ReadWholeFile(dir / "output");
+    if (status != 0) {
+      std::cout << file << ": the player (" << yol << ") "
+                << (status == 127 ? "could not be started" : "ended with exit code " + std::to_string(status))
+                << "\n";
+    } else {
+      const auto verdict = yol::compiler::CheckTranscript(walkthrough, transcript, file);
+      std::cout << verdict.report;
+      code = verdict.passed ? 0 : 1;
+    }
+  } catch (...) {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    throw;
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return code;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
   std::string source_path;
   std::string output;
+  std::string walkthrough;
+  std::string player;
+  bool werror = false;
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
-    if (arg == "--help") {
-      std::cout << kHelp;
+    const bool has_value = k + 1 < argc;
+    if (arg == "-h" || arg == "--help") {
+      std::cout << kUsage;
       return 0;
-    }
-    if (arg == "--version") {
+    } else if (arg == "--version") {
       std::cout << "qlnmake " YOL_VERSION "\n";
       return 0;
-    }
-    if (arg == "-o" && k + 1 < argc) {
+    } else if (arg == "--tokens" || arg == "--verbs" || arg == "--fields") {
+      std::cout << (arg == "--tokens"  ? yol::compiler::TokenReference()
+                    : arg == "--verbs" ? yol::compiler::VerbReference()
+                                       : yol::compiler::FieldReference());
+      return 0;
+    } else if (arg == "-o" && has_value) {
       output = argv[++k];
+    } else if (arg == "--test" && has_value) {
+      walkthrough = argv[++k];
+    } else if (arg == "--player" && has_value) {
+      player = argv[++k];
+    } else if (arg == "-Werror") {
+      werror = true;
     } else if (source_path.empty() && !arg.empty() && arg[0] != '-') {
       source_path = arg;
     } else {
-      source_path.clear();
-      break;
+      std::cerr << "qlnmake: unknown or incomplete option \"" << arg << "\"\n";
+      return Usage();
     }
   }
-  if (source_path.empty()) {
-    std::cerr << "usage: qlnmake GAME.qln [-o DIR]  (qlnmake --help for more)\n";
-    return 2;
-  }
+  if (source_path.empty()) return Usage();
   // The player's hint for a game that is not compiled reads QLNMAKE MIRETON:
   // a name without an extension means NAME.qln, whatever its case.
   if (!fs::exists(source_path) && !fs::path(source_path).has_extension()) {
@@ -69,8 +173,17 @@ int main(int argc, char** argv) {
       std::cerr << result.diagnostics.Format(source_path);
       return 1;
     }
+    std::cerr << result.diagnostics.FormatWarnings(source_path);
+    if (werror && result.diagnostics.HasWarnings()) {
+      std::cerr << "qlnmake: warnings are errors (-Werror): nothing was written\n";
+      return 1;
+    }
+    if (!walkthrough.empty()) {
+      return TestWalkthrough(result, walkthrough, player);
+    }
     const fs::path dir = output.empty() ? fs::path(source_path).parent_path() : fs::path(output);
     yol::compiler::WriteGameFiles(result, dir.empty() ? fs::path(".") : dir);
+    std::cout << yol::compiler::Summary(result) << '\n';
   } catch (const yol::FormatError& e) {
     std::cerr << "qlnmake: " << e.what() << '\n';
     return 1;

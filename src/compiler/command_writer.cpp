@@ -105,6 +105,20 @@ class CommandWriter {
       items.push_back({word, params});
       w += params + 1;
     }
+    // NOT and OR are written as tokens only where the compiler takes them:
+    // NOT before a condition, OR between two conditions. Anywhere else they
+    // are raw words, as they were found.
+    const auto is_condition = [&](std::size_t k) {
+      return k < items.size() && items[k].params >= 0 && items[k].word >= 0 && items[k].word < kTokenNot;
+    };
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      if (items[k].params < 0) continue;
+      if (items[k].word == kTokenNot && !is_condition(k + 1)) items[k].params = -1;
+      if (items[k].word == kTokenOr &&
+          (k == 0 || !(is_condition(k - 1) || items[k - 1].params < 0) || !is_condition(k + 1))) {
+        items[k].params = -1;
+      }
+    }
     std::size_t redirects = 0;
     for (const auto& item : items) redirects += item.word == 127 && item.params == 0;
     bool targets = redirects > 0 && i + redirects < group_end;

@@ -5,6 +5,8 @@
 
 #include "compiler/compilation.h"
 #include "compiler/parameter_kinds.h"
+#include "compiler/suggest.h"
+#include "compiler/verb_forms.h"
 #include "format/standard_verbs.h"
 #include "format/tokens.h"
 
@@ -48,8 +50,15 @@ std::string VerbWord(Compilation& c, const Token& t, bool redirection) {
   if (t.Is("any")) return "ANY";
   if (redirection && (t.Is("verb") || t.Is("noun") || t.Is("object") || t.Is("name"))) return UpperAscii(t.text);
   if (const int verb = VerbOf(c, t); verb >= 0) return StandardVerbName(verb);
-  c.d.Error(t.at, "\"" + t.text + "\" is not a verb of the vocabulary or of the game (quote a word to take it as written)");
-  return UpperAscii(t.text);
+  const std::string upper = UpperAscii(t.text);
+  if (const std::string_view verb = BuiltInVerbFor(upper); !verb.empty()) {
+    c.d.Error(t.at, "\"" + t.text + "\" is a word the player types for " + std::string(verb) + "; a command answers " +
+                        std::string(verb));
+  } else {
+    c.d.Error(t.at, "\"" + t.text + "\" is not a verb of the vocabulary or of the game: declare it with \"verb " +
+                        LowerAscii(t.text) + "\"");
+  }
+  return upper;
 }
 
 // A noun or object word: ANY, the word of a noun or creature named, or the
@@ -92,36 +101,29 @@ int ResolveTokenName(Compilation& c, const Token& t, char prefix) {
       token = std::max(condition, action);
     }
   }
-  if (token < 0) c.d.Error(t.at, "unknown token \"" + t.text + "\"");
+  if (token < 0) {
+    std::vector<std::string> names;
+    for (const auto name : kTokenNames) names.emplace_back(name);
+    std::string nearest = Nearest(upper, names);
+    if (nearest.empty()) {
+      for (const char* p : {"IF_", "DO_"}) {
+        if (nearest.empty()) nearest = Nearest(p + upper, names);
+      }
+    }
+    c.d.Error(t.at, "unknown token \"" + t.text + "\"" + (nearest.empty() ? "" : " (did you mean " + nearest + "?)"));
+  }
   return token;
 }
 
-// A name given to a token must be of the kind the token reads there; plain
-// numbers are taken as they are.
-void CheckParameterKind(Compilation& c, const Token& value, ParameterKind wanted, int token) {
-  if (value.kind != TokenKind::kWord || wanted == ParameterKind::kNumber) return;
-  const std::string key = LowerAscii(value.text);
-  const Symbol* symbol = c.Find(key);
-  const bool place = key == "carried" || key == "worn" || key == "nowhere";
-  if (symbol == nullptr && !place) return;  // reported as unknown
-  bool fits = false;
-  switch (wanted) {
-    case ParameterKind::kThing:
-      fits = place || symbol->kind == SymbolKind::kRoom || symbol->kind == SymbolKind::kNoun ||
-             symbol->kind == SymbolKind::kCreature;
-      break;
-    case ParameterKind::kMessage: fits = symbol && symbol->kind == SymbolKind::kMessage; break;
-    case ParameterKind::kQuestion: fits = symbol && symbol->kind == SymbolKind::kQuestion; break;
-    case ParameterKind::kFlag: fits = symbol && symbol->kind == SymbolKind::kFlag; break;
-    case ParameterKind::kCounter: fits = symbol && symbol->kind == SymbolKind::kCounter; break;
-    case ParameterKind::kVariable: fits = symbol && symbol->kind == SymbolKind::kVariable; break;
-    case ParameterKind::kNumber: fits = true; break;
+// Whether a word of a command's lines can begin an item: a token, with or
+// without its prefix, or one of the words of the command language.
+bool StartsAnItem(const Token& t) {
+  if (t.kind != TokenKind::kWord) return false;
+  for (const char* word : {"if", "do", "not", "or", "raw", "redirect"}) {
+    if (t.Is(word)) return true;
   }
-  if (fits) return;
-  static constexpr const char* kWanted[] = {"a number", "a room, noun or creature", "a message", "a question",
-                                            "a flag", "a counter", "a variable"};
-  c.d.Error(value.at, "\"" + value.text + "\" is " + (place ? "a place" : "a " + KindName(symbol->kind)) + "; " +
-                          std::string(kTokenNames[token]) + " takes " + kWanted[static_cast<int>(wanted)] + " there");
+  const std::string upper = UpperAscii(t.text);
+  return TokenNumber(upper) >= 0 || TokenNumber("IF_" + upper) >= 0 || TokenNumber("DO_" + upper) >= 0;
 }
 
 PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<std::uint8_t, kTokenCount>& counts) {
@@ -184,6 +186,14 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
     stream.push_back(word);
   };
   char prefix = 0;
+  // What came last, to place NOT and OR: nothing yet, a condition, NOT, OR,
+  // or an action.
+  enum class Last { kNothing, kCondition, kNot, kOr, kAction } last = Last::kNothing;
+  const Token* open_or = nullptr;
+  // Skips what follows an item on its line that cannot begin another item.
+  const auto skip_values = [&](std::size_t& i) {
+    while (i + 1 < items.size() && lineOf[i + 1] == lineOf[i] && !StartsAnItem(items[i + 1])) ++i;
+  };
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Token& t = items[i];
     if (t.kind != TokenKind::kWord) {
@@ -194,9 +204,21 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
       prefix = t.Is("if") ? 'I' : 'D';
       continue;
     }
-    if (t.Is("not") || t.Is("or")) {
-      push(t.Is("not") ? kTokenNot : kTokenOr, t);
-      if (t.Is("or")) prefix = 0;
+    if (t.Is("not")) {
+      push(kTokenNot, t);
+      last = Last::kNot;
+      continue;
+    }
+    if (t.Is("or")) {
+      if (last == Last::kNothing || last == Last::kAction) {
+        c.d.Error(t.at, "OR joins conditions: a command or a group of actions cannot begin with it");
+      } else if (last != Last::kCondition) {
+        c.d.Error(t.at, "OR follows a condition");
+      }
+      push(kTokenOr, t);
+      prefix = 0;
+      last = Last::kOr;
+      open_or = &t;
       continue;
     }
     if (t.Is("raw")) {
@@ -205,9 +227,15 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
         push(items[i].number, items[i]);
       }
       prefix = 0;
+      last = Last::kCondition;  // written as given
+      open_or = nullptr;
       continue;
     }
     if (t.Is("redirect")) {
+      if (last == Last::kNot) c.d.Error(t.at, "NOT goes before a condition; redirect is an action");
+      if (open_or != nullptr) c.d.Error(open_or->at, "OR needs a condition after it");
+      open_or = nullptr;
+      last = Last::kAction;
       push(127, t);
       CommandRecord target;
       std::array<std::string, 3> target_words = {"ANY", "ANY", "ANY"};
@@ -241,21 +269,37 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
     const int token = ResolveTokenName(c, t, prefix);
     prefix = 0;
     if (token < 0) {
-      while (i + 1 < items.size() && items[i + 1].kind == TokenKind::kNumber) ++i;  // its values
+      skip_values(i);  // its values are not reported as tokens of their own
       continue;
     }
+    const bool action = token >= kFirstAction;
+    if (action && last == Last::kNot) {
+      c.d.Error(t.at, std::string("NOT goes before a condition; ") + std::string(kTokenNames[token]) +
+                          " is an action");
+    }
+    if (action && open_or != nullptr) c.d.Error(open_or->at, "OR needs a condition after it");
+    open_or = nullptr;
+    last = action ? Last::kAction : Last::kCondition;
     push(static_cast<Int16>(token), t);
-    for (int p = 0; p < counts[token]; ++p) {
+    const std::string name(kTokenNames[token]);
+    const std::string takes = name + " takes " + std::to_string(counts[token]) +
+                              (counts[token] == 1 ? " value" : " values");
+    int p = 0;
+    for (; p < counts[token]; ++p) {
       if (i + 1 >= items.size() || items[i + 1].kind == TokenKind::kString || lineOf[i + 1] != lineOf[i]) {
-        c.d.Error(t.at, std::string(kTokenNames[token]) + " needs " + std::to_string(counts[token]) +
-                            (counts[token] == 1 ? " value" : " values"));
+        c.d.Error(t.at, name + " needs " + std::to_string(counts[token]) + (counts[token] == 1 ? " value" : " values"));
         break;
       }
       const Token& value = items[++i];
-      CheckParameterKind(c, value, kinds[token][p], token);
-      push(c.Value(value), value);
+      const ParameterKind kind = kinds[token][p];
+      push(c.Value(value, kind, name + " takes " + std::string(KindWanted(kind)) + " there"), value);
+    }
+    if (p == counts[token] && i + 1 < items.size() && lineOf[i + 1] == lineOf[i] && !StartsAnItem(items[i + 1])) {
+      c.d.Error(items[i + 1].at, takes + "; \"" + items[i + 1].text + "\" is one too many");
+      skip_values(i);
     }
   }
+  if (open_or != nullptr) c.d.Error(open_or->at, "OR needs a condition after it");
   for (std::size_t w = 0; w < stream.size() && w < r.tokens.size(); ++w) r.tokens[w] = stream[w];
   return pending;
 }

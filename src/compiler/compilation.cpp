@@ -1,5 +1,6 @@
 #include "compiler/compilation.h"
 
+#include "compiler/suggest.h"
 #include "compiler/text_layout.h"
 #include "format/standard_verbs.h"
 
@@ -135,6 +136,15 @@ std::optional<int> Compilation::Declare(const Token& name, SymbolKind kind, std:
   return n;
 }
 
+std::string Compilation::NameOfNumber(int number) const {
+  for (const auto& [name, symbol] : symbols) {
+    const bool thing = symbol.kind == SymbolKind::kRoom || symbol.kind == SymbolKind::kNoun ||
+                       symbol.kind == SymbolKind::kCreature;
+    if (thing && symbol.number == number) return "\"" + name + "\"";
+  }
+  return std::to_string(number);
+}
+
 const Symbol* Compilation::Find(std::string_view name) const {
   const auto it = symbols.find(LowerAscii(name));
   return it == symbols.end() ? nullptr : &it->second;
@@ -151,25 +161,79 @@ void Compilation::NoMoreArgs(const Statement& s, std::size_t count) {
   if (s.args.size() > count) d.Error(s.args[count].at, "unexpected \"" + s.args[count].text + "\"");
 }
 
-Int16 Compilation::Value(const Token& token) {
+namespace {
+
+// The kind of symbol a parameter kind takes, for suggestions.
+std::optional<SymbolKind> SymbolKindOf(ParameterKind kind) {
+  switch (kind) {
+    case ParameterKind::kRoom: return SymbolKind::kRoom;
+    case ParameterKind::kNoun: return SymbolKind::kNoun;
+    case ParameterKind::kCreature: return SymbolKind::kCreature;
+    case ParameterKind::kMessage: return SymbolKind::kMessage;
+    case ParameterKind::kQuestion: return SymbolKind::kQuestion;
+    case ParameterKind::kFlag: return SymbolKind::kFlag;
+    case ParameterKind::kCounter: return SymbolKind::kCounter;
+    case ParameterKind::kVariable: return SymbolKind::kVariable;
+    default: return std::nullopt;
+  }
+}
+
+bool SymbolFits(SymbolKind symbol, ParameterKind kind) {
+  switch (kind) {
+    case ParameterKind::kNumber: return symbol != SymbolKind::kVerb;
+    case ParameterKind::kPlace:
+      return symbol == SymbolKind::kRoom || symbol == SymbolKind::kNoun || symbol == SymbolKind::kCreature;
+    case ParameterKind::kThing: return symbol == SymbolKind::kNoun || symbol == SymbolKind::kCreature;
+    default: return SymbolKindOf(kind) == symbol;
+  }
+}
+
+}  // namespace
+
+std::string Compilation::DidYouMean(std::string_view typed, std::optional<SymbolKind> kind) const {
+  std::vector<std::string> names;
+  for (const auto& [name, symbol] : symbols) {
+    if (!kind || symbol.kind == *kind) names.push_back(name);
+  }
+  const std::string nearest = Nearest(typed, names);
+  return nearest.empty() ? "" : " (did you mean " + nearest + "?)";
+}
+
+Int16 Compilation::Value(const Token& token, ParameterKind kind, std::string_view role) {
   if (token.kind == TokenKind::kNumber) return token.number;
-  if (token.kind == TokenKind::kWord) {
-    const std::string key = LowerAscii(token.text);
-    if (key == "carried") return 1;
-    if (key == "worn") return 1000;
-    if (key == "nowhere") return 0;
-    if (const Symbol* symbol = Find(key)) return static_cast<Int16>(symbol->number);
-    d.Error(token.at, "unknown name \"" + token.text + "\"");
+  const std::string wanted(KindWanted(kind));
+  if (token.kind != TokenKind::kWord) {
+    d.Error(token.at, "expected " + wanted + ", found \"" + token.text + "\"");
     return 0;
   }
-  d.Error(token.at, "expected a number or a name, found \"" + token.text + "\"");
+  const std::string key = LowerAscii(token.text);
+  const auto wrong = [&](const std::string& is) {
+    d.Error(token.at, "\"" + token.text + "\" is " + is + "; " +
+                          (role.empty() ? "it takes " + wanted + " here" : std::string(role)));
+    return Int16{0};
+  };
+  std::optional<Int16> place;
+  if (key == "carried") place = 1;
+  if (key == "worn") place = 1000;
+  if (key == "nowhere") place = 0;
+  if (place) return kind == ParameterKind::kNumber || kind == ParameterKind::kPlace ? *place : wrong("a place");
+  if (const Symbol* symbol = Find(key)) {
+    used.insert(key);
+    if (!SymbolFits(symbol->kind, kind)) return wrong("a " + KindName(symbol->kind));
+    return static_cast<Int16>(symbol->number);
+  }
+  if (kind == ParameterKind::kNumber) {
+    d.Error(token.at, "expected a number, found \"" + token.text + "\"" + DidYouMean(key, std::nullopt));
+    return 0;
+  }
+  d.Error(token.at, "unknown name \"" + token.text + "\"" + DidYouMean(key, SymbolKindOf(kind)));
   return 0;
 }
 
-Int16 Compilation::ValueArg(const Statement& s, std::size_t index) {
+Int16 Compilation::ValueArg(const Statement& s, std::size_t index, ParameterKind kind, std::string_view role) {
   if (!NeedArgs(s, index + 1)) return 0;
   NoMoreArgs(s, index + 1);
-  return Value(s.args[index]);
+  return Value(s.args[index], kind, role);
 }
 
 bool Compilation::FlagArg(const Statement& s) {

@@ -5,11 +5,13 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "compiler/compiler.h"
+#include "compiler/parameter_kinds.h"
 #include "compiler/statements.h"
 
 namespace yol::compiler {
@@ -32,6 +34,7 @@ struct Overrides {
   bool rawIndex = false;
   bool rawLines = false;
   bool startGiven = false, resurrectionGiven = false;
+  bool startChecked = true, resurrectionChecked = true;  // false when its statement was reported already
   bool anyRoom = false;  // some room statement, declared or not
   SourcePosition startAt{1, 1}, resurrectionAt{1, 1};
   std::map<std::string, SourcePosition> countAt;  // "room", "noun", "creature", "command": where given
@@ -44,6 +47,7 @@ class Compilation {
 
   Diagnostics& d;
   std::map<std::string, Symbol> symbols;  // by lower-case name
+  std::set<std::string> used;             // names that some statement reads
   CompileResult* result = nullptr;
   Overrides overrides;
   int firstRoom = 0;
@@ -55,15 +59,23 @@ class Compilation {
   // of its kind so far. Reports clashes and numbers outside the limits.
   std::optional<int> Declare(const Token& name, SymbolKind kind, std::optional<int> number);
   const Symbol* Find(std::string_view name) const;
+  // "\"gate\"" for a number some room, noun or creature has, else the number.
+  std::string NameOfNumber(int number) const;
   int HighestOf(SymbolKind kind) const;
 
   // Readers of a statement's values; each reports what is wrong at the
   // token's position and gives a harmless value then.
   bool NeedArgs(const Statement& s, std::size_t count);
   void NoMoreArgs(const Statement& s, std::size_t count);
-  // A number, a name of any kind, or carried (1), worn (1000), nowhere (0).
-  Int16 Value(const Token& token);
-  Int16 ValueArg(const Statement& s, std::size_t index = 0);
+  // A number, or a name of the kind wanted: carried (1), worn (1000) and
+  // nowhere (0) are places. A name of another kind is reported as
+  // `"hall" is a room; ` and the role ("an exit leads to a room"); an
+  // unknown name with the nearest name of the kind, if one is near.
+  Int16 Value(const Token& token, ParameterKind kind = ParameterKind::kNumber, std::string_view role = {});
+  Int16 ValueArg(const Statement& s, std::size_t index = 0, ParameterKind kind = ParameterKind::kNumber,
+                 std::string_view role = {});
+  // " (did you mean X?)" for the name of the kind nearest to a mistyped one.
+  std::string DidYouMean(std::string_view typed, std::optional<SymbolKind> kind) const;
   bool FlagArg(const Statement& s);
   // A quoted string exactly, or the words joined by blanks; cut reported.
   std::string TextArgs(const Statement& s, std::size_t capacity, bool upper, std::size_t first = 0);
@@ -89,11 +101,17 @@ void BuildRoom(Compilation& c, const Statement& s, int number);
 void BuildNoun(Compilation& c, const Statement& s, int number);
 void BuildCreature(Compilation& c, const Statement& s, int number);
 
+// The field keywords of a "room", "noun" or "creature" block, as the
+// compiler reads them.
+std::vector<std::string> FieldNames(std::string_view block);
+
 // The passes, in order.
 void DeclareSymbols(Compilation& c, const std::vector<Statement>& statements);
 void BuildWorld(Compilation& c, const std::vector<Statement>& statements);
 void BuildCommands(Compilation& c, const std::vector<Statement>& statements);
 void FinishHeader(Compilation& c);
+// On a game that compiled: what will not play as meant, as warnings.
+void CheckForWarnings(Compilation& c, const std::vector<Statement>& statements);
 
 // The vocabulary verb of a word (0 .. 105), -1 when none.
 int StandardVerbNumber(std::string_view upper_word);

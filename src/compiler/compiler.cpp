@@ -19,7 +19,36 @@ CompileResult CompileSource(std::string_view source, const std::string& default_
   BuildWorld(c, statements);
   BuildCommands(c, statements);
   FinishHeader(c);
+  if (result.Ok()) CheckForWarnings(c, statements);
   return result;
+}
+
+std::string Summary(const CompileResult& result) {
+  const CompiledGame& g = result.game;
+  int rooms = 0, nouns = 0, creatures = 0, points = 0;
+  for (const auto& r : g.rooms) {
+    if (r.name == "none") continue;
+    ++rooms;
+    points += r.points;
+  }
+  for (const auto& n : g.nouns) {
+    if (n.name == "none") continue;
+    ++nouns;
+    points += n.points;
+  }
+  for (const auto& k : g.creatures) {
+    if (k.name == "none") continue;
+    ++creatures;
+    points += k.points;
+  }
+  const int possible = g.header.maxScore > 0 ? g.header.maxScore : static_cast<Int16>(points);
+  const auto count = [](int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  return result.baseName + ": " + count(rooms, "room", "rooms") + ", " + count(nouns, "noun", "nouns") + ", " +
+         count(creatures, "creature", "creatures") + ", " +
+         count(static_cast<int>(g.commands.size()), "metacommand", "metacommands") + ", a possible score of " +
+         std::to_string(possible);
 }
 
 namespace {

@@ -26,6 +26,10 @@ struct CompileResult {
 // source has no "game" statement. The same source always gives the same game.
 CompileResult CompileSource(std::string_view source, const std::string& default_base_name);
 
+// One line on what was compiled: "MIRETON: 13 rooms, 20 nouns, 4 creatures,
+// 31 metacommands, a possible score of 100".
+std::string Summary(const CompileResult& result);
+
 // Writes NAME.DA1 .. NAME.D$$ (and NAME.TTL, NAME.INS) into the directory.
 // All files are written beside their final names first and renamed into
 // place only when every one was written, so a failure leaves no partial game.

@@ -181,9 +181,9 @@ class Decompiler {
   void WriteGame() {
     out_ << "# " << in_.baseName << ", written back from its compiled files by qlndump.\n";
     out_ << "game " << WordOrQuoted(in_.baseName) << "\n";
-    out_ << "start " << names_.Thing(h_.startRoom) << '\n';
-    if (h_.resurrectionRoom != h_.startRoom) out_ << "resurrect " << names_.Thing(h_.resurrectionRoom) << '\n';
-    if (h_.treasureRoom != 0) out_ << "treasure " << names_.Thing(h_.treasureRoom) << '\n';
+    out_ << "start " << names_.Param(ParameterKind::kRoom, h_.startRoom) << '\n';
+    if (h_.resurrectionRoom != h_.startRoom) out_ << "resurrect " << names_.Param(ParameterKind::kRoom, h_.resurrectionRoom) << '\n';
+    if (h_.treasureRoom != 0) out_ << "treasure " << names_.Param(ParameterKind::kRoom, h_.treasureRoom) << '\n';
     if (h_.maxLives != 0) out_ << "lives " << h_.maxLives << '\n';
     if (h_.maxScore != 0) out_ << "max_score " << h_.maxScore << '\n';
     const int rooms = static_cast<int>(g_.rooms.size()) + 1;
@@ -307,11 +307,11 @@ class Decompiler {
     const RoomRecord& r = g_.rooms[block.number - kFirstRoom];
     out_ << "\nroom " << names_.things[block.number] << number << ' ' << Quoted(r.name.view()) << '\n';
     for (int e = 0; e < kExitCount; ++e) {
-      if (r.exits[e] != 0) out_ << "  " << kExitNames[e] << ' ' << names_.Thing(r.exits[e]) << '\n';
+      if (r.exits[e] != 0) out_ << "  " << kExitNames[e] << ' ' << names_.Param(ParameterKind::kRoom, r.exits[e]) << '\n';
     }
-    if (r.specialDestination != 0) out_ << "  special_to " << names_.Thing(r.specialDestination) << '\n';
-    if (r.specialNoun != 0) out_ << "  special_noun " << names_.Thing(r.specialNoun) << '\n';
-    if (r.light != 0) out_ << "  light " << (r.light >= kFirstNoun ? names_.Thing(r.light) : std::to_string(r.light)) << '\n';
+    if (r.specialDestination != 0) out_ << "  special_to " << names_.Param(ParameterKind::kRoom, r.specialDestination) << '\n';
+    if (r.specialNoun != 0) out_ << "  special_noun " << names_.Param(ParameterKind::kNoun, r.specialNoun) << '\n';
+    if (r.light != 0) out_ << "  light " << names_.Param(ParameterKind::kNoun, r.light) << '\n';
     if (r.points != 0) out_ << "  points " << r.points << '\n';
     if (r.lockedDoor) out_ << "  locked_door\n";
     if (r.seen) out_ << "  seen\n";
@@ -331,13 +331,13 @@ class Decompiler {
     if (n.name != UpperAscii(names_.things[block.number])) out_ << "  word " << UpperWord(n.name.view()) << '\n';
     if (!n.shortDescription.empty()) out_ << "  short " << Quoted(n.shortDescription.view()) << '\n';
     if (n.adjective != " ") out_ << "  adjective " << UpperWord(n.adjective.view()) << '\n';
-    if (n.location != 0) out_ << "  in " << names_.Thing(n.location) << '\n';
+    if (n.location != 0) out_ << "  in " << names_.Param(ParameterKind::kPlace, n.location) << '\n';
     const std::pair<const char*, Int16> values[] = {{"weight", n.weight}, {"size", n.size}, {"points", n.points},
                                                     {"shots", n.shots},   {"key", n.key},   {"positioned_at", n.positionedAt}};
     for (const auto& [name, value] : values) {
       if (value == 0) continue;
       const bool thing = std::string_view(name) == "key";
-      out_ << "  " << name << ' ' << (thing ? names_.Thing(value) : std::to_string(value)) << '\n';
+      out_ << "  " << name << ' ' << (thing ? names_.Param(ParameterKind::kNoun, value) : std::to_string(value)) << '\n';
     }
     if (n.position != "none") out_ << "  position " << Quoted(n.position.view()) << '\n';
     if (!n.synonyms.empty()) out_ << "  synonyms " << SynonymLine(n.synonyms, n.name) << '\n';
@@ -365,12 +365,12 @@ class Decompiler {
     if (k.name != UpperAscii(names_.things[block.number])) out_ << "  word " << UpperWord(k.name.view()) << '\n';
     if (!k.shortDescription.empty()) out_ << "  short " << Quoted(k.shortDescription.view()) << '\n';
     if (k.adjective != " ") out_ << "  adjective " << UpperWord(k.adjective.view()) << '\n';
-    if (k.location != 0) out_ << "  in " << names_.Thing(k.location) << '\n';
+    if (k.location != 0) out_ << "  in " << names_.Param(ParameterKind::kPlace, k.location) << '\n';
     static constexpr const char* kGenders[] = {"thing", "female", "male"};
     if (k.gender != 0) out_ << "  gender " << (k.gender <= 2 ? kGenders[k.gender] : std::to_string(k.gender)) << '\n';
     if (k.follows) out_ << "  follows\n";
     if (k.hostile) out_ << "  hostile\n";
-    if (k.weapon != 0) out_ << "  weapon " << names_.Thing(k.weapon) << '\n';
+    if (k.weapon != 0) out_ << "  weapon " << names_.Param(ParameterKind::kNoun, k.weapon) << '\n';
     const std::pair<const char*, Int16> values[] = {{"points", k.points},
                                                     {"attack_count", k.attackCount},
                                                     {"attack_threshold", k.attackThreshold},

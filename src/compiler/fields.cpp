@@ -10,8 +10,8 @@ FieldReader SetFlagField(bool& field, bool value) {
   return [&field, value](const Statement&) { field = value; };
 }
 
-FieldReader ValueField(Compilation& c, Int16& field) {
-  return [&c, &field](const Statement& s) { field = c.ValueArg(s); };
+FieldReader ValueField(Compilation& c, Int16& field, ParameterKind kind, std::string role) {
+  return [&c, &field, kind, role](const Statement& s) { field = c.ValueArg(s, 0, kind, role); };
 }
 
 FieldReader TextField(Compilation& c, DescriptionRange& field) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,7 +17,9 @@ using FieldTable = std::vector<std::pair<std::string_view, FieldReader>>;
 
 FieldReader FlagField(Compilation& c, bool& field);
 FieldReader SetFlagField(bool& field, bool value);  // a keyword without values
-FieldReader ValueField(Compilation& c, Int16& field);
+// A number, or a name of the kind (reported with the role when it is not).
+FieldReader ValueField(Compilation& c, Int16& field, ParameterKind kind = ParameterKind::kNumber,
+                       std::string role = {});
 FieldReader TextField(Compilation& c, DescriptionRange& field);
 template <std::size_t N>
 FieldReader WordField(Compilation& c, FixedText<N>& field, bool upper) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "compiler/lexer.h"
+#include "compiler/statements.h"
 #include "compiler/text_layout.h"
 #include "format/cp437.h"
 
@@ -53,7 +54,7 @@ bool Flows(const std::vector<std::string>& lines) {
       run.clear();
       continue;
     }
-    if (!IsFlowLine(line)) return false;
+    if (!IsFlowLine(line) || ReadsLikeSource(Utf8(line))) return false;
     run.push_back(line);
   }
   return run_wraps();
@@ -113,7 +114,16 @@ std::string SourceNames::Thing(int value) const {
 }
 
 std::string SourceNames::Param(ParameterKind kind, int value) const {
-  if (kind == ParameterKind::kThing) return Thing(value);
+  // A name of the wrong kind would be refused by the compiler: the number is
+  // taken as it is.
+  switch (kind) {
+    case ParameterKind::kPlace:
+    case ParameterKind::kThing:
+    case ParameterKind::kRoom:
+    case ParameterKind::kNoun:
+    case ParameterKind::kCreature: return NumberFitsKind(kind, value) ? Thing(value) : std::to_string(value);
+    default: break;
+  }
   if (kind == ParameterKind::kMessage && messages.count(value)) return messages.at(value);
   if (kind == ParameterKind::kQuestion && questions.count(value)) return questions.at(value);
   return std::to_string(value);

@@ -64,6 +64,25 @@ TextLine ReadTextLine(std::string_view utf8, int line, Diagnostics& diagnostics)
 
 }  // namespace
 
+bool ReadsLikeSource(std::string_view raw) {
+  Diagnostics ignored;
+  const std::vector<Token> tokens = LexLine(raw, 0, ignored);
+  if (tokens.empty() || tokens[0].kind != TokenKind::kWord) return false;
+  const std::string& first = tokens[0].text;
+  if (first == "end" && tokens.size() == 1) return true;
+  if (tokens.back().kind == TokenKind::kOpenBrace && tokens.size() >= 2 && LowerAscii(first) == first) return true;
+  const bool block = first == "room" || first == "noun" || first == "creature" || first == "command";
+  if (!block || tokens.size() < 2 || tokens[1].kind != TokenKind::kWord) return false;
+  for (char ch : tokens[1].text) {
+    const bool name = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+    if (!name) return false;
+  }
+  if (first == "command") return UpperAscii(tokens[1].text) == tokens[1].text || tokens[1].text == "any";
+  if (tokens.size() == 2) return true;
+  return (tokens.size() == 3 && tokens[2].kind == TokenKind::kString) ||
+         (tokens.size() == 4 && tokens[2].kind == TokenKind::kEquals && tokens[3].kind == TokenKind::kNumber);
+}
+
 bool IsBlockKeyword(const Token& token) {
   return token.Is("room") || token.Is("noun") || token.Is("creature") || token.Is("command");
 }
@@ -94,6 +113,13 @@ std::vector<Statement> ParseStatements(std::string_view source, Diagnostics& dia
         const auto first = raw.find_first_not_of(" \t");
         const auto last = raw.find_last_not_of(" \t");
         if (first != std::string_view::npos && raw.substr(first, last - first + 1) == "}") {
+          closed = true;
+          break;
+        }
+        if (ReadsLikeSource(raw)) {
+          diagnostics.Error(statement.at, "the text that begins here has no closing \"}\" before line " +
+                                              std::to_string(text_line) + ", which reads as a statement");
+          --n;  // read that line as the statement it is
           closed = true;
           break;
         }

@@ -33,6 +33,12 @@ struct Statement {
 
 bool IsBlockKeyword(const Token& token);
 
+// A line inside a text that reads as source: "end" alone, a line ending in
+// "{" after a word, or a block's first line ("room cellar", "noun lamp = 205",
+// "command GET lamp"). Such a line means the text before it was never closed,
+// so a text never holds one as a flowing line.
+bool ReadsLikeSource(std::string_view utf8_line);
+
 std::vector<Statement> ParseStatements(std::string_view source, Diagnostics& diagnostics);
 
 }  // namespace yol::compiler

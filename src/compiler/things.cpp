@@ -62,28 +62,23 @@ CreatureRecord FillerCreature() {
   return c;
 }
 
-void BuildRoom(Compilation& c, const Statement& s, int number) {
-  RoomRecord& r = c.game().rooms[number - kFirstRoom];
-  RoomTexts& t = c.header().roomTexts[number - kFirstRoom];
-  const Statement values = ValuesAfterName(s);
-  if (values.args.empty()) NameMustFit(c, s, "name", RoomNameText::kCapacity, "a room's name");
-  r.name = values.args.empty() ? s.args[0].text : c.TextArgs(values, RoomNameText::kCapacity, false);
-  r.keyVerb = "none";
-  r.keyWords = "none";
+namespace {
+
+FieldTable RoomFields(Compilation& c, RoomRecord& r, RoomTexts& t, int number) {
   FieldTable table = {
       {"name", WordField(c, r.name, false)},
       {"description", TextField(c, t.roomDescr)},
       {"help", TextField(c, t.help)},
       {"special", TextField(c, t.special)},
-      {"special_to", ValueField(c, r.specialDestination)},
-      {"special_noun", ValueField(c, r.specialNoun)},
+      {"special_to", ValueField(c, r.specialDestination, ParameterKind::kRoom, "special_to leads to a room")},
+      {"special_noun", ValueField(c, r.specialNoun, ParameterKind::kNoun, "special_noun takes a noun")},
       {"locked_door", FlagField(c, r.lockedDoor)},
       {"seen", FlagField(c, r.seen)},
       {"ends_game", FlagField(c, r.endsGame)},
       {"wins_game", FlagField(c, r.winsGame)},
       {"kills_player", FlagField(c, r.killsPlayer)},
       {"points", ValueField(c, r.points)},
-      {"light", ValueField(c, r.light)},
+      {"light", ValueField(c, r.light, ParameterKind::kNoun, "a room is lit by a noun")},
       {"dark", [&r](const Statement&) { r.light = 1; }},
       {"key_verb", [&c, &r](const Statement& st) {
          const int verb = st.args.size() == 1 ? VerbOf(c, st.args[0]) : -1;
@@ -97,40 +92,48 @@ void BuildRoom(Compilation& c, const Statement& s, int number) {
       {"southeast", "se"}, {"southwest", "sw"}, {"up", "u"}, {"down", "d"}, {"enter", "in"}, {"exit", "out"},
   }};
   for (int e = 0; e < kExitCount; ++e) {
-    for (const auto word : kExitWords[e]) table.emplace_back(word, ValueField(c, r.exits[e]));
+    for (const auto word : kExitWords[e]) {
+      table.emplace_back(word, ValueField(c, r.exits[e], ParameterKind::kRoom, "an exit leads to a room"));
+    }
   }
-  ApplyFields(c, s, table);
+  return table;
 }
 
-void BuildNoun(Compilation& c, const Statement& s, int number) {
-  NounRecord& n = c.game().nouns[number - kFirstNoun];
-  NounTexts& t = c.header().nounTexts[number - kFirstNoun];
-  c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
-  NameMustFit(c, s, "word", WordText::kCapacity, "a noun's word");
-  n.name = UpperAscii(s.args[0].text);
-  n.adjective = " ";
-  n.position = "none";
-  n.movable = true;
-  bool synonym_words = false;
-  const FieldTable table = {
+}  // namespace
+
+void BuildRoom(Compilation& c, const Statement& s, int number) {
+  RoomRecord& r = c.game().rooms[number - kFirstRoom];
+  RoomTexts& t = c.header().roomTexts[number - kFirstRoom];
+  const Statement values = ValuesAfterName(s);
+  if (values.args.empty()) NameMustFit(c, s, "name", RoomNameText::kCapacity, "a room's name");
+  r.name = values.args.empty() ? s.args[0].text : c.TextArgs(values, RoomNameText::kCapacity, false);
+  r.keyVerb = "none";
+  r.keyWords = "none";
+  ApplyFields(c, s, RoomFields(c, r, t, number));
+}
+
+namespace {
+
+FieldTable NounFields(Compilation& c, NounRecord& n, NounTexts& t, int number, bool& synonym_words) {
+  return {
       {"word", WordField(c, n.name, true)},
       {"short", WordField(c, n.shortDescription, false)},
       {"adjective", WordField(c, n.adjective, true)},
       {"plural", FlagField(c, n.plural)},
       {"position", WordField(c, n.position, false)},
       {"has_positioned", FlagField(c, n.hasPositioned)},
-      {"positioned_at", ValueField(c, n.positionedAt)},
+      {"positioned_at", ValueField(c, n.positionedAt, ParameterKind::kNoun, "positioned_at takes a noun")},
       {"synonyms", [&c, &n, &synonym_words](const Statement& st) {
          n.synonyms = c.WordListArgs(st);
          n.hasSynonyms = true;
          synonym_words = GivenAsWords(st);
        }},
       {"has_synonyms", FlagField(c, n.hasSynonyms)},
-      {"in", ValueField(c, n.location)},
-      {"location", ValueField(c, n.location)},
+      {"in", ValueField(c, n.location, ParameterKind::kPlace, "a noun lies in a room, a noun, a creature, carried, worn or nowhere")},
+      {"location", ValueField(c, n.location, ParameterKind::kPlace, "a noun lies in a room, a noun, a creature, carried, worn or nowhere")},
       {"weight", ValueField(c, n.weight)},
       {"size", ValueField(c, n.size)},
-      {"key", ValueField(c, n.key)},
+      {"key", ValueField(c, n.key, ParameterKind::kNoun, "a key is a noun")},
       {"pushable", FlagField(c, n.pushable)},
       {"pullable", FlagField(c, n.pullable)},
       {"turnable", FlagField(c, n.turnable)},
@@ -159,19 +162,29 @@ void BuildNoun(Compilation& c, const Statement& s, int number) {
       {"turn", TextField(c, t.turnDescr)},
       {"play", TextField(c, t.playDescr)},
   };
-  ApplyFields(c, s, table);
+}
+
+}  // namespace
+
+void BuildNoun(Compilation& c, const Statement& s, int number) {
+  NounRecord& n = c.game().nouns[number - kFirstNoun];
+  NounTexts& t = c.header().nounTexts[number - kFirstNoun];
+  c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
+  NameMustFit(c, s, "word", WordText::kCapacity, "a noun's word");
+  n.name = UpperAscii(s.args[0].text);
+  n.adjective = " ";
+  n.position = "none";
+  n.movable = true;
+  bool synonym_words = false;
+  ApplyFields(c, s, NounFields(c, n, t, number, synonym_words));
   KeepOwnWord(c, s, n.synonyms, n.name, synonym_words);
 }
 
-void BuildCreature(Compilation& c, const Statement& s, int number) {
-  CreatureRecord& k = c.game().creatures[number - kFirstCreature];
-  DescriptionRange& text = c.header().creatureTexts[number - kFirstCreature];
-  c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
-  NameMustFit(c, s, "word", WordText::kCapacity, "a creature's word");
-  k.name = UpperAscii(s.args[0].text);
-  k.adjective = " ";
-  bool synonym_words = false;
-  const FieldTable table = {
+namespace {
+
+FieldTable CreatureFields(Compilation& c, CreatureRecord& k, DescriptionRange& text, int number,
+                          bool& synonym_words) {
+  return {
       {"word", WordField(c, k.name, true)},
       {"short", WordField(c, k.shortDescription, false)},
       {"adjective", WordField(c, k.adjective, true)},
@@ -182,9 +195,9 @@ void BuildCreature(Compilation& c, const Statement& s, int number) {
        }},
       {"has_synonyms", FlagField(c, k.hasSynonyms)},
       {"follows", FlagField(c, k.follows)},
-      {"in", ValueField(c, k.location)},
-      {"location", ValueField(c, k.location)},
-      {"weapon", ValueField(c, k.weapon)},
+      {"in", ValueField(c, k.location, ParameterKind::kPlace, "a creature is in a room, a noun, a creature, carried, worn or nowhere")},
+      {"location", ValueField(c, k.location, ParameterKind::kPlace, "a creature is in a room, a noun, a creature, carried, worn or nowhere")},
+      {"weapon", ValueField(c, k.weapon, ParameterKind::kNoun, "a weapon is a noun")},
       {"hostile", FlagField(c, k.hostile)},
       {"points", ValueField(c, k.points)},
       {"attack_count", ValueField(c, k.attackCount)},
@@ -210,8 +223,39 @@ void BuildCreature(Compilation& c, const Statement& s, int number) {
       {"item_count", [&c, number](const Statement& st) { c.overrides.itemCounts[number] = c.ValueArg(st); }},
       {"description", TextField(c, text)},
   };
-  ApplyFields(c, s, table);
+}
+
+}  // namespace
+
+void BuildCreature(Compilation& c, const Statement& s, int number) {
+  CreatureRecord& k = c.game().creatures[number - kFirstCreature];
+  DescriptionRange& text = c.header().creatureTexts[number - kFirstCreature];
+  c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
+  NameMustFit(c, s, "word", WordText::kCapacity, "a creature's word");
+  k.name = UpperAscii(s.args[0].text);
+  k.adjective = " ";
+  bool synonym_words = false;
+  ApplyFields(c, s, CreatureFields(c, k, text, number, synonym_words));
   KeepOwnWord(c, s, k.synonyms, k.name, synonym_words);
+}
+
+std::vector<std::string> FieldNames(std::string_view block) {
+  Diagnostics d;
+  Compilation c(d);
+  RoomRecord room;
+  RoomTexts room_texts;
+  NounRecord noun;
+  NounTexts noun_texts;
+  CreatureRecord creature;
+  DescriptionRange creature_text;
+  bool words = false;
+  FieldTable table;
+  if (block == "room") table = RoomFields(c, room, room_texts, kFirstRoom);
+  if (block == "noun") table = NounFields(c, noun, noun_texts, kFirstNoun, words);
+  if (block == "creature") table = CreatureFields(c, creature, creature_text, kFirstCreature, words);
+  std::vector<std::string> names;
+  for (const auto& [name, reader] : table) names.emplace_back(name);
+  return names;
 }
 
 }  // namespace yol::compiler

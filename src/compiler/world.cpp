@@ -48,14 +48,18 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
   if (key == "game") {
     CheckBaseName(c, s);
   } else if (key == "start") {
-    h.startRoom = c.ValueArg(s);
+    const std::size_t before = c.d.ErrorCount();
+    h.startRoom = c.ValueArg(s, 0, ParameterKind::kRoom, "the start is a room");
     c.overrides.startGiven = true;
+    c.overrides.startChecked = c.d.ErrorCount() == before;
     c.overrides.startAt = s.at;
   } else if (key == "treasure") {
-    h.treasureRoom = c.ValueArg(s);
+    h.treasureRoom = c.ValueArg(s, 0, ParameterKind::kRoom, "the treasure room is a room");
   } else if (key == "resurrect") {
-    h.resurrectionRoom = c.ValueArg(s);
+    const std::size_t before = c.d.ErrorCount();
+    h.resurrectionRoom = c.ValueArg(s, 0, ParameterKind::kRoom, "the resurrection room is a room");
     c.overrides.resurrectionGiven = true;
+    c.overrides.resurrectionChecked = c.d.ErrorCount() == before;
     c.overrides.resurrectionAt = s.at;
   } else if (key == "lives") {
     h.maxLives = c.ValueArg(s);
@@ -221,12 +225,13 @@ void FinishHeader(Compilation& c) {
   h.creatureTexts.resize(h.CreatureRecordCount());
   if (g.rooms.empty() && !c.overrides.anyRoom) c.d.Error({1, 1}, "a game needs at least one room");
   const auto is_room = [&](int n) { return n >= kFirstRoom && n <= h.roomCount; };
-  if (!g.rooms.empty() && !is_room(h.startRoom)) {
-    c.d.Error(c.overrides.startAt, "the start, " + std::to_string(h.startRoom) + ", is not a room of the game");
+  // A start given as a name of another kind was reported where it stands.
+  if (!g.rooms.empty() && c.overrides.startChecked && !is_room(h.startRoom)) {
+    c.d.Error(c.overrides.startAt, "the start, " + c.NameOfNumber(h.startRoom) + ", is not a room of the game");
   }
-  if (!g.rooms.empty() && h.maxLives > 0 && !is_room(h.resurrectionRoom)) {
+  if (!g.rooms.empty() && h.maxLives > 0 && c.overrides.resurrectionChecked && !is_room(h.resurrectionRoom)) {
     c.d.Error(c.overrides.resurrectionAt,
-              "the resurrection room, " + std::to_string(h.resurrectionRoom) + ", is not a room of the game");
+              "the resurrection room, " + c.NameOfNumber(h.resurrectionRoom) + ", is not a room of the game");
   }
 
   // Count the nouns placed at each place, unless the source says otherwise.

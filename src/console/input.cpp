@@ -228,7 +228,7 @@ void ShowKeyChart(Game& game) {
   WriteLine(game, "        FUNCTION KEYS                        CURSOR KEYS");
   for (std::string_view line : kKeyChart) WriteLine(game, Utf8ToCp437(line));
   WriteEmptyLine(game);
-  PauseForReturn(game);
+  PauseForPage(game);
   game.world.lastDescribedRoom = 0;
   InputCursor(game);
 }

@@ -88,10 +88,14 @@ void PauseForReturn(Game& game) {
   WriteEmptyLine(game);
 }
 
+void PauseForPage(Game& game) {
+  if (!game.options.noPause) PauseForReturn(game);
+}
+
 void PageBeforeLine(Game& game) {
   if (game.console.linesSincePause > 20) {
     game.console.linesSincePause = 0;
-    PauseForReturn(game);
+    PauseForPage(game);
   }
 }
 

@@ -35,6 +35,12 @@ void StopScripting(Game& game);
 // caller's to reset.
 void PauseForReturn(Game& game);
 
+// A pause for a full screen (the title, the instructions, the key chart, long
+// texts and listings): PauseForReturn, or nothing at all when the player
+// asked for play without such pauses. Pauses the game itself asks for use
+// PauseForReturn.
+void PauseForPage(Game& game);
+
 // The paging of long listings and texts: once more than 20 lines have been
 // counted since the last pause, the counter starts again and the player is
 // asked to hit RETURN before the next line.

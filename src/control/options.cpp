@@ -41,6 +41,9 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
     } else if (name == "--no-delay") {
       o.noDelay = true;
       no_value();
+    } else if (name == "--no-pause") {
+      o.noPause = true;
+      no_value();
     } else if (name == "--help") {
       o.help = true;
       no_value();
@@ -81,6 +84,8 @@ std::string OptionsHelp() {
          "  --plain         plain console: text on standard output, keys from standard input\n"
          "                  (chosen by itself when either is not a terminal)\n"
          "  --no-delay      skip every timed wait (credits pause, waits, tones)\n"
+         "  --no-pause      never pause for a full screen (\"-- Hit <RETURN> to continue --\");\n"
+         "                  pauses the game itself asks for still happen\n"
          "  --seed N        seed the random generator with N, to repeat a game exactly\n"
          "  --printer PATH  the file that SCRIPT appends its copy of the play to\n"
          "                  (default: NAME.PRN in the game's directory)\n"

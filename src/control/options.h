@@ -12,6 +12,7 @@ namespace yol {
 struct ProgramOptions {
   bool plain = false;
   bool noDelay = false;
+  bool noPause = false;
   std::optional<std::uint32_t> seed;
   std::optional<std::filesystem::path> printer;
   bool help = false;

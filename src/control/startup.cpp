@@ -194,7 +194,7 @@ void FindGameFiles(Game& game, std::string_view name) {
 
 void CentreLine(Game& game, std::string_view text) {
   if (game.console.linesSincePause > 22) {
-    PauseForReturn(game);
+    PauseForPage(game);
     game.console.linesSincePause = 0;
   }
   std::size_t first = 0;
@@ -267,7 +267,7 @@ void OfferInstructions(Game& game) {
   int counter = 0;
   while (true) {
     if (++counter == 22) {
-      PauseForReturn(game);
+      PauseForPage(game);
       counter = 0;
     }
     LineText line;
@@ -275,7 +275,7 @@ void OfferInstructions(Game& game) {
     WriteLine(game, line);
     if (line.view().find("END OF FILE") != std::string_view::npos || instructions.AtEnd()) break;
   }
-  PauseForReturn(game);
+  PauseForPage(game);
   terminal.ClearScreen();
 }
 

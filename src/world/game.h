@@ -45,6 +45,7 @@ struct Platform {
 // Options of the command line that are not part of the game's own rules.
 struct SessionOptions {
   bool noDelay = false;
+  bool noPause = false;  // no pauses for a full screen
   bool seeded = false;
   std::uint32_t seed = 0;
   // Folders of installed games, each holding one folder a game; a NAME

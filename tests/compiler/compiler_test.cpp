@@ -199,12 +199,11 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       {"room hall\nend\nflag lit\ncommand GET\n  DO_MESSAGE hall\n  IF_FLAG_SET carried\n  DO_GOTO lit\nend\n",
        "t.qln:5:14: \"hall\" is a room; DO_MESSAGE takes a message there\n"
        "t.qln:6:15: \"carried\" is a place; IF_FLAG_SET takes a flag there\n"
-       "t.qln:7:11: \"lit\" is a flag; DO_GOTO takes a room, noun or creature there\n"},
-      {"room hall\nend\ncommand TAKE\nend\n",
-       "t.qln:3:9: \"TAKE\" is not a verb of the vocabulary or of the game (quote a word to take it as written)\n"},
+       "t.qln:7:11: \"lit\" is a flag; DO_GOTO takes a room there\n"},
+      {"room hall\nend\ncommand TAKE\nend\n", "t.qln:3:9: \"TAKE\" is a word the player types for GET; a command answers GET\n"},
       {"room hall\n  points 40000\nend\n", "t.qln:2:10: the number 40000 does not fit in 16 bits (-32768 to 32767)\n"},
-      {"room hall\n  description {\n    text\nend\n", "t.qln:1:1: the room block that begins here has no \"end\"\n"
-       "t.qln:2:3: the text that begins here has no closing \"}\"\n"},
+      {"room hall\n  description {\n    text\nend\n",
+       "t.qln:2:3: the text that begins here has no closing \"}\" before line 4, which reads as a statement\n"},
       {"noun lamp\n  short \"" + std::string(81, 'x') + "\"\nend\nroom hall\nend\n",
        "t.qln:2:9: this text is 81 characters long; the field holds 80\n"},
       // A word too long for a line is shown where it stands, not where its paragraph begins.
@@ -221,7 +220,7 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       {"room x\nend\nnoun x\nend\nmessage x \"hi\"\n",
        "t.qln:3:6: the name \"x\" already names the room of line 1\n"
        "t.qln:5:9: the name \"x\" already names the room of line 1\n"},
-      {"room hall\nend\nnoun lamp\nend\nstart lamp\n", "t.qln:5:1: the start, 200, is not a room of the game\n"},
+      {"room hall\nend\nnoun lamp\nend\nstart lamp\n", "t.qln:5:7: \"lamp\" is a noun; the start is a room\n"},
       {"room hall\n  description range 30000 2\nend\n",
        "t.qln:2:21: the text range (records 30000 to 30001) lies past the end of the description lines, "
        "which hold 1 records\n"},
@@ -246,6 +245,116 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
             "t.qln:2:9: unknown name \"attic\"\n"
             "t.qln:3:3: a room has no field \"colour\"\n"
             "t.qln:6:6: unknown name \"cellar\"\n");
+}
+
+// Mistakes that once compiled into a game that quietly did nothing: each is
+// one error, at its place, with nothing following on from it.
+TEST(Compiler, RefusesNamesOfTheWrongKindAndMisplacedTokens) {
+  const std::string world =
+      "room hall\nend\nroom gate\nend\nnoun lantern\nend\ncreature dog\nend\nmessage hello \"Hi.\"\n";  // 9 lines
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"room cellar\n  north lantern\nend\n", "t.qln:11:9: \"lantern\" is a noun; an exit leads to a room\n"},
+      {"room cellar\n  special_to dog\nend\n", "t.qln:11:14: \"dog\" is a creature; special_to leads to a room\n"},
+      {"noun key\n  key hall\nend\n", "t.qln:11:7: \"hall\" is a room; a key is a noun\n"},
+      {"noun coin\n  in hello\nend\n",
+       "t.qln:11:6: \"hello\" is a message; a noun lies in a room, a noun, a creature, carried, worn or nowhere\n"},
+      {"room cellar\n  light hall\nend\n", "t.qln:11:9: \"hall\" is a room; a room is lit by a noun\n"},
+      {"treasure lantern\n", "t.qln:10:10: \"lantern\" is a noun; the treasure room is a room\n"},
+      {"lives 1\nresurrect dog\n", "t.qln:11:11: \"dog\" is a creature; the resurrection room is a room\n"},
+      // Only the first real error of a statement is reported.
+      {"start gate_lane\n", "t.qln:10:7: unknown name \"gate_lane\" (did you mean gate?)\n"},
+      {"command GET\n  DO_GOTO lantern\n  IF_CARRIED hall\n  DO_START_FOLLOWING lantern\n  DO_SEND_TREASURES dog\nend\n",
+       "t.qln:11:11: \"lantern\" is a noun; DO_GOTO takes a room there\n"
+       "t.qln:12:14: \"hall\" is a room; IF_CARRIED takes a noun or creature there\n"
+       "t.qln:13:22: \"lantern\" is a noun; DO_START_FOLLOWING takes a creature there\n"
+       "t.qln:14:21: \"dog\" is a creature; DO_SEND_TREASURES takes a room there\n"},
+      {"command GET\n  IF_CARRIED lanter\nend\n", "t.qln:11:14: unknown name \"lanter\" (did you mean lantern?)\n"},
+      {"command GET\n  IF_FLAG_CLAER 3\nend\n", "t.qln:11:3: unknown token \"IF_FLAG_CLAER\" (did you mean IF_FLAG_CLEAR?)\n"},
+      {"command GET\n  flag_clar 3 DO_END_TURN\nend\n",
+       "t.qln:11:3: unknown token \"flag_clar\" (did you mean IF_FLAG_CLEAR?)\n"},
+      {"command GET\n  DO_DESTROY lantern apple\nend\n",
+       "t.qln:11:22: DO_DESTROY takes 1 value; \"apple\" is one too many\n"},
+      {"command GET\n  IF_SCORE_GT three\nend\n", "t.qln:11:15: expected a number, found \"three\"\n"},
+      {"command GET\n  NOT DO_END_TURN\nend\n", "t.qln:11:7: NOT goes before a condition; DO_END_TURN is an action\n"},
+      {"command GET\n  OR IF_LIT\nend\n",
+       "t.qln:11:3: OR joins conditions: a command or a group of actions cannot begin with it\n"},
+      {"command GET\n  IF_LIT\n  DO_END_TURN OR IF_LIT\nend\n",
+       "t.qln:12:15: OR joins conditions: a command or a group of actions cannot begin with it\n"},
+      {"command GET\n  IF_LIT OR\n  DO_END_TURN\nend\n", "t.qln:11:10: OR needs a condition after it\n"},
+      {"command dig\nend\n",
+       "t.qln:10:9: \"dig\" is not a verb of the vocabulary or of the game: declare it with \"verb dig\"\n"},
+      {"command KILL dog\nend\n", "t.qln:10:9: \"KILL\" is a word the player types for ATTACK; a command answers ATTACK\n"},
+      // A text left open: the block after it is read as the block it is.
+      {"room farm\n  description {\n    Fields.\n  help {\n    Go north.\n  }\nend\n",
+       "t.qln:11:3: the text that begins here has no closing \"}\" before line 13, which reads as a statement\n"},
+      {"message long {\n  A message.\nroom farm\nend\n",
+       "t.qln:10:1: the text that begins here has no closing \"}\" before line 12, which reads as a statement\n"},
+  };
+  for (const auto& [source, expected] : cases) {
+    SCOPED_TRACE(source);
+    EXPECT_EQ(Errors(world + source), expected);
+  }
+  // Prose that only looks a little like source stays prose.
+  EXPECT_TRUE(CompileSource(world + "message m {\n  The room\n  room to breathe, and at the end\n  end {of it}.\n}\n", "T")
+                  .Ok());
+}
+
+// What compiles but will not play as meant: a warning at its place, and the
+// game is still built.
+TEST(Compiler, WarnsOfWhatWillNotPlayAsMeant) {
+  const auto warnings = [](const std::string& source) {
+    const CompileResult result = CompileSource(source, "T");
+    EXPECT_TRUE(result.Ok()) << result.diagnostics.Format("t.qln");
+    return result.diagnostics.FormatWarnings("t.qln");
+  };
+  const std::string hall = "room hall\n  description {\n    A hall.\n  }\n";  // 4 lines, "end" to follow
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {hall + "end\n", ""},
+      {hall + "  north attic\nend\nroom attic\n  south hall\nend\n",
+       "t.qln:7:6: warning: the room \"attic\" has no description\n"},
+      {hall + "end\nroom attic\n  description {\n    Dust.\n  }\n  south hall\nend\n",
+       "t.qln:6:6: warning: the room \"attic\" cannot be reached: no exit, special move or action leads to it\n"},
+      {hall + "  down pit\nend\nroom pit\n  description \"Deep.\"\nend\n",
+       "t.qln:7:6: warning: the room \"pit\" has no way out: no exit, special move or action leads from it\n"},
+      // A way out through a command of the room, or a room that ends the game.
+      {hall + "  down pit\nend\nroom pit\n  description \"Deep.\"\nend\ncommand UP\n  IF_ROOM_EQ pit\n  DO_GOTO hall\nend\n", ""},
+      {hall + "  down pit\nend\nroom pit\n  description \"Deep.\"\n  kills_player\nend\n", ""},
+      {hall + "  north hall\n  n hall\nend\n", "t.qln:6:3: warning: the north exit is given twice (line 5); this one counts\n"},
+      {"max_score 100\n" + hall + "  points 60\nend\nnoun gem\n  points 30\nend\ncommand GET gem\n  DO_ADD_POINTS 15\nend\n",
+       "t.qln:1:11: warning: the points to be had add up to 105, more than max_score 100 (rooms, nouns, creatures and "
+       "DO_ADD_POINTS)\n"},
+      {hall + "end\nnoun lamp\n  adjective brass\nend\nnoun torch\n  adjective brass\n  synonyms lamp\nend\n"
+              "noun other\n  word lamp\nend\n",
+       "t.qln:9:6: warning: \"torch\" answers to BRASS LAMP as \"lamp\" (line 6) does: the player cannot tell them apart\n"},
+      {hall + "end\nsynonyms LOOK get peer\nsynonyms DROP take\nverb dig peer\n",
+       "t.qln:6:15: warning: \"GET\" is the verb GET already; as a synonym of LOOK it takes that verb's place\n"
+       "t.qln:7:15: warning: \"TAKE\" is a word the player types for GET; as a synonym of DROP it is never seen\n"
+       "t.qln:8:10: warning: \"PEER\" is a synonym of another verb too (line 6); the player gets the verb numbered "
+       "higher\n"},
+      {hall + "end\nmessage hi \"Hi.\"\nmessage m2 \"a\"\nmessage m3 \"b\"\nquestion q \"Why?\" because\n"
+              "flag lit\ncounter clock\ncounter shown\nmessage show \"#CTR1# ticks\"\n"
+              "command LOOK\n  DO_RANDOM_MESSAGE m2 m3\n  DO_MESSAGE show\nend\n",
+       "t.qln:6:9: warning: the message \"hi\" is never used\n"
+       "t.qln:9:10: warning: the question \"q\" is never used\n"
+       "t.qln:10:6: warning: the flag \"lit\" is never used\n"
+       "t.qln:11:9: warning: the counter \"clock\" is never used\n"},
+      {"room hall\n  description {\n    $NOUN$ $NOUNS$ #VAR1# #VAR#\n  }\nend\nvariable v0\n",
+       "t.qln:3:12: warning: the marker $NOUNS$ names nothing: the markers are $NOUN$, $VERB$, $OBJECT$, $ADJECTIVE$, "
+       "$PREPOSITION$ and $NAME$\n"
+       "t.qln:3:20: warning: #VAR1# names no variable of the game\n"
+       "t.qln:3:27: warning: #VAR shows nothing unless one digit and \"#\" follow it (#VAR1#)\n"},
+      {hall + "end\nnoun lamp\n  synonyms lantern\nend\ncommand GET lantern\nend\ncommand GET lamps\nend\n"
+              "command PUT lamp \"BOXX\"\nend\n",
+       "t.qln:11:13: warning: no noun or creature answers to \"LAMPS\", so the player can never type this command\n"
+       "t.qln:13:18: warning: no noun or creature answers to \"BOXX\", so the player can never type this command\n"},
+      {hall + "  points -5\nend\nnoun rock\n  weight -10\n  size 3\nend\n",
+       "t.qln:5:10: warning: a negative points, -5, takes points away from the score\n"
+       "t.qln:8:10: warning: a negative weight, -10, lets the player carry more than the limit of 100\n"},
+  };
+  for (const auto& [source, expected] : cases) {
+    SCOPED_TRACE(source);
+    EXPECT_EQ(warnings(source), expected);
+  }
 }
 
 TEST(Compiler, RefusesWhatTheTablesCannotHold) {

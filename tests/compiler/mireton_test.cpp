@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "compiler/compiler.h"
@@ -19,6 +20,8 @@ const std::filesystem::path kGameDir = std::filesystem::path(YOL_SOURCE_DIR) / "
 CompileResult CompileMireton() {
   const CompileResult result = CompileSource(ReadWholeFile(kGameDir / "MIRETON.qln"), "MIRETON");
   EXPECT_TRUE(result.Ok()) << result.diagnostics.Format("MIRETON.qln");
+  // The sample game is what authors copy from: it gives no warning either.
+  EXPECT_EQ(result.diagnostics.FormatWarnings("MIRETON.qln"), "");
   return result;
 }
 
@@ -103,6 +106,19 @@ TEST(Mireton, TheWalkthroughWinsWithTheFullScore) {
                         "(This game was saved 0 times and restored 0 times.)",
                     }))
       << run.output;
+}
+
+// The game test authors write, run as they run it.
+TEST(Mireton, PassesItsGameTest) {
+  TempDir dir;
+  const std::string qlnmake = (std::filesystem::path(YOL_BINARY).parent_path() / "qlnmake").string();
+  const std::string out = (dir.path() / "out").string();
+  const int status = std::system(("'" + qlnmake + "' '" + (kGameDir / "MIRETON.qln").string() + "' --test '" +
+                                  (kGameDir / "walkthrough.test").string() + "' --player '" YOL_BINARY "' >" + out)
+                                     .c_str());
+  EXPECT_EQ(status, 0) << ReadWholeFile(out);
+  EXPECT_NE(ReadWholeFile(out).find("walkthrough.test: passed: 46 lines typed, 20 expectations met"), std::string::npos)
+      << ReadWholeFile(out);
 }
 
 // The bell, the anvil and the ferryman answer only where they are, the fixed

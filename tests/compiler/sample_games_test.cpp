@@ -30,6 +30,7 @@ void ExpectPlay(const std::string &name, const std::string &input,
   const CompileResult result =
       CompileSource(ReadWholeFile(kGames / (name + ".qln")), name);
   ASSERT_TRUE(result.Ok()) << result.diagnostics.Format(name + ".qln");
+  EXPECT_EQ(result.diagnostics.FormatWarnings(name + ".qln"), "");
   TempDir dir;
   WriteGameFiles(result, dir.path());
   const auto run = testing::RunPlayer(

@@ -45,20 +45,31 @@ Output RunShell(const std::string& command) {
   return out;
 }
 
-// The options --help lists: the first word of each line indented by two
-// blanks that starts with "-" or "/".
+// The words of a text that name options: those beginning with "-" or "/",
+// without a comma after them.
+void AddOptionWords(const std::string& text, std::set<std::string>& options) {
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    if (word.ends_with(",")) word.pop_back();
+    if (word.size() > 1 && (word[0] == '-' || word[0] == '/')) options.insert(word);
+  }
+}
+
+// The options --help lists: in each line indented by two blanks that
+// starts with "-" or "/", the option column up to the next two blanks
+// ("-o DIR", "-h, --help").
 std::set<std::string> HelpOptions(const std::string& help) {
   std::set<std::string> options;
   std::istringstream lines(help);
   for (std::string line; std::getline(lines, line);) {
     if (line.size() < 3 || line.compare(0, 2, "  ") != 0 || (line[2] != '-' && line[2] != '/')) continue;
-    options.insert(line.substr(2, line.find(' ', 2) - 2));
+    AddOptionWords(line.substr(2, line.find("  ", 2) - 2), options);
   }
   return options;
 }
 
-// The options the page's OPTIONS section tags: the first word of the line
-// after each .TP, with the page's \- read as -.
+// The options the page's OPTIONS section tags: the line after each .TP,
+// with the page's \- read as - and its quotes dropped.
 std::set<std::string> PageOptions(const std::string& source) {
   std::set<std::string> options;
   std::istringstream lines(source);
@@ -76,11 +87,9 @@ std::set<std::string> PageOptions(const std::string& source) {
     }
     if (!tag_next) continue;
     tag_next = false;
-    std::istringstream words(line);
-    std::string macro, word;
-    words >> macro >> word;
-    for (std::size_t at; (at = word.find("\\-")) != std::string::npos;) word.erase(at, 1);
-    options.insert(word);
+    for (std::size_t at; (at = line.find("\\-")) != std::string::npos;) line.erase(at, 1);
+    std::erase(line, '"');
+    AddOptionWords(line.substr(line.find(' ') + 1), options);
   }
   return options;
 }

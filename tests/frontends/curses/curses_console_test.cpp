@@ -340,7 +340,9 @@ TEST(CursesConsole, ANarrowWindowKeepsScoreAndMoves) {
       {60, " Hall                                     SCORE: 0  MOVE: 1"},
       {22, " Hall         S:0 M:1"},
   };
-  for (const auto& [width, status] : widths) {
+  for (const auto& row : widths) {
+    const int width = row.first;
+    const std::string& status = row.second;  // a plain reference, so the lambda below may capture it
     SCOPED_TRACE(width);
     PlayedGame game;
     TmuxPane pane;

@@ -1,0 +1,406 @@
+// The warnings: what compiles but will not play as the author meant. They
+// run on a game that compiled, so every name and number in it is sound.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "compiler/compilation.h"
+#include "compiler/verb_forms.h"
+#include "format/tokens.h"
+#include "format/standard_verbs.h"
+
+namespace yol::compiler {
+namespace {
+
+constexpr int kGotoRandom = 93, kGotoVar = 97, kMessageVar = 100, kRandomMessage = 128, kAddPoints = 139,
+              kLinkExit = 153, kRoomEq = 0;
+
+// One parsed item of a metacommand's stream.
+struct Item {
+  int token;
+  Int16 p1 = 0, p2 = 0;
+};
+
+std::vector<Item> ItemsOf(const CommandRecord& r, const std::array<std::uint8_t, kTokenCount>& counts) {
+  std::vector<Item> items;
+  for (int w = 0; w < kTokenWords;) {
+    const int token = r.tokens[w] & 0xFF;
+    const int n = token < kTokenCount ? counts[token] : 0;
+    if (r.tokens[w] == 0 && std::all_of(r.tokens.begin() + w, r.tokens.end(), [](Int16 t) { return t == 0; })) break;
+    Item item{token};
+    if (n >= 1 && w + 1 < kTokenWords) item.p1 = r.tokens[w + 1];
+    if (n >= 2 && w + 2 < kTokenWords) item.p2 = r.tokens[w + 2];
+    items.push_back(item);
+    w += 1 + n;
+  }
+  return items;
+}
+
+bool IsRoom(const GameHeader& h, int n) { return n >= kFirstRoom && n <= h.roomCount; }
+
+std::vector<std::string> Words(std::string_view line) {
+  std::istringstream in{std::string(line)};
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+class Checker {
+ public:
+  Checker(Compilation& c, const std::vector<Statement>& statements)
+      : c_(c), s_(statements), g_(c.game()), h_(g_.header), counts_(BuildTokenParameterCounts()) {
+    for (const auto& r : g_.commands) {
+      if (r.verbCode < 2000) commands_.push_back(ItemsOf(r, counts_));
+    }
+  }
+
+  void Run() {
+    CollectUses();
+    Rooms();
+    Points();
+    SameWords();
+    VerbSynonyms();
+    Markers();
+    Unused();
+    CommandWords();
+    NegativeValues();
+  }
+
+ private:
+  void Warn(SourcePosition at, std::string message) { c_.d.Warning(at, std::move(message)); }
+
+  const Statement* Declaration(SymbolKind kind, int number) const {
+    for (const auto& s : s_) {
+      if (s.args.empty()) continue;
+      const Symbol* symbol = c_.Find(s.args[0].text);
+      if (symbol != nullptr && symbol->kind == kind && symbol->number == number &&
+          symbol->at.line == s.args[0].at.line && IsDeclaring(s, kind)) {
+        return &s;
+      }
+    }
+    return nullptr;
+  }
+
+  static bool IsDeclaring(const Statement& s, SymbolKind kind) {
+    static const std::map<SymbolKind, const char*> kWords = {
+        {SymbolKind::kRoom, "room"},         {SymbolKind::kNoun, "noun"},       {SymbolKind::kCreature, "creature"},
+        {SymbolKind::kMessage, "message"},   {SymbolKind::kQuestion, "question"}, {SymbolKind::kFlag, "flag"},
+        {SymbolKind::kCounter, "counter"},   {SymbolKind::kVariable, "variable"}};
+    return s.keyword.Is(kWords.at(kind));
+  }
+
+  // The numbers the metacommands read or set, by kind.
+  void CollectUses() {
+    const ParameterKinds& kinds = TokenParameterKinds();
+    for (const auto& items : commands_) {
+      for (const auto& item : items) {
+        if (item.token >= kTokenCount) continue;
+        for (int p = 0; p < counts_[item.token]; ++p) {
+          used_[kinds[item.token][p]].insert(p == 0 ? item.p1 : item.p2);
+        }
+        if (item.token == kRandomMessage) {
+          for (int m = item.p1; m <= item.p2 && m <= kMaxMessages; ++m) used_[ParameterKind::kMessage].insert(m);
+        }
+        if (item.token == kMessageVar) anyMessage_ = true;
+        if (item.token == kGotoVar) anyRoom_ = true;
+      }
+    }
+  }
+
+  void Rooms() {
+    std::set<int> reached;
+    std::vector<int> todo = {h_.startRoom};
+    if (h_.maxLives > 0) todo.push_back(h_.resurrectionRoom);
+    for (const auto& room : g_.rooms) todo.push_back(room.specialDestination);
+    for (const auto& items : commands_) {
+      for (const auto& item : items) {
+        if (item.token == 92 || item.token == 126) todo.push_back(item.p1);
+        if (item.token == kLinkExit) todo.push_back(item.p2);
+        if (item.token == kGotoRandom) {
+          for (int r = std::max<int>(item.p1, kFirstRoom); r <= item.p2 && r <= h_.roomCount; ++r) todo.push_back(r);
+        }
+      }
+    }
+    while (!todo.empty()) {
+      const int r = todo.back();
+      todo.pop_back();
+      if (!IsRoom(h_, r) || !reached.insert(r).second) continue;
+      for (Int16 e : g_.rooms[r - kFirstRoom].exits) todo.push_back(e);
+    }
+    for (const auto& s : s_) {
+      if (!s.keyword.Is("room")) continue;
+      const int r = NumberOf(c_, s, SymbolKind::kRoom);
+      if (r == 0) continue;
+      const RoomRecord& room = g_.rooms[r - kFirstRoom];
+      const std::string name = "\"" + LowerAscii(s.args[0].text) + "\"";
+      if (!anyRoom_ && !reached.count(r)) {
+        Warn(s.args[0].at, "the room " + name + " cannot be reached: no exit, special move or action leads to it");
+      } else if (r != h_.startRoom && !HasWayOut(r, room)) {  // a game of one room is no trap
+        Warn(s.args[0].at, "the room " + name + " has no way out: no exit, special move or action leads from it");
+      }
+      if (!h_.roomTexts[r - kFirstRoom].roomDescr.HasText()) Warn(s.args[0].at, "the room " + name + " has no description");
+      std::map<int, const Statement*> exits;
+      static constexpr std::array<std::array<std::string_view, 2>, kExitCount> kExitWords = {{
+          {"north", "n"}, {"south", "s"}, {"east", "e"}, {"west", "w"}, {"northeast", "ne"}, {"northwest", "nw"},
+          {"southeast", "se"}, {"southwest", "sw"}, {"up", "u"}, {"down", "d"}, {"enter", "in"}, {"exit", "out"},
+      }};
+      for (const auto& field : s.body) {
+        for (int e = 0; e < kExitCount; ++e) {
+          const std::string key = LowerAscii(field.keyword.text);
+          if (key != kExitWords[e][0] && key != kExitWords[e][1]) continue;
+          if (const auto it = exits.find(e); it != exits.end()) {
+            Warn(field.keyword.at, "the " + std::string(kExitWords[e][0]) + " exit is given twice (line " +
+                                       std::to_string(it->second->at.line) + "); this one counts");
+          }
+          exits[e] = &field;
+        }
+      }
+    }
+  }
+
+  bool HasWayOut(int r, const RoomRecord& room) const {
+    if (room.winsGame || room.endsGame || room.killsPlayer || IsRoom(h_, room.specialDestination)) return true;
+    for (Int16 e : room.exits) {
+      if (IsRoom(h_, e)) return true;
+    }
+    // A command that moves the player on, or ends the game, in this room or
+    // in any room.
+    for (const auto& items : commands_) {
+      bool here = true, moves = false;
+      for (const auto& item : items) {
+        if (item.token == kRoomEq) here = item.p1 == r;
+        if (item.token == 92 || item.token == kGotoRandom || item.token == kGotoVar || item.token == kLinkExit ||
+            item.token == 111 || item.token == 167 || item.token == 168) {
+          moves = true;
+        }
+      }
+      if (here && moves) return true;
+    }
+    return false;
+  }
+
+  void Points() {
+    if (h_.maxScore <= 0) return;
+    long total = 0;
+    for (const auto& r : g_.rooms) total += r.name != "none" && r.points > 0 ? r.points : 0;
+    for (const auto& n : g_.nouns) total += n.name != "none" && n.points > 0 ? n.points : 0;
+    for (const auto& k : g_.creatures) total += k.name != "none" && k.points > 0 ? k.points : 0;
+    for (const auto& items : commands_) {
+      for (const auto& item : items) total += item.token == kAddPoints && item.p1 > 0 ? item.p1 : 0;
+    }
+    if (total <= h_.maxScore) return;
+    for (const auto& s : s_) {
+      if (s.keyword.Is("max_score")) {
+        Warn(s.args.empty() ? s.at : s.args[0].at,
+             "the points to be had add up to " + std::to_string(total) + ", more than max_score " +
+                 std::to_string(h_.maxScore) + " (rooms, nouns, creatures and DO_ADD_POINTS)");
+      }
+    }
+  }
+
+  void SameWords() {
+    std::map<std::pair<std::string, std::string>, const Statement*> seen;
+    for (const auto& s : s_) {
+      const bool noun = s.keyword.Is("noun"), creature = s.keyword.Is("creature");
+      if (!noun && !creature) continue;
+      const int n = NumberOf(c_, s, noun ? SymbolKind::kNoun : SymbolKind::kCreature);
+      if (n == 0) continue;
+      const WordText& name = noun ? g_.nouns[n - kFirstNoun].name : g_.creatures[n - kFirstCreature].name;
+      const WordText& adjective = noun ? g_.nouns[n - kFirstNoun].adjective : g_.creatures[n - kFirstCreature].adjective;
+      const bool has = noun ? g_.nouns[n - kFirstNoun].hasSynonyms : g_.creatures[n - kFirstCreature].hasSynonyms;
+      const LineText& synonyms = noun ? g_.nouns[n - kFirstNoun].synonyms : g_.creatures[n - kFirstCreature].synonyms;
+      const std::vector<std::string> words = has ? Words(synonyms.view()) : std::vector<std::string>{name.str()};
+      std::set<std::string> mine(words.begin(), words.end());
+      const std::string adj = adjective == " " ? "" : adjective.str();
+      for (const auto& w : mine) {
+        const auto key = std::make_pair(adj, w);
+        if (const auto it = seen.find(key); it != seen.end()) {
+          Warn(s.args[0].at, "\"" + LowerAscii(s.args[0].text) + "\" answers to " + (adj.empty() ? "" : adj + " ") + w +
+                                 " as \"" + LowerAscii(it->second->args[0].text) + "\" (line " +
+                                 std::to_string(it->second->at.line) + ") does: the player cannot tell them apart");
+          break;
+        }
+      }
+      for (const auto& w : mine) seen.emplace(std::make_pair(adj, w), &s);
+    }
+  }
+
+  void VerbSynonyms() {
+    std::map<std::string, std::pair<int, SourcePosition>> first;  // word -> verb, where
+    for (const auto& s : s_) {
+      const bool synonyms = s.keyword.Is("synonyms"), verb = s.keyword.Is("verb");
+      if ((!synonyms && !verb) || s.args.empty() || (s.args.size() > 1 && s.args[1].kind == TokenKind::kString)) {
+        continue;
+      }
+      const int v = VerbOf(c_, s.args[0]);
+      if (v < 0) continue;
+      const std::string name = StandardVerbName(v);
+      const std::string shown = verb ? UpperAscii(s.args[0].text) : name;
+      for (std::size_t k = 1; k < s.args.size(); ++k) {
+        const Token& t = s.args[k];
+        const std::string w = UpperAscii(t.text);
+        if (const int other = StandardVerbNumber(w); other >= 0 && other != v) {
+          Warn(t.at, "\"" + w + "\" is the verb " + w + " already; as a synonym of " + shown +
+                         " it takes that verb's place");
+        } else if (const std::string_view built_in = BuiltInVerbFor(w); !built_in.empty() && built_in != name) {
+          Warn(t.at, "\"" + w + "\" is a word the player types for " + std::string(built_in) + "; as a synonym of " +
+                         shown + " it is never seen");
+        } else if (const auto it = first.find(w); it != first.end() && it->second.first != v) {
+          Warn(t.at, "\"" + w + "\" is a synonym of another verb too (line " + std::to_string(it->second.second.line) +
+                         "); the player gets the verb numbered higher");
+        }
+        first.emplace(w, std::make_pair(v, t.at));
+      }
+    }
+  }
+
+  void Unused() {
+    const std::pair<SymbolKind, ParameterKind> kinds[] = {{SymbolKind::kMessage, ParameterKind::kMessage},
+                                                          {SymbolKind::kQuestion, ParameterKind::kQuestion},
+                                                          {SymbolKind::kFlag, ParameterKind::kFlag},
+                                                          {SymbolKind::kCounter, ParameterKind::kCounter}};
+    for (const auto& [symbol_kind, parameter_kind] : kinds) {
+      if (symbol_kind == SymbolKind::kMessage && anyMessage_) continue;
+      const auto& used = used_[parameter_kind];
+      for (const auto& [name, symbol] : c_.symbols) {
+        if (symbol.kind != symbol_kind || used.count(symbol.number)) continue;
+        if (symbol_kind == SymbolKind::kFlag && symbol.number == 0) continue;  // the trace
+        if (symbol_kind == SymbolKind::kCounter && counterMarkers_.count(symbol.number)) continue;
+        Warn(symbol.at, "the " + KindName(symbol_kind) + " \"" + name + "\" is never used");
+      }
+    }
+  }
+
+  // Markers in the game's texts: $NOUN$ and its kind, #VARd# and #CTRd#.
+  void Markers() {
+    std::set<int> variables = used_[ParameterKind::kVariable];
+    for (const auto& [name, symbol] : c_.symbols) {
+      if (symbol.kind == SymbolKind::kVariable) variables.insert(symbol.number);
+    }
+    std::set<int> counters = used_[ParameterKind::kCounter];
+    for (const auto& [name, symbol] : c_.symbols) {
+      if (symbol.kind == SymbolKind::kCounter) counters.insert(symbol.number);
+    }
+    const auto check = [&](std::string_view line, SourcePosition at) {
+      for (std::size_t p = line.find('$'); p != std::string_view::npos; p = line.find('$', p + 1)) {
+        std::size_t q = p + 1;
+        while (q < line.size() && line[q] >= 'A' && line[q] <= 'Z') ++q;
+        if (q == p + 1 || q >= line.size() || line[q] != '$') continue;
+        const std::string_view word = line.substr(p + 1, q - p - 1);
+        static constexpr std::string_view kKnown[] = {"NOUN", "VERB", "OBJECT", "ADJECTIVE", "PREPOSITION", "NAME"};
+        if (std::find(std::begin(kKnown), std::end(kKnown), word) == std::end(kKnown)) {
+          Warn({at.line, at.column + static_cast<int>(p)},
+               "the marker $" + std::string(word) +
+                   "$ names nothing: the markers are $NOUN$, $VERB$, $OBJECT$, $ADJECTIVE$, $PREPOSITION$ and $NAME$");
+        }
+        p = q;
+      }
+      for (const std::string_view marker : {"#VAR", "#CTR"}) {
+        const bool var = marker == "#VAR";
+        for (std::size_t p = line.find(marker); p != std::string_view::npos; p = line.find(marker, p + 1)) {
+          const SourcePosition where{at.line, at.column + static_cast<int>(p)};
+          const std::size_t d = p + 4;
+          const bool digit = d < line.size() && line[d] >= '0' && line[d] <= '9';
+          if (!digit || d + 1 >= line.size() || line[d + 1] != '#') {
+            Warn(where, std::string(marker) + " shows nothing unless one digit and \"#\" follow it (" +
+                            std::string(marker) + "1#)");
+            continue;
+          }
+          const int n = line[d] - '0';
+          if (!var) counterMarkers_.insert(n);
+          if (!(var ? variables : counters).count(n)) {
+            Warn(where, std::string(marker) + std::to_string(n) + "# names no " + (var ? "variable" : "counter") +
+                            " of the game");
+          }
+        }
+      }
+    };
+    const auto scan = [&](const Statement& s, auto& self) -> void {
+      static const std::set<std::string> kTexts = {"description", "help", "special", "push", "pull", "text",
+                                                   "turn", "play", "message", "intro"};
+      if (kTexts.count(LowerAscii(s.keyword.text))) {
+        if (s.hasText) {
+          for (const auto& line : s.text) {
+            const int skip = line.kind == TextLine::Kind::kVerbatim ? 1 : line.kind == TextLine::Kind::kQuoted ? 2 : 0;
+            check(line.text, {line.at.line, line.at.column + skip});
+          }
+        } else {
+          for (const auto& t : s.args) {
+            if (t.kind == TokenKind::kString) check(t.text, {t.at.line, t.at.column + 1});
+          }
+        }
+      }
+      for (const auto& b : s.body) self(b, self);
+    };
+    for (const auto& s : s_) scan(s, scan);
+  }
+
+  // A command for a noun word no noun or creature answers to can never run:
+  // the player's sentence stops at the unknown word.
+  void CommandWords() {
+    std::set<std::string> known = {"ALL", "EXITS", "DOORS", "GAME", "IT",   "THEM", "HIM",
+                                   "HER", "VERB",  "NAME",  "NOUN", "OBJECT", "ANY", "DOOR"};
+    for (const auto& n : g_.nouns) {
+      known.insert(n.name.str());
+      for (const auto& w : Words(n.synonyms.view())) known.insert(w);
+    }
+    for (const auto& k : g_.creatures) {
+      known.insert(k.name.str());
+      for (const auto& w : Words(k.synonyms.view())) known.insert(w);
+    }
+    for (const auto& s : s_) {
+      if (!s.keyword.Is("command")) continue;
+      int words = 0;
+      for (std::size_t k = 0; k < s.args.size() && words < 3; ++k) {
+        const Token& t = s.args[k];
+        if (t.Is("under") || t.Is("code")) {
+          ++k;
+          continue;
+        }
+        if (t.kind != TokenKind::kWord && t.kind != TokenKind::kString) continue;
+        if (words++ == 0) continue;  // the verb
+        std::string word = t.kind == TokenKind::kString ? t.text : UpperAscii(t.text);
+        if (const Symbol* symbol = t.kind == TokenKind::kWord ? c_.Find(t.text) : nullptr) {
+          if (symbol->kind == SymbolKind::kNoun || symbol->kind == SymbolKind::kCreature) continue;
+        }
+        const bool number = !word.empty() && std::all_of(word.begin(), word.end(), [](char ch) {
+          return ch >= '0' && ch <= '9';
+        });
+        if (number || known.count(word)) continue;
+        Warn(t.at, "no noun or creature answers to \"" + word + "\", so the player can never type this command");
+      }
+    }
+  }
+
+  void NegativeValues() {
+    for (const auto& s : s_) {
+      if (!s.keyword.Is("room") && !s.keyword.Is("noun") && !s.keyword.Is("creature")) continue;
+      for (const auto& field : s.body) {
+        const std::string key = LowerAscii(field.keyword.text);
+        if (key != "weight" && key != "size" && key != "points") continue;
+        if (field.args.size() == 1 && field.args[0].kind == TokenKind::kNumber && field.args[0].number < 0) {
+          Warn(field.args[0].at, "a negative " + key + ", " + std::to_string(field.args[0].number) +
+                                     (key == "points" ? ", takes points away from the score"
+                                                      : ", lets the player carry more than the limit of 100"));
+        }
+      }
+    }
+  }
+
+  Compilation& c_;
+  const std::vector<Statement>& s_;
+  const CompiledGame& g_;
+  const GameHeader& h_;
+  const std::array<std::uint8_t, kTokenCount> counts_;
+  std::vector<std::vector<Item>> commands_;
+  std::map<ParameterKind, std::set<int>> used_;
+  std::set<int> counterMarkers_;
+  bool anyMessage_ = false, anyRoom_ = false;
+};
+
+}  // namespace
+
+void CheckForWarnings(Compilation& c, const std::vector<Statement>& statements) { Checker(c, statements).Run(); }
+
+}  // namespace yol::compiler

@@ -1,0 +1,151 @@
+// qlnmake as an author meets it: its help and tables, the summary line, its
+// warnings and -Werror, and game tests with --test, all through the binary.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "support/test_game.h"
+
+namespace yol::compiler {
+namespace {
+
+using testing::TempDir;
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+// Runs qlnmake with the arguments (shell words) in the directory.
+ToolRun Qlnmake(const std::string& args, const std::filesystem::path& dir) {
+  const std::string qlnmake = (std::filesystem::path(YOL_BINARY).parent_path() / "qlnmake").string();
+  const std::string yol = YOL_BINARY;
+  const std::string command = "cd '" + dir.string() + "' && '" + qlnmake + "' " + args + " --player '" + yol +
+                              "' >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  ToolRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadWholeFile(dir / "out.txt");
+  run.err = ReadWholeFile(dir / "err.txt");
+  return run;
+}
+
+// Without --player, which only --test takes.
+ToolRun QlnmakeAlone(const std::string& args, const std::filesystem::path& dir) {
+  const std::string qlnmake = (std::filesystem::path(YOL_BINARY).parent_path() / "qlnmake").string();
+  const int status = std::system(("cd '" + dir.string() + "' && '" + qlnmake + "' " + args + " >out.txt 2>err.txt").c_str());
+  ToolRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadWholeFile(dir / "out.txt");
+  run.err = ReadWholeFile(dir / "err.txt");
+  return run;
+}
+
+void Write(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// The README's tiny game.
+const std::string kLantern =
+    "game LANTERN\ntreasure yard\n"
+    "room yard \"Mill Yard\"\n  north mill\n  description {\n    A muddy yard. The mill's door stands open to the "
+    "north.\n  }\nend\n"
+    "room mill \"Inside the Mill\"\n  south yard\n  description {\n    Flour dust hangs in the air. The yard is "
+    "south.\n  }\nend\n"
+    "noun lantern\n  adjective old\n  short \"An old lantern hangs from a hook.\"\n  in mill\n  light_source\n  "
+    "points 10\nend\n"
+    "message done \"You carry the lantern out into the rain. Well done!\"\n"
+    "command DROP lantern\n  IF_ROOM_EQ yard\n  IF_CARRIED lantern\n  DO_MESSAGE done\n  DO_WIN_HERE\nend\n";
+
+TEST(Qlnmake, PrintsItsHelpAndTheLanguagesTables) {
+  TempDir dir;
+  const ToolRun help = QlnmakeAlone("--help", dir.path());
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("usage: qlnmake GAME.qln", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("--test FILE"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  const ToolRun none = QlnmakeAlone("", dir.path());
+  EXPECT_EQ(none.exitCode, 2);
+  EXPECT_EQ(none.err.rfind("usage: qlnmake GAME.qln", 0), 0u) << none.err;
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"--tokens", "| 15 | IF_CARRIED | thing | 2 | the thing is carried |\n"},
+      {"--tokens", "| 70 | IF_COUNTER_EQ | counter, number | 3 | the counter equals the value |\n"},
+      {"--tokens", "| 171 | DO_END_TURN | - | 1 |"},
+      {"--verbs", "| 31 | TELL | TALK TO, TALK WITH |\n"},
+      {"--verbs", "| 26 | ATTACK | KILL, HIT, FIGHT |\n"},
+      {"--fields", "| special_to | room | none |"},
+  };
+  for (const auto& [option, row] : rows) {
+    const ToolRun run = QlnmakeAlone(option, dir.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find(row), std::string::npos) << option << " lacks " << row << "\n" << run.out;
+  }
+}
+
+TEST(Qlnmake, SumsUpAGameAndWarnsWithoutStoppingUnlessTold) {
+  TempDir dir;
+  Write(dir.path() / "lantern.qln", kLantern);
+  const ToolRun ok = QlnmakeAlone("lantern.qln", dir.path());
+  EXPECT_EQ(ok.exitCode, 0) << ok.err;
+  EXPECT_EQ(ok.out, "LANTERN: 2 rooms, 1 noun, 0 creatures, 1 metacommand, a possible score of 10\n");
+  EXPECT_EQ(ok.err, "");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "LANTERN.DA1"));
+
+  TempDir other;
+  Write(other.path() / "warn.qln", "game WARN\nroom hall\n  description \"A hall.\"\n  points -3\nend\n");
+  const ToolRun warned = QlnmakeAlone("warn.qln", other.path());
+  EXPECT_EQ(warned.exitCode, 0);
+  EXPECT_EQ(warned.err, "warn.qln:4:10: warning: a negative points, -3, takes points away from the score\n");
+  EXPECT_TRUE(std::filesystem::exists(other.path() / "WARN.DA1"));
+  std::filesystem::remove(other.path() / "WARN.DA1");
+  const ToolRun refused = QlnmakeAlone("warn.qln -Werror", other.path());
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err, "warn.qln:4:10: warning: a negative points, -3, takes points away from the score\n"
+                         "qlnmake: warnings are errors (-Werror): nothing was written\n");
+  EXPECT_FALSE(std::filesystem::exists(other.path() / "WARN.DA1"));
+}
+
+TEST(Qlnmake, PlaysAWalkthroughAndReportsTheFirstAnswerThatDiffers) {
+  TempDir dir;
+  Write(dir.path() / "lantern.qln", kLantern);
+  const std::string good =
+      "# Win LANTERN.\n>\n> N\n> N\nFlour dust hangs\n> GET LANTERN\nYou are now carrying the old lantern.\n"
+      "> S\n> DROP LANTERN\nWell done!\n# won\n# score 10\n";
+  Write(dir.path() / "good.test", good);
+  const ToolRun passed = Qlnmake("lantern.qln --test good.test", dir.path());
+  EXPECT_EQ(passed.exitCode, 0) << passed.out << passed.err;
+  EXPECT_EQ(passed.out, "good.test: passed: 6 lines typed, 5 expectations met\n");
+  // The test compiles into a place of its own: the source's directory is untouched.
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "LANTERN.DA1"));
+
+  const std::vector<std::pair<std::string, std::string>> failures = {
+      {">\n> N\n> N\n> GET LANTERN\nYou take the lantern.\n",
+       "bad.test:5: expected \"You take the lantern.\" in the answer to \"GET LANTERN\" (line 4); the game wrote:\n"},
+      {">\n> N\n> DROP LANTERN\n# won\n", "bad.test:4: the game was not won; it ended with:\n"},
+      {">\n> N\n> N\n> GET LANTERN\n> S\n> DROP LANTERN\n# score 20\n",
+       "bad.test:7: expected a final score of 20; it ended with:\n"},
+      {">\n> N\n> N\n> GET LANTERN\n> S\n> DROP LANTERN\n> LOOK\n",
+       "bad.test:7: the game took no more input before \"LOOK\"; it ended with:\n"},
+      {"Lost words\n> N\n", "bad.test:1: an expected answer comes after a \">\" line\n"},
+  };
+  for (const auto& [walkthrough, report] : failures) {
+    SCOPED_TRACE(walkthrough);
+    Write(dir.path() / "bad.test", walkthrough);
+    const ToolRun failed = Qlnmake("lantern.qln --test bad.test", dir.path());
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.out.substr(0, report.size()), report) << failed.out;
+  }
+  // The transcript around the difference comes with it.
+  Write(dir.path() / "bad.test", ">\n> N\n> N\n> GET LANTERN\nYou take the lantern.\n");
+  EXPECT_NE(Qlnmake("lantern.qln --test bad.test", dir.path()).out.find("  | You are now carrying the old lantern.\n"),
+            std::string::npos);
+  // A plain list of typed lines plays too.
+  Write(dir.path() / "plain.test", "\nN\nN\nGET LANTERN\nS\nDROP LANTERN\n# won\n");
+  EXPECT_EQ(Qlnmake("lantern.qln --test plain.test", dir.path()).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace yol::compiler
