@@ -5,14 +5,16 @@
 #     sanitizers, and runs every test there (any report fails);
 #  3. installs that build into a temporary folder and packages it as a .deb,
 #     checks both, and plays MIRETON's walkthrough from the unpacked package;
-#  4. builds the fuzz targets and runs each for YOL_FUZZ_SECONDS (60) seconds.
+#  4. builds the fuzz targets and runs each for YOL_FUZZ_SECONDS (60) seconds;
+#  5. builds the player for the browser and tests it under Node and in
+#     headless Chromium (tests/web/run.sh).
 # YOL_QUICK=1 runs step 1 only.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/check_layers.sh .
 source scripts/ensure_packages.sh
-ensure_packages cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libncurses-dev tmux \
+ensure_packages cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libncurses-dev tmux python3 \
   mandoc groff-base man-db dpkg-dev
 jobs=$(nproc)
 
@@ -41,7 +43,13 @@ for target in build-fuzz/*_fuzz; do
   work="build-fuzz/corpus-$name"
   mkdir -p "$work" "build-fuzz/findings"
   echo "-- $name"
-  "$target" -max_total_time="${YOL_FUZZ_SECONDS:-60}" -timeout=2 -rss_limit_mb=2048 -print_final_stats=1 \
+  max_len=()
+  # A protocol input is several client messages, one of them past the 4096-byte limit.
+  [ "$name" = protocol ] && max_len=(-max_len=12000)
+  "$target" -max_total_time="${YOL_FUZZ_SECONDS:-60}" -timeout=2 -rss_limit_mb=2048 -print_final_stats=1 "${max_len[@]}" \
     -artifact_prefix="build-fuzz/findings/$name-" "$work" "fuzz/corpus/$name" 2>&1 | tail -n 12
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz target $name failed; see build-fuzz/findings"; exit 1; }
 done
+
+echo "== the browser build, under Node and in headless Chromium"
+tests/web/run.sh

@@ -1,10 +1,16 @@
 #include "fuzz_support.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "compiler/compiler.h"
 #include "compiler/decompiler.h"
+#include "control/session.h"
 #include "format/format_error.h"
+#include "frontends/json/json_reader.h"
+#include "frontends/json/protocol.h"
 #include "format/tokens.h"
 #include "support/files.h"
 #include "support/in_process.h"
@@ -110,6 +116,59 @@ void FuzzPlay(const std::uint8_t* data, std::size_t size) {
     answers += '\r';
     if (!play->PlayLine(line, answers)) play = std::make_unique<InProcessGame>(game, 3);
   }
+}
+
+namespace {
+
+// The client's side of the protocol in memory: the input's lines are its
+// messages; every event the player sends must read back as a JSON object
+// with a type.
+class FuzzPort : public json::EventPort {
+ public:
+  explicit FuzzPort(std::string_view input) : input_(input) {}
+  void Send(std::string_view event) override {
+    json::Object object;
+    std::string reason;
+    if (!json::ReadObject(event, object, reason) || object.Find("type") == nullptr) {
+      std::fprintf(stderr, "the player sent a bad event (%s): %.*s\n", reason.c_str(), static_cast<int>(event.size()),
+                   event.data());
+      std::abort();
+    }
+  }
+  std::optional<std::string> Receive() override {
+    if (at_ > input_.size()) return std::nullopt;
+    auto end = input_.find('\n', at_);
+    if (end == std::string_view::npos) end = input_.size();
+    const std::string line(input_.substr(at_, end - at_));
+    at_ = end + 1;
+    return line;
+  }
+
+ private:
+  std::string_view input_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
+
+void FuzzProtocol(const std::uint8_t* data, std::size_t size) {
+  static const TempDir dir;
+  static const bool written = (FuzzGame().WriteTo(dir.path()), true);
+  (void)written;
+  FuzzPort port(std::string_view(reinterpret_cast<const char*>(data), size));
+  json::JsonTerminal terminal(port);
+  SystemClock clock(true);
+  SilentSpeaker speaker;
+  Game game;
+  game.options.noDelay = true;
+  game.options.seeded = true;
+  game.options.seed = 7;
+  game.platform.terminal = &terminal;
+  game.platform.clock = &clock;
+  game.platform.speaker = &speaker;
+  terminal.Hello("FUZZ", "fuzz");
+  std::ostringstream errors;
+  terminal.End(PlayGame(game, {(dir.path() / "FUZZ").string()}, errors), errors.str());
 }
 
 void FuzzRestore(const std::uint8_t* data, std::size_t size) {

@@ -29,6 +29,10 @@ void UnpackGameFiles(const std::uint8_t* data, std::size_t size, const std::file
 void FuzzLoader(const std::uint8_t* data, std::size_t size);
 void FuzzPlay(const std::uint8_t* data, std::size_t size);
 void FuzzRestore(const std::uint8_t* data, std::size_t size);
+// Any bytes as the lines a client sends through the protocol for programs,
+// in the same game: the player never crashes, and every event it sends is
+// a JSON object.
+void FuzzProtocol(const std::uint8_t* data, std::size_t size);
 // Any text as a game source: it compiles or is refused with its errors, and
 // a game that compiles decompiles to a source that compiles to the same game.
 void FuzzCompiler(const std::uint8_t* data, std::size_t size);

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out / "play");
   std::filesystem::create_directories(out / "restore");
   std::filesystem::create_directories(out / "compiler");
+  std::filesystem::create_directories(out / "protocol");
   if (argc > 2) {  // the game sources to start the compiler's fuzzing from
     for (int k = 2; k < argc; ++k) {
       std::filesystem::copy_file(argv[k], out / "compiler" / std::filesystem::path(argv[k]).filename(),
@@ -35,6 +36,33 @@ int main(int argc, char** argv) {
       {"words", "GET THE BRASS LAMP\nPICK UP IT\nDROP THEM\nLOOK AT BOX\nSAVE\nGAME1\nRESTORE\nGAME1\nSCORE\n"},
   };
   for (const auto& [name, text] : sessions) std::ofstream(out / "play" / name, std::ios::binary) << text;
+  // The same sessions as a client of the protocol sends them, and one of
+  // keys and of messages the player refuses.
+  for (const auto& [name, text] : sessions) {
+    std::ofstream protocol(out / "protocol" / name, std::ios::binary);
+    protocol << R"({"type":"line","text":""})" << '\n' << R"({"type":"line","text":"n"})" << '\n';
+    std::string_view rest = text;
+    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
+      protocol << R"({"type":"line","text":")" << rest.substr(0, end) << "\"}\n";
+    }
+  }
+  std::ofstream(out / "protocol" / "keys_and_refusals", std::ios::binary)
+      << R"({"type":"line","text":""})" "\n"
+      << R"({"type":"line","text":"n"})" "\n"
+      << R"({"type":"key","key":"F7"})" "\n"
+      << R"({"type":"key","scan":59})" "\n"
+      << R"({"type":"line","text":"lamp"})" "\n"
+      << R"(not json)" "\n"
+      << R"({"type":"line","text":"look","extra":1})" "\n"
+      << R"({"type":"jump"})" "\n"
+      << R"([1,2])" "\n"
+      << R"({"type":"key","scan":300})" "\n"
+      << R"({"type":"key","key":"Up","scan":72})" "\n"
+      << R"({"nested":{"a":[1,{"b":null},true,-2.5e3]},"type":"line","text":"x"})" "\n"
+      << R"({"type":"line","text":"caf\u00e9 \ud83d\ude00 \"?\""})" "\n"
+      << R"({"type":"line","text":"tab\there"})" "\n"
+      << R"({"type":"line","text":"quit"})" "\n"
+      << R"({"type":"line","text":"y"})" "\n";
   std::cout << "seeds written to " << out.string() << '\n';
   return 0;
 }

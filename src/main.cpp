@@ -1,8 +1,10 @@
-// yol: plays a compiled Quillorn game in the terminal or on a plain pipe.
+// yol: plays a compiled Quillorn game in the terminal, on a plain pipe, or
+// for a program through the JSON protocol.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +15,8 @@
 #include "control/session.h"
 #include "format/compiled_game.h"
 #include "frontends/curses/curses_terminal.h"
+#include "frontends/json/protocol.h"
+#include "frontends/json/stdio_port.h"
 #include "frontends/plain/plain_terminal.h"
 #include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
@@ -32,6 +36,76 @@ std::vector<std::filesystem::path> InstalledGamesFolders() {
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec || !program.is_absolute()) return {};
   return {(program.parent_path() / YOL_GAMES_BESIDE_PROGRAM).lexically_normal()};
+}
+
+void SetOptions(yol::Game& game, const yol::ProgramOptions& options) {
+  game.options.noDelay = options.noDelay;
+  game.options.noPause = options.noPause;
+  game.options.seeded = options.seed.has_value();
+  game.options.seed = options.seed.value_or(0);
+  game.options.installedGames = InstalledGamesFolders();
+}
+
+// SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory
+// (the current one for an installed game). A path given by the player is
+// followed wherever it leads; the default name is not followed when it is
+// a symbolic link.
+yol::FilePrinter MakePrinter(const yol::ProgramOptions& options, const std::unique_ptr<yol::Game>& game) {
+  return yol::FilePrinter(
+      [&game, &options]() -> std::filesystem::path {
+        if (options.printer) return *options.printer;
+        const std::filesystem::path& dir = game->files.playerDirectory;
+        const std::string name = game->files.baseName.str() + ".PRN";
+        return yol::FindFileIgnoringCase(dir, name).value_or((dir.empty() ? std::filesystem::path(".") : dir) / name);
+      },
+      options.printer.has_value());
+}
+
+// The game's name as the command line gives it, for the protocol's first
+// event: the first word that is not a switch, without its directory.
+std::string GameName(const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    if (word.size() == 2 && word[0] == '/') continue;  // the switches /L and /B
+    const std::size_t cut = word.find_last_of("/\\:");
+    std::string name = word.substr(cut == std::string::npos ? 0 : cut + 1);
+    for (char& c : name) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return name;
+  }
+  return {};
+}
+
+// Plays through the protocol for programs on standard input and output.
+int RunJson(const yol::ProgramOptions& options) {
+  // A client that goes away ends the game as the end of its input does.
+  std::signal(SIGPIPE, SIG_IGN);
+  yol::json::StdioPort port(STDIN_FILENO, STDOUT_FILENO);
+  yol::json::JsonTerminal terminal(port);
+  yol::SystemClock system_clock(options.noDelay);
+  yol::json::JsonClock clock(terminal, system_clock);
+  yol::json::JsonSpeaker speaker(terminal, clock);
+  auto game = std::make_unique<yol::Game>();
+  SetOptions(*game, options);
+  game->platform.terminal = &terminal;
+  game->platform.clock = &clock;
+  game->platform.speaker = &speaker;
+  yol::FilePrinter printer = MakePrinter(options, game);
+  game->platform.printer = &printer;
+
+  terminal.Hello(GameName(options.words), YOL_VERSION);
+  std::ostringstream errors;
+  int code = 1;
+  try {
+    code = yol::PlayGame(*game, options.words, errors);
+  } catch (const std::exception& error) {
+    errors << "yol: internal error: " << error.what() << '\n';
+  } catch (...) {
+    errors << "yol: internal error\n";
+  }
+  std::string message = errors.str();
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  terminal.End(code, message);
+  std::cerr << errors.str();
+  return code;
 }
 
 // Plays on the console chosen for this run; every way out of the game comes
@@ -57,26 +131,11 @@ int Run(const yol::ProgramOptions& options) {
   if (full_screen) bell = std::make_unique<yol::BellSpeaker>(*full_screen, clock);
 
   auto game = std::make_unique<yol::Game>();
-  game->options.noDelay = options.noDelay;
-  game->options.noPause = options.noPause;
-  game->options.seeded = options.seed.has_value();
-  game->options.seed = options.seed.value_or(0);
+  SetOptions(*game, options);
   game->platform.terminal = &terminal;
   game->platform.clock = &clock;
   game->platform.speaker = bell ? static_cast<yol::Speaker*>(bell.get()) : &silent;
-  game->options.installedGames = InstalledGamesFolders();
-  // SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory
-  // (the current one for an installed game). A path given by the player is
-  // followed wherever it leads; the default name is not followed when it is
-  // a symbolic link.
-  yol::FilePrinter printer(
-      [&game, &options]() -> std::filesystem::path {
-        if (options.printer) return *options.printer;
-        const std::filesystem::path& dir = game->files.playerDirectory;
-        const std::string name = game->files.baseName.str() + ".PRN";
-        return yol::FindFileIgnoringCase(dir, name).value_or((dir.empty() ? std::filesystem::path(".") : dir) / name);
-      },
-      options.printer.has_value());
+  yol::FilePrinter printer = MakePrinter(options, game);
   game->platform.printer = &printer;
 
   std::ostringstream errors;
@@ -126,5 +185,5 @@ int main(int argc, char** argv) {
     std::cout << "yol " YOL_VERSION "\n";
     return 0;
   }
-  return Run(options);
+  return options.json ? RunJson(options) : Run(options);
 }

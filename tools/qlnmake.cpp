@@ -64,7 +64,10 @@ int RunPlayer(const std::string& player, const fs::path& game, const fs::path& i
     const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(127);
     const std::string game_arg = game.string();
-    const char* args[] = {player.c_str(), "--plain", "--no-delay", "--seed", "1", game_arg.c_str(), nullptr};
+    // No waits and no full-screen pauses, which would take a typed line as
+    // their RETURN; the same random draws every run.
+    const char* args[] = {player.c_str(), "--plain", "--no-delay", "--no-pause", "--seed", "1", game_arg.c_str(),
+                          nullptr};
     execvp(player.c_str(), const_cast<char* const*>(args));
     _exit(127);
   }

@@ -80,6 +80,16 @@ std::string RoomMap(const CompiledGame& game, const std::string& base_name) {
       out << "  r" << r << " -> r" << room.specialDestination << " [style=dashed, label=\"special\"];\n";
     }
   }
+  // What the marks mean, in a corner of the map.
+  out << "  legend [shape=note, fontsize=10, label=\"Legend\\l"
+         "bold border: the start room\\l"
+         "gold: the treasure room\\l"
+         "red border: kills the player or ends the game\\l"
+         "green border: wins the game\\l"
+         "grey name: dark, a light is needed\\l"
+         "NAME: a noun there at the start\\l"
+         "*NAME: a creature there at the start\\l"
+         "dashed arrow: the special move\\l\"];\n";
   out << "}\n";
   return out.str();
 }

@@ -19,7 +19,7 @@ std::vector<std::string> WrapWords(const std::vector<std::string>& words, std::s
   return lines;
 }
 
-std::vector<std::string> LayOutText(const std::vector<TextLine>& text, Diagnostics& diagnostics) {
+std::vector<std::string> LayOutText(const std::vector<TextLine>& text, Diagnostics& diagnostics, std::size_t capacity) {
   std::vector<std::string> lines;
   std::vector<SourcePosition> origins;
   std::vector<std::string> paragraph;
@@ -67,7 +67,7 @@ std::vector<std::string> LayOutText(const std::vector<TextLine>& text, Diagnosti
   }
   flush();
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (lines[k].size() > kLineCapacity) {
+    if (lines[k].size() > capacity) {
       diagnostics.Error(origins[k], "a line of this text is " + std::to_string(lines[k].size()) +
                                         " characters long; a description line holds 80");
     }

@@ -21,7 +21,8 @@ inline constexpr std::size_t kLineCapacity = 80;
 std::vector<std::string> WrapWords(const std::vector<std::string>& words, std::size_t width = kWrapWidth);
 
 // The lines of a text. Leading and trailing empty lines are dropped; a line
-// longer than 80 characters is an error.
-std::vector<std::string> LayOutText(const std::vector<TextLine>& text, Diagnostics& diagnostics);
+// longer than the capacity (a description line's 80 characters) is an error.
+std::vector<std::string> LayOutText(const std::vector<TextLine>& text, Diagnostics& diagnostics,
+                                    std::size_t capacity = kLineCapacity);
 
 }  // namespace yol::compiler

@@ -1,6 +1,7 @@
 // The statements of the game as a whole (header values, messages, questions,
 // verb synonyms, title and instructions) and the header's computed values.
 #include <algorithm>
+#include <limits>
 
 #include "compiler/compilation.h"
 #include "compiler/text_layout.h"
@@ -91,7 +92,10 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
       return;
     }
     c.NoMoreArgs(s, 0);
-    (key == "title" ? c.result->title : c.result->instructions) = LayOutText(s.text, c.d);
+    // The title and instructions files are plain text lines, which the
+    // player shows cut at 80 characters: a longer line is taken as it is.
+    (key == "title" ? c.result->title : c.result->instructions) =
+        LayOutText(s.text, c.d, std::numeric_limits<std::size_t>::max());
   } else if (key == "message") {
     if (const int n = NumberOf(c, s, SymbolKind::kMessage); n > 0) h.messages[n] = c.TextValue(ValuesAfterName(s));
   } else if (key == "question") {

@@ -38,6 +38,9 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
     if (name == "--plain") {
       o.plain = true;
       no_value();
+    } else if (name == "--json") {
+      o.json = true;
+      no_value();
     } else if (name == "--no-delay") {
       o.noDelay = true;
       no_value();
@@ -72,6 +75,7 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
     }
     if (!result.error.empty()) return result;
   }
+  if (o.json && o.plain) result.error = "options --json and --plain cannot be used together";
   return result;
 }
 
@@ -83,6 +87,9 @@ std::string OptionsHelp() {
          "  /B              accepted for compatibility; no effect on this system\n"
          "  --plain         plain console: text on standard output, keys from standard input\n"
          "                  (chosen by itself when either is not a terminal)\n"
+         "  --json          the protocol for programs: one JSON event a line on standard\n"
+         "                  output, one JSON message a line on standard input\n"
+         "                  (docs/protocol.md)\n"
          "  --no-delay      skip every timed wait (credits pause, waits, tones)\n"
          "  --no-pause      never pause for a full screen (\"-- Hit <RETURN> to continue --\");\n"
          "                  pauses the game itself asks for still happen\n"

@@ -11,6 +11,7 @@ namespace yol {
 
 struct ProgramOptions {
   bool plain = false;
+  bool json = false;  // the protocol for programs on standard input and output
   bool noDelay = false;
   bool noPause = false;
   std::optional<std::uint32_t> seed;

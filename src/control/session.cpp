@@ -12,9 +12,11 @@
 
 namespace yol {
 
-int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors) {
+int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors,
+             const std::function<void(Game&)>& after_start_up) {
   try {
     StartUp(game, words);
+    if (after_start_up) after_start_up(game);
     RunGame(game);
     ScoreReport(game);
     game.descriptionFile.reset();

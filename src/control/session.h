@@ -3,6 +3,7 @@
 // in-process players (benchmarks, fuzzing, long random games) share it.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace yol {
 
 // Plays the game named by the command-line words (options already taken
 // out) on game.platform; errors in game files go to `errors` as one line.
-int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors);
+// A front end may do a step of its own after start-up, before the first
+// command (the browser's page continues a game left there).
+int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors,
+             const std::function<void(Game&)>& after_start_up = {});
 
 }  // namespace yol

@@ -9,6 +9,7 @@
 #include "control/text_file.h"
 #include "engine/tokens.h"
 #include "format/cp437.h"
+#include "format/regular_file.h"
 #include "narration/descriptions.h"
 #include "narration/room_description.h"
 #include "parser/vocabulary.h"
@@ -21,7 +22,9 @@
 namespace yol {
 namespace {
 
-bool GameFileExists(const Game& game, std::string_view name) { return FileExists(GameFile(game, name)); }
+// A game file that is there, whatever it is: one that is not a regular file
+// is then refused by name when it is read, rather than taken for missing.
+bool GameFileExists(const Game& game, std::string_view name) { return EntryExists(GameFile(game, name)); }
 
 // True when the game's compiled files (FinalVersion then becomes true), or
 // else its .DAT file, are in its directory.

@@ -1,24 +1,22 @@
 #include "control/text_file.h"
 
-#include <string>
+#include "format/regular_file.h"
 
 namespace yol {
 
-TextFileReader::TextFileReader(const std::filesystem::path& path) : in_(path, std::ios::binary) {}
+TextFileReader::TextFileReader(const std::filesystem::path& path) : text_(RegularFile(path).ReadPrefix(kMaxBytes)) {}
 
 bool TextFileReader::Next(LineText& line) {
   if (AtEnd()) return false;
   std::string text;
-  for (int c = in_.get(); c != std::char_traits<char>::eof(); c = in_.get()) {
-    if (++read_ > kMaxBytes) break;
+  while (at_ < text_.size()) {
+    const char c = text_[at_++];
     if (c == '\n') break;
-    if (text.size() <= LineText::kCapacity) text.push_back(static_cast<char>(c));  // one more for a CR
+    if (text.size() <= LineText::kCapacity) text.push_back(c);  // one more for a CR
   }
   if (!text.empty() && text.back() == '\r') text.pop_back();
   line = text;
   return true;
 }
-
-bool TextFileReader::AtEnd() { return read_ > kMaxBytes || in_.peek() == std::char_traits<char>::eof(); }
 
 }  // namespace yol

@@ -1,11 +1,12 @@
 // The game's plain text files (title, instructions, order form), read a line
 // at a time with each line cut at 80 characters. Line ends may be CR LF or
-// LF. However the file is made (one endless line, a device), reading stops
-// after a bounded amount of it.
+// LF. However the file is made (one endless line, a huge file), reading
+// stops after a bounded amount of it; anything but a regular file is
+// refused.
 #pragma once
 
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "format/fixed_text.h"
 
@@ -13,16 +14,17 @@ namespace yol {
 
 class TextFileReader {
  public:
+  // Throws FormatError naming the file when it cannot be opened or is not a
+  // regular file.
   explicit TextFileReader(const std::filesystem::path& path);
-  bool IsOpen() const { return static_cast<bool>(in_); }
   // The next line; false when the file has no more lines.
   bool Next(LineText& line);
-  bool AtEnd();
+  bool AtEnd() const { return at_ >= text_.size(); }
 
  private:
-  static constexpr long kMaxBytes = 1 << 20;  // far more than any such file holds
-  std::ifstream in_;
-  long read_ = 0;
+  static constexpr std::size_t kMaxBytes = 1 << 20;  // far more than any such file holds
+  std::string text_;
+  std::size_t at_ = 0;
 };
 
 }  // namespace yol

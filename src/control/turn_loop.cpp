@@ -11,6 +11,7 @@
 #include "control/status_line.h"
 #include "control/text_file.h"
 #include "engine/interpreter.h"
+#include "format/regular_file.h"
 #include "narration/room_description.h"
 #include "parser/cleanup.h"
 #include "parser/sentence.h"
@@ -119,7 +120,7 @@ LineText CutSentence(Game& game) {
 
 void PrintOrderForm(Game& game) {
   const auto path = GameFile(game, "ORDERFRM.QLN");
-  if (!FileExists(path)) {
+  if (!EntryExists(path)) {
     WriteLine(game, "THE ORDER FORM FILE (ORDERFRM.QLN) IS NOT ON THE DISK.");
     WriteLine(game, "Write or call Marrowvale for information on ordering the");
     WriteLine(game, "Quillorn (QLN) and its associated Adventure games.");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
+#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
@@ -12,6 +14,7 @@
 #include <cerrno>
 
 #include "format/format_error.h"
+#include "format/regular_file.h"
 
 namespace yol {
 namespace {
@@ -78,15 +81,25 @@ std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem:
                                                           const std::string& name) {
   const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
   std::error_code ec;
-  if (std::filesystem::is_regular_file(dir / name, ec)) return dir / name;
+  // Whatever the entry is: one that is not a regular file is refused by
+  // name when it is read, not taken for missing.
+  if (std::filesystem::exists(dir / name, ec)) return dir / name;
   const std::string wanted = Upper(name);
   std::vector<std::filesystem::path> matches;
   for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec)) {
-    if (Upper(it->path().filename().string()) == wanted && it->is_regular_file(ec)) matches.push_back(it->path());
+    std::error_code kind;
+    if (Upper(it->path().filename().string()) == wanted && it->exists(kind)) matches.push_back(it->path());
   }
   if (matches.empty()) return std::nullopt;
-  std::sort(matches.begin(), matches.end());  // the same choice on every run
+  // The same choice on every run, a regular file before anything else.
+  std::sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) {
+    std::error_code e;
+    const bool a_regular = std::filesystem::is_regular_file(a, e);
+    const bool b_regular = std::filesystem::is_regular_file(b, e);
+    if (a_regular != b_regular) return a_regular;
+    return a < b;
+  });
   return matches.front();
 }
 
@@ -98,24 +111,11 @@ std::filesystem::path GameFilePath(const std::filesystem::path& directory, const
 }
 
 std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FormatError(FileLabel(path), "cannot be opened");
-  std::string bytes;
-  std::array<char, 65536> chunk;
-  while (bytes.size() < limit && in) {
-    in.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), limit - bytes.size())));
-    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) throw FormatError(FileLabel(path), "cannot be read");
-  return bytes;
+  return RegularFile(path).ReadPrefix(limit);
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FormatError(FileLabel(path), "cannot be opened");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FormatError(FileLabel(path), "cannot be read");
-  return bytes;
+  return RegularFile(path).ReadPrefix(std::numeric_limits<std::size_t>::max());
 }
 
 std::vector<RoomRecord> ReadRoomFile(const std::filesystem::path& path, int count) {
@@ -131,21 +131,13 @@ std::vector<CommandRecord> ReadCommandFile(const std::filesystem::path& path, in
   return ReadRecordFile<CommandRecord>(path, count, DecodeCommand, "metacommand");
 }
 
-DescriptionFile::DescriptionFile(const std::filesystem::path& path) : path_(path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) throw FormatError(FileLabel(path), "cannot be opened");
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0) {
-    ::close(fd_);
-    throw FormatError(FileLabel(path), "cannot be read");
-  }
-  const long long size = info.st_size;
-  record_count_ = static_cast<int>(std::min<long long>(size / static_cast<long long>(kDescriptionRecordSize), 1 << 30));
+DescriptionFile::DescriptionFile(const std::filesystem::path& path)
+    : path_(path), file_(std::make_unique<RegularFile>(path)) {
+  record_count_ = static_cast<int>(
+      std::min<long long>(file_->size() / static_cast<long long>(kDescriptionRecordSize), 1 << 30));
 }
 
-DescriptionFile::~DescriptionFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
+DescriptionFile::~DescriptionFile() = default;
 
 LineText DescriptionFile::Read(int record, int text_lines) {
   if (record < 0 || record >= record_count_) {
@@ -159,7 +151,7 @@ LineText DescriptionFile::Read(int record, int text_lines) {
     std::size_t have = 0;
     const auto offset = static_cast<off_t>(record) * static_cast<off_t>(kDescriptionRecordSize);
     while (have < block_.size()) {
-      const ssize_t n = ::pread(fd_, block_.data() + have, block_.size() - have, offset + static_cast<off_t>(have));
+      const ssize_t n = ::pread(file_->fd(), block_.data() + have, block_.size() - have, offset + static_cast<off_t>(have));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
       have += static_cast<std::size_t>(n);

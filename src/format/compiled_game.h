@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "format/header.h"
 #include "format/records.h"
+#include "format/regular_file.h"
 
 namespace yol {
 
@@ -35,11 +37,13 @@ Int16 PlacedNounCount(const CompiledGame& game, int place);
 std::filesystem::path GameFilePath(const std::filesystem::path& directory, const std::string& base_name,
                                    const std::string& extension);
 
-// The file of that name in the directory, whatever its case on disk.
+// The entry of that name in the directory, whatever its case on disk and
+// whatever it is (a regular file is preferred among names that differ in case).
 std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& directory,
                                                           const std::string& name);
 
-// Reads a whole file; throws FormatError when it cannot be read.
+// Reads a whole file; throws FormatError when it cannot be read or is not a
+// regular file.
 std::string ReadWholeFile(const std::filesystem::path& path);
 // Reads the first `limit` bytes of a file, or all of a shorter one.
 std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t limit);
@@ -71,7 +75,7 @@ class DescriptionFile {
  private:
   static constexpr int kBlockRecords = 32;
   std::filesystem::path path_;
-  int fd_ = -1;
+  std::unique_ptr<RegularFile> file_;
   int record_count_ = 0;
   int block_first_ = 0;  // the records held in block_
   int block_count_ = 0;

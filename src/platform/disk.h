@@ -34,7 +34,7 @@ class Disk {
   // written to a new file in the same directory, flushed to the disk, and
   // that file is renamed over the target. False with the reason on failure;
   // nothing of the attempt is left behind.
-  bool ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& reason);
+  virtual bool ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& reason);
 
  protected:
   // Writes some of the bytes to the open file, as write(2) does: the count

@@ -1,8 +1,10 @@
 #include "text/words.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
+
+#include "format/format_error.h"
+#include "format/regular_file.h"
 
 namespace yol {
 
@@ -50,10 +52,12 @@ std::size_t SkipToWord(std::string_view text, std::size_t position, std::size_t 
 }
 
 bool FileExists(const std::filesystem::path& name) {
-  std::error_code error;
-  if (std::filesystem::is_directory(name, error)) return false;
-  std::ifstream in(name, std::ios::binary);
-  return static_cast<bool>(in);
+  try {
+    RegularFile file(name);  // never waits, as on a FIFO nobody writes
+    return true;
+  } catch (const FormatError&) {
+    return false;
+  }
 }
 
 Int16 FirstNumber(std::string_view text) {

@@ -137,6 +137,31 @@ std::optional<std::string> ListedName(std::string file) {
   return file;
 }
 
+// Reads, checks and takes over a saved game; the game is left exactly as it
+// was when any of that fails.
+void RestoreFrom(Game& game, Disk& disk, const std::filesystem::path& path, const std::string& file) {
+  std::string text;
+  std::string reason;
+  if (!disk.ReadFile(path, kMaxSavedGameBytes, text, reason)) {
+    WriteLine(game, "Can't read " + file + " (" + reason + ") - can't restore");
+    return;
+  }
+  SavedGameReading reading = ReadSavedGame(game, text, file, GameFilePlaces(game));
+  if (!reading.fields) {
+    WriteLine(game, reading.refusal);
+    return;
+  }
+  reading.fields->restoreCount = Wrap16(reading.fields->restoreCount + 1);
+  ApplySavedFields(game, *reading.fields);
+  game.platform.terminal->ClearScreen();
+  // Mended: the restored room is described as on arrival, also when it is
+  // the room the player was in, so the cleared screen does not stay empty.
+  game.world.lastDescribedRoom = 1000;
+  DescribeRoom(game);
+}
+
+}  // namespace
+
 // The locations the game's noun and creature files give their things. A
 // game may keep a thing out of play at a number that names no place; a save
 // must restore with it. Nothing when the files cannot be read again.
@@ -163,36 +188,12 @@ std::vector<Int16> GameFilePlaces(const Game& game) {
   return places;
 }
 
-// Reads, checks and takes over a saved game; the game is left exactly as it
-// was when any of that fails.
-void RestoreFrom(Game& game, Disk& disk, const std::filesystem::path& path, const std::string& file) {
-  std::string text;
-  std::string reason;
-  if (!disk.ReadFile(path, kMaxSavedGameBytes, text, reason)) {
-    WriteLine(game, "Can't read " + file + " (" + reason + ") - can't restore");
-    return;
-  }
-  SavedGameReading reading = ReadSavedGame(game, text, file, GameFilePlaces(game));
-  if (!reading.fields) {
-    WriteLine(game, reading.refusal);
-    return;
-  }
-  reading.fields->restoreCount = Wrap16(reading.fields->restoreCount + 1);
-  ApplySavedFields(game, *reading.fields);
-  game.platform.terminal->ClearScreen();
-  // Mended: the restored room is described as on arrival, also when it is
-  // the room the player was in, so the cleared screen does not stay empty.
-  game.world.lastDescribedRoom = 1000;
-  DescribeRoom(game);
-}
-
-}  // namespace
-
 double FreeDiskSpace(const Game& game, Disk& disk) {
   return disk.FreeBytes(Directory(game)).value_or(std::numeric_limits<double>::infinity());
 }
 
 double FreeDiskSpace(const Game& game) {
+  if (game.platform.disk != nullptr) return FreeDiskSpace(game, *game.platform.disk);
   Disk disk;
   return FreeDiskSpace(game, disk);
 }
@@ -218,6 +219,7 @@ bool ListSavedGames(Game& game, Disk& disk) {
 }
 
 bool ListSavedGames(Game& game) {
+  if (game.platform.disk != nullptr) return ListSavedGames(game, *game.platform.disk);
   Disk disk;
   return ListSavedGames(game, disk);
 }
@@ -248,6 +250,7 @@ void SaveGame(Game& game, Disk& disk) {
 }
 
 void SaveGame(Game& game) {
+  if (game.platform.disk != nullptr) return SaveGame(game, *game.platform.disk);
   Disk disk;
   SaveGame(game, disk);
 }
@@ -282,6 +285,7 @@ void RestoreGame(Game& game, Disk& disk) {
 }
 
 void RestoreGame(Game& game) {
+  if (game.platform.disk != nullptr) return RestoreGame(game, *game.platform.disk);
   Disk disk;
   RestoreGame(game, disk);
 }

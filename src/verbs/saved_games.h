@@ -4,6 +4,8 @@
 // Each operation works on the real disk, or on the one a test gives it.
 #pragma once
 
+#include <vector>
+
 #include "platform/disk.h"
 #include "world/game.h"
 
@@ -17,6 +19,11 @@ void RestoreGame(Game& game, Disk& disk);
 // Lists the saved games of the game's directory; true when there is one.
 bool ListSavedGames(Game& game);
 bool ListSavedGames(Game& game, Disk& disk);
+
+// The locations the game's noun and creature files give their things (a
+// saved game may hold them even where they name no place); nothing when the
+// files cannot be read again.
+std::vector<Int16> GameFilePlaces(const Game& game);
 
 // The free bytes of the file system that holds the game's directory; without
 // limit when that cannot be told.

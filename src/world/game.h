@@ -25,6 +25,7 @@ class Terminal;
 class Printer;
 class Clock;
 class Speaker;
+class Disk;
 
 // Special places of the ObjectNumber scheme.
 inline constexpr ObjectNumber kNowhere = 0;
@@ -40,6 +41,7 @@ struct Platform {
   Printer* printer = nullptr;
   Clock* clock = nullptr;
   Speaker* speaker = nullptr;
+  Disk* disk = nullptr;  // saved games; the real disk when none is given
 };
 
 // Options of the command line that are not part of the game's own rules.

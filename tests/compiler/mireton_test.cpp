@@ -79,6 +79,11 @@ TEST(Mireton, MapsItsRoomsExitsAndThings) {
       << map;
   EXPECT_NE(map.find("  r2 -> r3 [label=\"n\"];\n"), std::string::npos) << map;
   EXPECT_NE(map.find("  r8 -> r7 [label=\"up\"];\n"), std::string::npos) << map;
+  // The legend says what bold, gold, red, grey and "*" mean.
+  for (const char* line : {"bold border: the start room\\l", "gold: the treasure room\\l", "red border: kills",
+                           "grey name: dark", "*NAME: a creature"}) {
+    EXPECT_NE(map.find(line), std::string::npos) << line;
+  }
   EXPECT_EQ(map.substr(map.size() - 2), "}\n");
 }
 

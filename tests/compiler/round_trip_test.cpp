@@ -96,6 +96,24 @@ TEST(RoundTrip, FixtureGamesCompileBackToTheSameBytes) {
   EXPECT_NE(source.find("redirect LOOK noun any"), std::string::npos) << source;
 }
 
+// The player shows a title or instructions line cut at 80 characters, so a
+// game may have longer ones; they are written back and compile again.
+TEST(RoundTrip, TitleAndInstructionsLinesLongerThanADescriptionLine) {
+  TestGame tiny;
+  tiny.AddRoom("Nowhere");
+  DecompileInput input;
+  const CompiledGame game = tiny.Compiled();
+  input.game = &game;
+  input.baseName = "TEST";
+  input.title = std::vector<std::string>{std::string(100, '='), "  T E S T  ", std::string(81, '-')};
+  input.instructions = std::vector<std::string>{"Play. " + std::string(90, 'x')};
+  const std::string source = DecompileSource(input);
+  const CompileResult result = CompileSource(source, "TEST");
+  ASSERT_TRUE(result.Ok()) << result.diagnostics.Format("dump.qln") << source;
+  EXPECT_EQ(result.title, input.title);
+  EXPECT_EQ(result.instructions, input.instructions);
+}
+
 TEST(RoundTrip, GamesLaidOutDifferentlyAreWrittenExactly) {
   CompiledGame game = CastleGame().Compiled();
   game.descriptionLines[0] = "record 0 holds text";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <random>
@@ -144,6 +145,15 @@ TEST(TurnLoop, PrintOrderFormGivesTenPointsWithOrWithoutTheFile) {
     EXPECT_EQ(turns[2], "\n" + Report(0, 10));
     EXPECT_EQ(ReadBytes(session.directory() / "TEST.PRN"), "ORDER FORM\r\nName: ____\r\n--- END OF FILE ---\r\n");
   }
+}
+
+TEST(TurnLoop, AnOrderFormThatIsAFifoIsRefusedByNameWithoutWaiting) {
+  GameSession session(HallWithLamp());
+  ASSERT_EQ(::mkfifo((session.directory() / "ORDERFRM.QLN").c_str(), 0600), 0);
+  const RunResult run = session.Play("PRINT ORDER FORM\n");
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.errors, "yol: ORDERFRM.QLN: is a FIFO, not a regular file\n");
 }
 
 TEST(TurnLoop, AColorsLineBypassesTheParserAndCountsNoMove) {

@@ -28,6 +28,7 @@ TEST(FuzzInputs, LoaderInputs) { ReplayAll("loader", FuzzLoader); }
 TEST(FuzzInputs, PlayInputs) { ReplayAll("play", FuzzPlay); }
 TEST(FuzzInputs, RestoreInputs) { ReplayAll("restore", FuzzRestore); }
 TEST(FuzzInputs, CompilerInputs) { ReplayAll("compiler", FuzzCompiler); }
+TEST(FuzzInputs, ProtocolInputs) { ReplayAll("protocol", FuzzProtocol); }
 
 }  // namespace
 }  // namespace yol::testing

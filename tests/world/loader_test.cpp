@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cctype>
 
 #include <fstream>
 #include <functional>
@@ -60,14 +63,17 @@ TEST(Loader, DamagedGamesStopBeforePlayWithOneLineNamingTheFile) {
   }
 }
 
-TEST(Loader, AGameFileWithoutEndIsReadNoFurtherThanTheGameNeeds) {
-  // A record file without end: only the records the header counts are read.
-  // A header without end: refused, as it holds no number where one is needed.
-  if (!std::filesystem::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero here";
+TEST(Loader, AHugeGameFileIsReadNoFurtherThanTheGameNeeds) {
+  // A record file of 64 GB (sparse, all zeros): only the records the header
+  // counts are read. A header of that size: refused, as it holds no number
+  // where one is needed, after a bounded read.
   for (const char* file : {"TEST.DA3", "TEST.DA1"}) {
     GameSession session(SmallGame());
     std::filesystem::remove(session.directory() / file);
-    std::filesystem::create_symlink("/dev/zero", session.directory() / file);
+    WriteBytes(session.directory() / file, "");
+    std::error_code ec;
+    std::filesystem::resize_file(session.directory() / file, std::uintmax_t{1} << 36, ec);
+    if (ec) GTEST_SKIP() << "no sparse files of 64 GB here";
     const RunResult run = session.Play("LOOK\n");
     EXPECT_FALSE(run.timedOut) << file;
     if (std::string(file) == "TEST.DA3") {
@@ -77,6 +83,38 @@ TEST(Loader, AGameFileWithoutEndIsReadNoFurtherThanTheGameNeeds) {
       EXPECT_EQ(run.exitCode, 1);
       EXPECT_EQ(run.errors.rfind("yol: TEST.DA1: line 1: expected a number", 0), 0u) << run.errors;
     }
+  }
+}
+
+struct NotAFileCase {
+  const char* file;  // the game file (or the file of that name in lower case)
+  const char* kind;  // what is there instead
+  std::function<void(const std::filesystem::path&)> make;
+};
+
+TEST(Loader, AGameFileThatIsNotARegularFileIsRefusedByNameWithoutWaiting) {
+  const auto fifo = [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+  const auto directory = [](const std::filesystem::path& p) { std::filesystem::create_directory(p); };
+  const auto device = [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); };
+  const NotAFileCase cases[] = {
+      {"TEST.DA1", "a FIFO", fifo},      {"TEST.DA2", "a FIFO", fifo},     {"TEST.DA3", "a FIFO", fifo},
+      {"TEST.DA4", "a FIFO", fifo},      {"TEST.D$$", "a FIFO", fifo},     {"TEST.TTL", "a FIFO", fifo},
+      {"TEST.INS", "a FIFO", fifo},      {"test.da1", "a FIFO", fifo},     {"TEST.DA1", "a directory", directory},
+      {"TEST.D$$", "a directory", directory}, {"TEST.TTL", "a directory", directory},
+      {"TEST.DA3", "a device", device},  {"TEST.D$$", "a device", device},
+  };
+  for (const auto& c : cases) {
+    GameSession session(SmallGame());
+    std::string upper = c.file;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    std::filesystem::remove(session.directory() / upper);
+    c.make(session.directory() / c.file);
+    const RunResult run = session.Play("LOOK\n");
+    const std::string label = std::string(c.file) + " as " + c.kind;
+    EXPECT_FALSE(run.timedOut) << label;
+    EXPECT_EQ(run.exitCode, 1) << label;
+    EXPECT_EQ(run.errors, "yol: " + std::string(c.file) + ": is " + c.kind + ", not a regular file\n") << label;
+    EXPECT_EQ(run.output.find("What Now?"), std::string::npos) << label;
   }
 }
 

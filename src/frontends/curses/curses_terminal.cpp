@@ -871,7 +871,10 @@ void CursesTerminal::SetColours(TextColours) {}
 void CursesTerminal::SetCursorShape(CursorShape) {}
 void CursesTerminal::Flush() {}
 void CursesTerminal::Bell() {}
-void BellSpeaker::Tone(int, int milliseconds) { clock_.Sleep(milliseconds); }
+void BellSpeaker::Tone(int frequency, int milliseconds) {
+  if (frequency > 0) terminal_.Bell();
+  clock_.Sleep(milliseconds);
+}
 
 }  // namespace yol
 

@@ -1,0 +1,75 @@
+#include "format/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "format/format_error.h"
+
+namespace yol {
+namespace {
+
+std::string Label(const std::filesystem::path& path) { return path.filename().string(); }
+
+}  // namespace
+
+std::string NotRegularFileKind(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  return "not a file";
+}
+
+RegularFile::RegularFile(const std::filesystem::path& path) : path_(path) {
+  // The kind is looked at before opening too, so that no device is opened
+  // at all; the check after opening is the one that counts.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    throw FormatError(Label(path), "is " + NotRegularFileKind(info.st_mode) + ", not a regular file");
+  }
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) throw FormatError(Label(path), "cannot be opened");
+  if (::fstat(fd_, &info) != 0) {
+    ::close(fd_);
+    throw FormatError(Label(path), "cannot be read");
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd_);
+    throw FormatError(Label(path), "is " + NotRegularFileKind(info.st_mode) + ", not a regular file");
+  }
+  size_ = info.st_size;
+}
+
+RegularFile::~RegularFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string RegularFile::ReadPrefix(std::size_t limit) {
+  std::string bytes;
+  // A file may grow while it is read; only `limit` bytes are ever taken.
+  bytes.resize(std::min<std::size_t>(limit, static_cast<std::size_t>(std::max(size_, 0LL)) + 1));
+  std::size_t have = 0;
+  while (have < limit) {
+    if (have == bytes.size()) bytes.resize(std::min(limit, std::max<std::size_t>(bytes.size() * 2, 65536)));
+    const ssize_t n = ::pread(fd_, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FormatError(Label(path_), "cannot be read");
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  bytes.resize(have);
+  return bytes;
+}
+
+bool EntryExists(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace yol

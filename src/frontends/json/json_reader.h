@@ -1,0 +1,42 @@
+// A small, strict reader for the one-line JSON messages a client sends, and
+// the quoting of texts for the events the player writes. The reader takes
+// any bytes and never fails other than by saying why: nesting is bounded,
+// strings must be valid UTF-8, and a message is one object whose fields are
+// kept only when they are strings, numbers, booleans or null (a nested array
+// or object is checked and noted as such, never kept).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace yol::json {
+
+inline constexpr int kMaxDepth = 32;
+
+struct Value {
+  enum class Kind { kNull, kBoolean, kNumber, kString, kArray, kObject };
+  Kind kind = Kind::kNull;
+  std::string text;     // a string's UTF-8 text; a number as written
+  double number = 0;    // a number's value
+  bool boolean = false;
+};
+
+struct Object {
+  std::vector<std::pair<std::string, Value>> fields;  // in the order written
+  // The field of that name, or nothing.
+  const Value* Find(std::string_view name) const;
+};
+
+// Reads one JSON object that fills the whole text (blanks around it
+// allowed). False with a one-line reason when the text is anything else: not
+// JSON, not an object, a field named twice, nested too deep.
+bool ReadObject(std::string_view text, Object& object, std::string& reason);
+
+// The text as a JSON string, quotes included; the text is UTF-8 and control
+// characters are escaped.
+std::string Quote(std::string_view utf8);
+
+}  // namespace yol::json

@@ -1,0 +1,295 @@
+#include "frontends/json/protocol.h"
+
+#include <array>
+#include <cmath>
+
+#include "frontends/json/json_reader.h"
+
+namespace yol::json {
+namespace {
+
+constexpr std::array<std::string_view, 16> kColourNames = {
+    "black",    "blue",      "green",      "cyan",      "red",      "magenta",      "brown",  "lightgray",
+    "darkgray", "lightblue", "lightgreen", "lightcyan", "lightred", "lightmagenta", "yellow", "white",
+};
+
+std::string_view ColourName(int colour) { return kColourNames[static_cast<std::size_t>(colour) & 15]; }
+
+// The pictures code page 437 shows for the control bytes 1 to 31, as on the
+// PC screen (byte 127 is a house).
+constexpr std::array<char32_t, 32> kControlPictures = {
+    0,      0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
+    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
+    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+
+// Game text as the client reads it: UTF-8, a line end as "\n", a carriage
+// return on its own left out, other control bytes as their pictures.
+void AppendText(std::string& out, std::string_view cp437, bool& pending_cr) {
+  for (const char ch : cp437) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (pending_cr) {
+      pending_cr = false;
+      if (c == '\n') {
+        out.push_back('\n');
+        continue;
+      }
+    }
+    if (c == '\r') {
+      pending_cr = true;
+    } else if (c == '\n' || c == 0) {
+      if (c == '\n') out.push_back('\n');
+    } else if (c < 32) {
+      AppendUtf8(out, kControlPictures[c]);
+    } else if (c == 127) {
+      AppendUtf8(out, 0x2302);
+    } else {
+      AppendUtf8(out, Cp437ToCodePoint(c));
+    }
+  }
+}
+
+struct NamedKey {
+  std::string_view name;
+  int scanCode;
+};
+
+constexpr std::array<NamedKey, 20> kNamedKeys = {{
+    {"F1", 59},   {"F2", 60},    {"F3", 61},   {"F4", 62},  {"F5", 63},   {"F6", 64},   {"F7", 65},
+    {"F8", 66},   {"F9", 67},    {"F10", 68},  {"Home", 71}, {"Up", 72},  {"PgUp", 73}, {"Left", 75},
+    {"Right", 77}, {"End", 79},  {"Down", 80}, {"PgDn", 81}, {"Ins", 82}, {"Del", 83},
+}};
+
+bool OnlyFields(const Object& message, std::initializer_list<std::string_view> allowed, std::string& reason) {
+  for (const auto& field : message.fields) {
+    bool known = false;
+    for (const std::string_view name : allowed) known = known || field.first == name;
+    if (!known) {
+      reason = "unknown field " + Quote(field.first);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string_view KindName(InputKind kind) {
+  switch (kind) {
+    case InputKind::kCommand: return "command";
+    case InputKind::kWhich: return "which";
+    case InputKind::kYesNo: return "yesno";
+    case InputKind::kNumber: return "number";
+    case InputKind::kAnswer: return "answer";
+    case InputKind::kFileName: return "filename";
+    case InputKind::kReturn: return "return";
+  }
+  return "command";
+}
+
+void JsonTerminal::SendEvent(const std::string& event) { port_.Send(event); }
+
+void JsonTerminal::SendText() {
+  if (text_.empty()) return;
+  SendEvent(std::string(R"({"type":"text","text":)") + Quote(text_) + R"(,"fg":")" +
+            std::string(ColourName(textColours_.foreground)) + R"(","bg":")" +
+            std::string(ColourName(textColours_.background)) + "\"}");
+  text_.clear();
+}
+
+void JsonTerminal::Hello(std::string_view game_name, std::string_view player_version) {
+  SendEvent(R"({"type":"hello","protocol":)" + std::to_string(kProtocolVersion) + R"(,"game":)" +
+            Quote(Cp437ToUtf8(game_name)) + R"(,"player":"yol","version":)" + Quote(player_version) + "}");
+}
+
+void JsonTerminal::End(int code, std::string_view message) {
+  SendText();
+  std::string event = R"({"type":"end","code":)" + std::to_string(code);
+  if (!message.empty()) event += R"(,"message":)" + Quote(message);
+  SendEvent(event + "}");
+}
+
+void JsonTerminal::Tone(int hz, int milliseconds) {
+  SendText();
+  SendEvent(R"({"type":"tone","hz":)" + std::to_string(hz) + R"(,"ms":)" + std::to_string(milliseconds) + "}");
+}
+
+void JsonTerminal::Write(std::string_view text) {
+  if (text.empty()) return;
+  if (!text_.empty() && (colours_.foreground != textColours_.foreground ||
+                         colours_.background != textColours_.background)) {
+    SendText();
+  }
+  if (text_.empty()) textColours_ = colours_;
+  AppendText(text_, text, pendingCr_);
+}
+
+void JsonTerminal::WriteInput(std::string_view echo) {
+  // Typed lines are the client's own; only the text a key put into the line
+  // is news to it.
+  if (!keyEcho_) return;
+  std::string text;
+  bool pending_cr = false;
+  AppendText(text, echo, pending_cr);
+  if (text.empty()) return;
+  SendText();
+  SendEvent(R"({"type":"echo","text":)" + Quote(text) + "}");
+}
+
+void JsonTerminal::BeginInput(InputKind kind) {
+  // A message answers one read: what a line left over (the rest after a
+  // "-" or a "?" that finished it) is not carried into the next.
+  kind_ = kind;
+  keys_.clear();
+  keyEcho_ = false;
+}
+
+void JsonTerminal::ShowStatus(const StatusLine& status, TextColours) {
+  std::string room = Cp437ToUtf8(status.room);
+  while (!room.empty() && room.back() == ' ') room.pop_back();
+  if (statusSent_ && room == room_ && status.score == score_ && status.moves == moves_) return;
+  statusSent_ = true;
+  room_ = std::move(room);
+  score_ = status.score;
+  moves_ = status.moves;
+  SendText();
+  SendEvent(R"({"type":"status","room":)" + Quote(room_) + R"(,"score":)" + std::to_string(score_) +
+            R"(,"moves":)" + std::to_string(moves_) + "}");
+}
+
+void JsonTerminal::ClearWindow() {
+  SendText();
+  SendEvent(R"({"type":"clear","target":"window"})");
+}
+
+void JsonTerminal::ClearScreen() {
+  SendText();
+  SendEvent(R"({"type":"clear","target":"screen"})");
+}
+
+void JsonTerminal::Error(const std::string& message) {
+  SendEvent(R"({"type":"error","message":)" + Quote(message) + "}");
+}
+
+bool JsonTerminal::TakeLine(std::string_view text, std::string& reason) {
+  std::u32string characters;
+  Utf8Decoder decoder;
+  for (const char c : text) decoder.Feed(static_cast<unsigned char>(c), characters);
+  decoder.Finish(characters);
+  std::deque<Key> keys;
+  for (const char32_t c : characters) {
+    if (c < 32 || c == 127) {
+      reason = "a line may not hold control characters";
+      return false;
+    }
+    const auto byte = CodePointToCp437(c);
+    keys.push_back(byte ? Key{*byte, false} : Key{'?', true});
+  }
+  keys.push_back(Key{13, false});
+  keys_ = std::move(keys);
+  return true;
+}
+
+JsonTerminal::Answer JsonTerminal::Ask(bool key_allowed) {
+  SendText();
+  while (true) {
+    SendEvent(R"({"type":"input","kind":")" + std::string(KindName(kind_)) + "\"}");
+    const std::optional<std::string> line = port_.Receive();
+    if (!line) {
+      ended_ = true;
+      return Answer::kEnded;
+    }
+    if (line->size() > kMaxMessageBytes) {
+      Error("the message is longer than " + std::to_string(kMaxMessageBytes) + " bytes");
+      continue;
+    }
+    Object message;
+    std::string reason;
+    if (!ReadObject(*line, message, reason)) {
+      Error("not a JSON object: " + reason);
+      continue;
+    }
+    const Value* type = message.Find("type");
+    if (type == nullptr || type->kind != Value::Kind::kString) {
+      Error(R"(a message needs a "type" string)");
+      continue;
+    }
+    if (type->text == "line") {
+      const Value* text = message.Find("text");
+      if (!OnlyFields(message, {"type", "text"}, reason)) {
+        Error(reason);
+      } else if (text == nullptr || text->kind != Value::Kind::kString) {
+        Error(R"(a "line" message needs a "text" string)");
+      } else if (!TakeLine(text->text, reason)) {
+        Error(reason);
+      } else {
+        keyEcho_ = false;
+        return Answer::kLine;
+      }
+      continue;
+    }
+    if (type->text == "key") {
+      const Value* name = message.Find("key");
+      const Value* scan = message.Find("scan");
+      int code = -1;
+      if (!OnlyFields(message, {"type", "key", "scan"}, reason)) {
+        Error(reason);
+        continue;
+      }
+      if (!key_allowed) {
+        Error(R"(a pause for RETURN takes a "line" message, not a key)");
+        continue;
+      }
+      if ((name == nullptr) == (scan == nullptr)) {
+        Error(R"(a "key" message needs either a "key" name or a "scan" code)");
+        continue;
+      }
+      if (name != nullptr) {
+        if (name->kind == Value::Kind::kString) {
+          for (const auto& k : kNamedKeys) {
+            if (k.name == name->text) code = k.scanCode;
+          }
+        }
+        if (code < 0) {
+          Error("unknown key " + (name->kind == Value::Kind::kString ? Quote(name->text) : std::string("name")));
+          continue;
+        }
+      } else {
+        if (scan->kind != Value::Kind::kNumber || scan->number < 0 || scan->number > 255 ||
+            std::floor(scan->number) != scan->number) {
+          Error(R"(a "scan" code is a whole number from 0 to 255)");
+          continue;
+        }
+        code = static_cast<int>(scan->number);
+      }
+      keys_.clear();
+      keys_.push_back(Key{27, false});
+      keys_.push_back(Key{static_cast<unsigned char>(code), false});
+      keyEcho_ = true;
+      return Answer::kKey;
+    }
+    Error("unknown message type " + Quote(type->text));
+  }
+}
+
+std::optional<unsigned char> JsonTerminal::ReadKey() {
+  while (keys_.empty()) {
+    if (ended_ || Ask(true) == Answer::kEnded) return std::nullopt;
+  }
+  const Key key = keys_.front();
+  keys_.pop_front();
+  standIn_ = key.standIn;
+  return key.code;
+}
+
+bool JsonTerminal::ReadPlainLine() {
+  keys_.clear();
+  if (ended_ || Ask(false) == Answer::kEnded) return false;
+  keys_.clear();  // what was typed at the pause is thrown away
+  // The consoles end the pause's line on the screen; as after any typed
+  // line, that line end is text and the typed characters are the client's.
+  Write("\r\n");
+  return true;
+}
+
+}  // namespace yol::json

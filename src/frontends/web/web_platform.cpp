@@ -1,0 +1,188 @@
+#include "frontends/web/web_platform.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "format/cp437.h"
+
+namespace yol {
+namespace {
+
+// A key from the page: a Unicode code point, kExtendedKey plus the PC scan
+// code for a function or cursor key, or a negative number once the page has
+// no more input for this game.
+constexpr int kExtendedKey = 0x10000;
+// The page's answer instead of a key when it wants the game's state kept.
+constexpr int kAutosaveNow = -2;
+
+// The largest file whose earlier contents a refused store puts back.
+constexpr std::size_t kMaxKeptBytes = 1 << 20;
+
+// clang-format off
+EM_JS(void, HostWrite, (const char* text, int length), {
+  Module.yolHost.write(UTF8ToString(text, length));
+});
+EM_ASYNC_JS(int, HostReadKey, (), {
+  return await Module.yolHost.readKey();
+});
+EM_JS(void, HostStatus, (const char* text, int length, int foreground, int background), {
+  Module.yolHost.status(UTF8ToString(text, length), foreground, background);
+});
+EM_JS(void, HostClear, (int whole_screen), {
+  Module.yolHost.clear(whole_screen !== 0);
+});
+EM_JS(void, HostColours, (int foreground, int background), {
+  Module.yolHost.colours(foreground, background);
+});
+EM_JS(void, HostCursor, (int shape), {
+  Module.yolHost.cursor(shape);
+});
+EM_JS(int, HostMonochrome, (), {
+  return Module.yolHost.monochrome() ? 1 : 0;
+});
+EM_JS(double, HostSeed, (), {
+  return Module.yolHost.seed();
+});
+EM_ASYNC_JS(void, HostSleep, (int milliseconds), {
+  await Module.yolHost.sleep(milliseconds);
+});
+EM_JS(void, HostTone, (int frequency, int milliseconds), {
+  Module.yolHost.tone(frequency, milliseconds);
+});
+// Stores the game's directory in the browser; an empty text when it was
+// stored, else the reason the browser gave (the caller frees it).
+EM_ASYNC_JS(char*, HostPersist, (), {
+  const reason = await Module.yolHost.persist();
+  return reason ? allocateUTF8(String(reason)) : 0;
+});
+// clang-format on
+
+}  // namespace
+
+void WebTerminal::Write(std::string_view text) {
+  out_.append(text);
+  if (out_.size() > 4096) Flush();
+}
+
+void WebTerminal::Flush() {
+  if (out_.empty()) return;
+  const std::string text = Cp437ToUtf8(out_);
+  out_.clear();
+  HostWrite(text.data(), static_cast<int>(text.size()));
+}
+
+std::optional<unsigned char> WebTerminal::ReadKey() {
+  standIn_ = false;
+  if (!pending_.empty()) {
+    const unsigned char code = pending_.front();
+    pending_.pop_front();
+    return code;
+  }
+  if (ended_) return std::nullopt;
+  Flush();
+  int key = HostReadKey();
+  while (key == kAutosaveNow) {
+    if (onAutosave) onAutosave();
+    key = HostReadKey();
+  }
+  if (key < 0) {
+    ended_ = true;
+    return std::nullopt;
+  }
+  if (key >= kExtendedKey) {
+    pending_.push_back(static_cast<unsigned char>((key - kExtendedKey) & 0xFF));
+    return 27;
+  }
+  if (const auto byte = CodePointToCp437(static_cast<char32_t>(key))) return *byte;
+  standIn_ = true;
+  return static_cast<unsigned char>('?');
+}
+
+bool WebTerminal::ReadPlainLine() {
+  std::string typed;
+  while (true) {
+    const auto key = ReadKey();
+    if (!key) return false;
+    if (*key == 27) {  // extended keys do nothing here
+      pending_.clear();
+      continue;
+    }
+    if (*key == 13) {
+      Write("\r\n");
+      return true;
+    }
+    if (*key == 8) {
+      if (!typed.empty()) {
+        typed.pop_back();
+        Write("\b \b");
+      }
+      continue;
+    }
+    if (*key < 32) continue;
+    typed.push_back(static_cast<char>(*key));
+    Write(std::string_view(&typed.back(), 1));
+  }
+}
+
+void WebTerminal::ShowStatusLine(std::string_view text, TextColours colours) {
+  Flush();
+  const std::string utf8 = Cp437ToUtf8(text);
+  HostStatus(utf8.data(), static_cast<int>(utf8.size()), colours.foreground, colours.background);
+}
+
+void WebTerminal::ClearWindow() {
+  Flush();
+  HostClear(0);
+}
+
+void WebTerminal::ClearScreen() {
+  Flush();
+  HostClear(1);
+}
+
+void WebTerminal::SetColours(TextColours colours) {
+  Flush();
+  HostColours(colours.foreground, colours.background);
+}
+
+void WebTerminal::SetCursorShape(CursorShape shape) {
+  Flush();
+  HostCursor(static_cast<int>(shape));
+}
+
+bool WebTerminal::IsMonochrome() const { return HostMonochrome() != 0; }
+
+std::uint32_t WebClock::Seed() { return static_cast<std::uint32_t>(HostSeed()); }
+
+void WebClock::Sleep(int milliseconds) {
+  if (noDelay_ || milliseconds <= 0) return;
+  HostSleep(milliseconds);
+}
+
+void WebSpeaker::Tone(int frequency, int milliseconds) {
+  if (frequency > 0) HostTone(frequency, milliseconds);
+  clock_.Sleep(milliseconds);
+}
+
+bool WebDisk::ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& reason) {
+  std::string before;
+  std::string unreadable;
+  const bool had_file = ReadFile(target, kMaxKeptBytes, before, unreadable);
+  if (!Disk::ReplaceFile(target, contents, reason)) return false;
+  char* refusal = HostPersist();
+  if (refusal == nullptr) return true;
+  reason = refusal;
+  std::free(refusal);
+  // The browser kept the file as it was: so does the game's folder.
+  std::string ignored;
+  if (had_file) {
+    Disk::ReplaceFile(target, before, ignored);
+  } else {
+    std::error_code error;
+    std::filesystem::remove(target, error);
+  }
+  return false;
+}
+
+}  // namespace yol

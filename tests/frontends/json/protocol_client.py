@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""A client of `yol --json`: drives the real player through pipes, as a
+program that plays would, and checks what the protocol promises.
+
+    protocol_client.py YOL QLNMAKE SOURCE_DIR
+
+Plays MIRETON's walkthrough to the win; checks the first and last events,
+the status fields, the kinds of input asked for, that nothing typed comes
+back as text, that the text equals the plain console's word for word, and
+that bad messages are refused with an error while the game waits again.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+
+YOL, QLNMAKE, SOURCE = sys.argv[1:4]
+GAME_DIR = tempfile.mkdtemp(prefix="yol-json-")
+GAME = os.path.join(GAME_DIR, "MIRETON")
+EVENT_TYPES = {"hello", "text", "status", "input", "echo", "clear", "tone", "error", "end"}
+
+
+def walkthrough():
+    with open(os.path.join(SOURCE, "games/mireton/walkthrough.txt"), encoding="utf-8") as f:
+        return [line.rstrip("\n") for line in f if line.strip()]
+
+
+class Player:
+    """The player process, one JSON event a line out, one message a line in."""
+
+    def __init__(self, *options):
+        self.process = subprocess.Popen(
+            [YOL, "--json", "--no-delay", "--seed", "1", *options, GAME],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.watchdog = threading.Timer(60, self.process.kill)
+        self.watchdog.start()
+        self.events = []
+
+    def next_event(self):
+        line = self.process.stdout.readline()
+        if not line:
+            raise AssertionError("the player's output ended without an end event")
+        assert line.endswith(b"\n")
+        event = json.loads(line)
+        assert isinstance(event, dict) and event.get("type") in EVENT_TYPES, line
+        self.events.append(event)
+        return event
+
+    def until_input(self):
+        """The events up to and including the next request for input (or the end)."""
+        got = []
+        while True:
+            event = self.next_event()
+            got.append(event)
+            if event["type"] in ("input", "end"):
+                return got
+
+    def send_raw(self, data):
+        self.process.stdin.write(data)
+        self.process.stdin.flush()
+
+    def send(self, message):
+        self.send_raw(json.dumps(message).encode() + b"\n")
+
+    def line(self, text):
+        self.send({"type": "line", "text": text})
+        return self.until_input()
+
+    def close(self):
+        self.process.stdin.close()
+        rest = []
+        while True:
+            line = self.process.stdout.readline()
+            if not line:
+                break
+            rest.append(json.loads(line))
+        self.events.extend(rest)
+        self.process.stdout.close()
+        code = self.process.wait()
+        self.watchdog.cancel()
+        return rest, code
+
+
+def text_of(events):
+    return "".join(e["text"] for e in events if e["type"] == "text")
+
+
+def last(events, kind):
+    found = [e for e in events if e["type"] == kind]
+    return found[-1] if found else None
+
+
+class ProtocolTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        subprocess.run([QLNMAKE, os.path.join(SOURCE, "games/mireton/MIRETON.qln"), "-o", GAME_DIR],
+                       check=True, stdout=subprocess.DEVNULL)
+
+    def test_walkthrough_wins_with_status_kinds_and_no_echo(self):
+        p = Player()
+        hello = p.next_event()
+        self.assertEqual(hello, {"type": "hello", "protocol": 1, "game": "MIRETON", "player": "yol",
+                                 "version": hello["version"]})
+        # The introduction's pause, then the instructions question.
+        got = p.until_input()
+        self.assertEqual(got[-1], {"type": "input", "kind": "return"})
+        self.assertTrue(text_of(got).endswith("-- Hit <RETURN> to continue --"))
+        got = p.line("")
+        self.assertEqual(got[-1]["kind"], "yesno")
+        self.assertTrue(text_of(got).endswith("Would you like to read the instructions ? "))
+        got = p.line("N")
+        self.assertEqual(got[-1]["kind"], "command")
+        self.assertTrue(text_of(got).endswith("What Now? "))
+        self.assertEqual(last(got, "status"), {"type": "status", "room": "Causeway End", "score": 0, "moves": 0})
+
+        # Questions on the way, each answered so that nothing changes:
+        # quitting, and the name of a saved game.
+        for line, kind, prompt, answer in [
+                ("QUIT", "yesno", "Are you sure you want to quit now? (y/n) ", "N"),
+                ("SAVE", "filename", "Name to save under (1-8 characters, CR to abort): ", ""),
+        ]:
+            got = p.line(line)
+            self.assertEqual(got[-1]["kind"], kind, line)
+            self.assertTrue(text_of(got).endswith(prompt), text_of(got))
+            got = p.line(answer)
+            self.assertEqual(got[-1]["kind"], "command", line)
+
+        # F7 is a key: the text it puts into the line comes as an echo.
+        p.send({"type": "key", "key": "F7"})
+        got = p.until_input()
+        self.assertEqual(got[0], {"type": "echo", "text": "INVENTORY"})
+        self.assertIn("You are carrying the following:", text_of(got))
+
+        moves_before = last(p.events, "status")["moves"]
+        statuses = []
+        for line in walkthrough():
+            got = p.line(line)
+            # Nothing typed comes back: the answer starts with the line end of the RETURN.
+            answer = text_of(got)
+            self.assertTrue(answer.startswith("\n"), (line, answer))
+            self.assertNotIn(line, answer.split("\n")[0])
+            if last(got, "status"):
+                statuses.append((line, last(got, "status")))
+        self.assertEqual(got[-1], {"type": "end", "code": 0})
+        self.assertIn("*** Congratulations. You have won the game. ***", text_of(got))
+        self.assertIn("Your score is 100 out of a possible 100 points.", text_of(got))
+        rest, code = p.close()
+        self.assertEqual((rest, code), ([], 0))
+
+        # The status line as fields: a status event whenever it changes.
+        status_after = {}
+        for line, status in statuses:
+            status_after.setdefault(line, status)
+        self.assertEqual(status_after["READ SIGN"], {"type": "status", "room": "Causeway End", "score": 0,
+                                                     "moves": moves_before + 1})
+        self.assertEqual(status_after["N"]["room"], "Village Green")
+        self.assertEqual(status_after["N"]["moves"], moves_before + 2)
+        moves = [s["moves"] for _, s in statuses]
+        self.assertEqual(moves, sorted(moves))
+        scores = [s["score"] for _, s in statuses]
+        self.assertEqual(scores, sorted(scores))
+        self.assertGreater(scores[-1], 0)
+
+        # The text, with the lines typed put back in where they were asked
+        # for, is what the plain console shows for the same keys.
+        typed, rebuilt = [], []
+        sent = iter(["", "N", "QUIT", "N", "SAVE", "", None] + walkthrough())
+        for event in p.events:
+            if event["type"] == "text":
+                rebuilt.append(event["text"])
+            elif event["type"] == "echo":
+                rebuilt.append(event["text"])
+            elif event["type"] == "input":
+                line = next(sent)
+                if line is None:  # the F7 key
+                    typed.append("\x1bA")
+                    continue
+                typed.append(line + "\n")
+                rebuilt.append(line)
+        plain = subprocess.run([YOL, "--plain", "--no-delay", "--seed", "1", GAME], input="".join(typed).encode(),
+                               stdout=subprocess.PIPE, check=True).stdout.decode()
+        self.assertEqual("".join(rebuilt), plain)
+
+    def test_bad_messages_are_refused_and_the_game_waits_again(self):
+        p = Player()
+        p.next_event()
+        p.until_input()
+        # A key at the pause for RETURN is not expected.
+        p.send({"type": "key", "key": "F1"})
+        got = p.until_input()
+        self.assertEqual([e["type"] for e in got], ["error", "input"])
+        self.assertEqual(got[-1]["kind"], "return")
+        p.line("")
+        got = p.line("N")
+        self.assertEqual(got[-1]["kind"], "command")
+        bad = [
+            (b"GET LAMP", "not a JSON object"),
+            (b'{"type":"line","text":"LOOK"', "not a JSON object"),
+            (b'["line","LOOK"]', "not a JSON object"),
+            (b'{"type":"line","text":"LOOK"} {}', "not a JSON object"),
+            (b'{"type":"line","text":"\xff"}', "not a JSON object"),
+            (b'{"type":"walk","text":"N"}', 'unknown message type "walk"'),
+            (b'{"text":"N"}', 'a message needs a "type" string'),
+            (b'{"type":"line","text":"N","loud":true}', 'unknown field "loud"'),
+            (b'{"type":"line","text":"N","text":"S"}', "is given twice"),
+            (b'{"type":"line","text":7}', 'needs a "text" string'),
+            (b'{"type":"line","text":"N\\nS"}', "control characters"),
+            (b'{"type":"key","key":"F11"}', 'unknown key "F11"'),
+            (b'{"type":"key","scan":256}', "from 0 to 255"),
+            (b'{"type":"key","scan":59.5}', "from 0 to 255"),
+            (b'{"type":"line","text":"' + b"N" * 5000 + b'"}', "longer than 4096 bytes"),
+            (b"[" * 100000, "longer than 4096 bytes"),
+            (b'{"a":' + b"[" * 40 + b"]" * 40 + b"}", "nested too deep"),
+        ]
+        for raw, reason in bad:
+            p.send_raw(raw + b"\n")
+            got = p.until_input()
+            errors = [e for e in got if e["type"] == "error"]
+            self.assertEqual([e["type"] for e in got], ["error", "input"], raw[:60])
+            self.assertIn(reason, got[0]["message"], raw[:60])
+            self.assertEqual(got[-1]["kind"], "command")
+        # Nothing of it was played: the first move is still to come.
+        got = p.line("N")
+        self.assertEqual(last(got, "status")["moves"], 1)
+        # The end of input ends the game with its score report.
+        rest, code = p.close()
+        self.assertIn("Your score is 0 out of a possible 100 points.", text_of(rest))
+        self.assertEqual(rest[-1], {"type": "end", "code": 0})
+        self.assertEqual(code, 0)
+
+    def test_a_game_that_cannot_be_played_ends_with_its_reason(self):
+        # A missing game is told as text, as the consoles tell it; a damaged
+        # one ends with the reason in the end event.
+        broken = tempfile.mkdtemp(prefix="yol-json-broken-")
+        for name in os.listdir(GAME_DIR):
+            with open(os.path.join(GAME_DIR, name), "rb") as src, open(os.path.join(broken, name), "wb") as dst:
+                dst.write(src.read() if name != "MIRETON.DA2" else src.read()[:10])
+        for game, reason in [(os.path.join(GAME_DIR, "NOSUCH"), "not present"),
+                             (os.path.join(broken, "MIRETON"), "MIRETON.DA2")]:
+            run = subprocess.run([YOL, "--json", "--no-delay", game], stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+            events = [json.loads(line) for line in run.stdout.splitlines()]
+            self.assertEqual(events[0]["type"], "hello")
+            self.assertEqual(events[-1]["type"], "end")
+            self.assertEqual(events[-1]["code"], run.returncode)
+            self.assertIn(reason, text_of(events) + events[-1].get("message", ""))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0]], verbosity=2)

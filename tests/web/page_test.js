@@ -1,0 +1,142 @@
+// The page in headless Chromium, played by real key presses: the status line,
+// the shortcut keys and the key chart, a save that lasts into a new browser
+// process, a saved game downloaded byte-identical to the native one and a
+// native one uploaded and restored, and the offer to continue a game whose
+// tab was closed.
+//   node tests/web/page_test.js   (after ./web.sh and a native build)
+'use strict';
+const assert = require('assert');
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { Browser, serve } = require('./browser');
+
+const root = path.resolve(__dirname, '../..');
+const native = process.env.YOL_BINARY || path.join(root, 'build/yol');
+const site = path.join(root, 'build-web/site');
+const walk = fs.readFileSync(path.join(root, 'games/mireton/walkthrough.txt'), 'utf8').split('\n').filter(Boolean);
+const lines = (list) => list.map((l) => `${l}\n`).join('');
+const temp = (prefix) => fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+
+// Plays the input natively in a fresh copy of the game; gives the folder.
+function playNatively(input) {
+  const dir = temp('yol-native-');
+  const game = path.join(site, 'games/mireton');
+  for (const name of fs.readdirSync(game)) fs.copyFileSync(path.join(game, name), path.join(dir, name));
+  execFileSync(native, ['--plain', '--no-delay', '--seed', '7', path.join(dir, 'MIRETON')], { input });
+  return dir;
+}
+
+async function idle(page) {
+  await page.waitFor("document.body.dataset.state === 'waiting'", 'the game to wait for a key');
+}
+
+async function waitForFile(file) {
+  for (let i = 0; i < 200 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+  assert.ok(fs.existsSync(file), `${file} was not downloaded`);
+}
+
+async function step(name, body) {
+  await body();
+  console.log(`ok - ${name}`);
+}
+
+(async () => {
+  const server = await serve(site);
+  const game = `http://127.0.0.1:${server.address().port}/index.html?game=games/mireton/MIRETON&seed=7&nodelay=1`;
+  const profile = temp('yol-profile-');
+  const downloads = temp('yol-downloads-');
+  let browser = await Browser.launch(profile, downloads);
+  let page = browser.page;
+  try {
+    await step('the page starts the game and shows the status line', async () => {
+      await page.goto(game);
+      await page.waitForText('Hit <RETURN> to continue');
+      await page.type('\nn\n');
+      await idle(page);
+      const status = await page.evaluate("document.getElementById('status').innerText");
+      assert.match(status, /^ Causeway End +SCORE: 0 +MOVE: 0/, status);
+      assert.strictEqual(await page.evaluate("document.getElementById('window').getAttribute('role')"), 'log');
+    });
+
+    await step('letters and RETURN play; F7 and "?" are the shortcut keys', async () => {
+      await page.type(lines(walk.slice(0, 12)));
+      await page.press('F7');
+      await page.waitForText('You are carrying the following:');
+      await page.press('?');
+      await page.waitForText('EXPLAIN KEYS');
+      const chart = await page.windowText();
+      assert.ok(chart.includes('    ┌─────────┬─────────┐     ┌─────────┬─────────┬─────────┬─────────┐'), chart);
+      await page.press('Enter');
+      await idle(page);
+      const status = await page.evaluate("document.getElementById('status').innerText");
+      assert.match(status, /SCORE: 0 +MOVE: 14/, status);
+    });
+
+    const keysToSave = `\nN\n${lines(walk.slice(0, 12))}\x1bA?\nSAVE\nWEB1\n`;
+    await step('a saved game downloads byte-identical to the native one', async () => {
+      await page.type('SAVE\nWEB1\n');
+      await idle(page);
+      await page.evaluate("document.getElementById('saves').value = 'WEB1.$AV'");
+      await page.evaluate("document.getElementById('download-save').click()");
+      await waitForFile(path.join(downloads, 'WEB1.$AV'));
+      const nativeSave = fs.readFileSync(path.join(playNatively(keysToSave), 'WEB1.$AV'));
+      assert.ok(fs.readFileSync(path.join(downloads, 'WEB1.$AV')).equals(nativeSave));
+    });
+
+    await step('a new browser process on the same profile continues the game that was left', async () => {
+      await page.type('N\n');
+      await idle(page);
+      await page.waitFor('document.body.dataset.autosaved', 'the autosave');
+      const left = await page.evaluate("document.getElementById('status').innerText");
+      await browser.close();
+      browser = await Browser.launch(profile, downloads);
+      page = browser.page;
+      await page.goto(game);
+      await page.waitFor("document.getElementById('resume-yes')", 'the offer to continue');
+      await page.evaluate("document.getElementById('resume-yes').click()");
+      await page.waitForText('Hit <RETURN> to continue');
+      await page.type('\nn\n');
+      await idle(page);
+      assert.strictEqual(await page.evaluate("document.getElementById('status').innerText"), left);
+      await page.type(lines(['S', ...walk.slice(12)]));
+      await page.waitForText('You have won the game');
+      await page.waitForText('restored 0 times');
+      await page.waitFor("document.body.dataset.state === 'ended'", 'the end of the game');
+    });
+
+    await step('a save made in an earlier browser process restores and wins', async () => {
+      await page.goto(game);
+      await page.waitForText('Hit <RETURN> to continue');
+      assert.ok(!(await page.evaluate("document.getElementById('resume-yes')")), 'a game that ended is not offered');
+      await page.type('\nn\nRESTORE\nWEB1\n');
+      await idle(page);
+      await page.type(lines(walk.slice(12)));
+      await page.waitForText('You have won the game');
+      await page.waitForText('restored 1 times');
+      await page.waitFor("document.body.dataset.state === 'ended'", 'the end of the game');
+    });
+
+    await step('an uploaded native save restores', async () => {
+      const dir = playNatively(`\nN\n${lines(walk.slice(0, 20))}SAVE\nNATIVE1\n`);
+      await page.goto(game);
+      await page.waitForText('Hit <RETURN> to continue');
+      await page.type('\nn\n');
+      await idle(page);
+      await page.setFiles('#upload-save', [path.join(dir, 'NATIVE1.$AV')]);
+      await page.waitFor("document.getElementById('message').textContent.includes('NATIVE1')", 'the upload');
+      await page.type('RESTORE\nNATIVE1\n');
+      await idle(page);
+      // The rest of the walkthrough wins only from where the native game was saved.
+      await page.type(lines(walk.slice(20)));
+      await page.waitForText('You have won the game');
+    });
+  } finally {
+    await browser.close();
+    server.close();
+  }
+})().catch((error) => {
+  console.error(error.stack || error.message);
+  process.exit(1);
+});

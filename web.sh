@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds YOL for the browser: the player as WebAssembly (build-web/) and the
+# static site around it (build-web/site/: the page, its script and wasm, and
+# MIRETON's compiled files under games/mireton/).
+#   ./web.sh              build the site
+#   ./web.sh serve [PORT] build it and serve it on http://127.0.0.1:PORT/ (8000)
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/ensure_packages.sh
+ensure_packages cmake ninja-build g++ emscripten python3
+
+# Debian's emcc runs its own tools on the system's Node.js, and finds their
+# modules where Debian installs Node.js modules.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# The game compiler runs natively.
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_TESTS=OFF >/dev/null
+fi
+cmake --build build --target qlnmake >/dev/null
+
+if [ ! -f build-web/CMakeCache.txt ]; then
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DYOL_TESTS=OFF -DYOL_WERROR=ON \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" >/dev/null
+fi
+cmake --build build-web --target yol_web
+
+site=build-web/site
+rm -rf "$site"
+mkdir -p "$site/games/mireton"
+cp web/index.html web/yol.css web/yol.js build-web/yol-player.js build-web/yol-player.wasm "$site/"
+./build/qlnmake games/mireton/MIRETON.qln -o "$site/games/mireton" >/dev/null
+echo "site: $site"
+
+if [ "${1:-}" = serve ]; then
+  port=${2:-8000}
+  echo "serving on http://127.0.0.1:$port/ (Ctrl-C stops)"
+  exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
+fi
