@@ -122,7 +122,10 @@ int Run(const yol::ProgramOptions& options) {
     }
   }
   std::unique_ptr<yol::PlainTerminal> plain;
-  if (!full_screen) plain = std::make_unique<yol::PlainTerminal>(STDIN_FILENO, STDOUT_FILENO);
+  if (!full_screen) {
+    plain = std::make_unique<yol::PlainTerminal>(STDIN_FILENO, STDOUT_FILENO);
+    plain->WriteStatusLines(options.statusLine);
+  }
   yol::Terminal& terminal = full_screen ? static_cast<yol::Terminal&>(*full_screen) : *plain;
 
   yol::SystemClock clock(options.noDelay);

@@ -60,7 +60,8 @@ std::string AskForName(Game& game, std::string_view prompt, bool empty_line_afte
   if (!IsSafeName(name)) {
     // Mended: a name with a path separator or a character that no file name
     // may hold would have written outside the game's directory or failed.
-    WriteLine(game, "A saved game's name may hold only letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~");
+    // The line names only what can be typed here: "-" is the key for UP.
+    WriteLine(game, "A saved game's name may hold only letters, digits and ! # $ % & ' ( ) @ ^ _ ` { } ~");
     return {};
   }
   return name + std::string(kExtension);
