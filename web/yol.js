@@ -117,7 +117,19 @@
   // readers and the tab.
   function showStatus(text, fg, bg, fields) {
     statusEl.className = `f${fg} b${bg}`;
-    statusEl.textContent = text;
+    const row = document.createElement('span');
+    row.className = 'row-text';
+    row.textContent = text;
+    const short = document.createElement('span');
+    short.className = 'fields';
+    if (fields) {
+      const room = document.createElement('span');
+      room.textContent = fields.room;
+      const counts = document.createElement('span');
+      counts.textContent = `Score ${fields.score}  Moves ${fields.moves}`;
+      short.append(room, counts);
+    }
+    statusEl.replaceChildren(row, short);
     if (fields) {
       statusEl.setAttribute('aria-label', `${fields.room}. Score ${fields.score}. Moves ${fields.moves}.`);
       document.title = fields.room ? `${fields.room} - YOL` : 'YOL';
