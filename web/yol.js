@@ -7,6 +7,11 @@
   const COLUMNS = 80;
   const KEPT_ROWS = 5000; // the play window's scrollback
   const EXTENDED = 0x10000; // a key with a PC scan code, as the player reads it
+  const LINE_EDITOR = 0x20000; // a key of the line editor: erase line, erase word, previous, next
+  const ERASE_LINE = LINE_EDITOR + 1;
+  const ERASE_WORD = LINE_EDITOR + 2;
+  const PREVIOUS = LINE_EDITOR + 3;
+  const NEXT = LINE_EDITOR + 4;
   const RESUME_FILE = '.resume'; // the autosave in the game's folder
 
   const params = new URLSearchParams(location.search);
@@ -108,9 +113,36 @@
   }
   newRow();
 
-  function showStatus(text, fg, bg) {
+  // The status row as the console draws it; its fields name it for screen
+  // readers and the tab.
+  function showStatus(text, fg, bg, fields) {
     statusEl.className = `f${fg} b${bg}`;
-    statusEl.textContent = text;
+    const row = document.createElement('span');
+    row.className = 'row-text';
+    row.textContent = text;
+    const short = document.createElement('span');
+    short.className = 'fields';
+    if (fields) {
+      const room = document.createElement('span');
+      room.textContent = fields.room;
+      const counts = document.createElement('span');
+      counts.textContent = `Score ${fields.score}  Moves ${fields.moves}`;
+      short.append(room, counts);
+    }
+    statusEl.replaceChildren(row, short);
+    if (fields) {
+      statusEl.setAttribute('aria-label', `${fields.room}. Score ${fields.score}. Moves ${fields.moves}.`);
+      document.title = fields.room ? `${fields.room} - YOL` : 'YOL';
+    }
+  }
+
+  // What the game asks for, as a hint in the text field for the keyboard.
+  const INPUT_HINTS = ['Type a command', 'Which one?', 'y or n', 'A number', 'Your answer', 'The saved game\'s name',
+    'Press RETURN'];
+  function showInputKind(kind) {
+    keysEl.placeholder = INPUT_HINTS[kind] || 'Type here';
+    keysEl.inputMode = kind === 3 ? 'numeric' : 'text';
+    document.body.dataset.input = String(kind);
   }
 
   // ---- Keys, as the PC keyboard gives them: characters, and the function
@@ -144,9 +176,20 @@
       queue.push(key);
     }
   }
+  // The line editor's keys, as in the full-screen console: Ctrl-U erases the
+  // line, Ctrl-W (which the browser keeps for closing the tab) or
+  // Ctrl-Backspace the last word, Ctrl-P and Ctrl-N (or Alt with Up and
+  // Down) step through the command lines typed before.
+  function lineEditorKey(event) {
+    if (event.altKey && !event.ctrlKey) return { ArrowUp: PREVIOUS, ArrowDown: NEXT }[event.key] ?? null;
+    if (!event.ctrlKey || event.altKey) return null;
+    return { u: ERASE_LINE, U: ERASE_LINE, w: ERASE_WORD, W: ERASE_WORD, Backspace: ERASE_WORD,
+      p: PREVIOUS, P: PREVIOUS, n: NEXT, N: NEXT }[event.key] ?? null;
+  }
   function keyOf(event) {
-    if (event.altKey || event.metaKey) return null;
-    if (event.ctrlKey) return null;
+    const edit = lineEditorKey(event);
+    if (edit !== null) return edit;
+    if (event.altKey || event.metaKey || event.ctrlKey) return null;
     if (event.key in SCAN_CODES) {
       if (event.key === 'F5' && !$('f5-to-game').checked) return null;
       return EXTENDED + SCAN_CODES[event.key];
@@ -241,10 +284,12 @@
       refreshSaves();
       clearTimeout(autosaveTimer);
       autosaveTimer = setTimeout(autosave, 1000);
+      render(); // the screen is whole whenever the player is asked
       document.body.dataset.state = 'waiting'; // for a key, with none typed ahead
       return new Promise((resolve) => { keyWaiter = resolve; });
     },
     status: showStatus,
+    input: showInputKind,
     clear(wholeScreen) {
       clearWindow();
       if (wholeScreen) showStatus('', screen.fg, screen.bg);
@@ -294,9 +339,10 @@
     },
   };
 
-  // The files of a compiled game, by extension; the first ones must be there.
-  const NEEDED = ['DA1', 'DA2', 'DA3', 'DA4', 'DA5', 'D$$'];
-  const OPTIONAL = ['TTL', 'INS'];
+  // The files of a compiled game, by extension: the header must be there;
+  // the player itself tells which of the others the game lacks.
+  const NEEDED = ['DA1'];
+  const OPTIONAL = ['DA2', 'DA3', 'DA4', 'DA5', 'D$$', 'TTL', 'INS'];
 
   async function fetchGame(url) {
     const slash = url.lastIndexOf('/');
@@ -308,6 +354,8 @@
       if (response.ok) files[name] = new Uint8Array(await response.arrayBuffer());
       else if (NEEDED.includes(ext)) throw new Error(`${name} is missing (${response.status})`);
     }
+    const orderForm = await fetch(`${url.slice(0, slash + 1)}ORDERFRM.QLN`);
+    if (orderForm.ok) files['ORDERFRM.QLN'] = new Uint8Array(await orderForm.arrayBuffer());
     return { name: base.toUpperCase(), files };
   }
 

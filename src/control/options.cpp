@@ -47,6 +47,9 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
     } else if (name == "--no-pause") {
       o.noPause = true;
       no_value();
+    } else if (name == "--status-line") {
+      o.statusLine = true;
+      no_value();
     } else if (name == "--help") {
       o.help = true;
       no_value();
@@ -93,6 +96,8 @@ std::string OptionsHelp() {
          "  --no-delay      skip every timed wait (credits pause, waits, tones)\n"
          "  --no-pause      never pause for a full screen (\"-- Hit <RETURN> to continue --\");\n"
          "                  pauses the game itself asks for still happen\n"
+         "  --status-line   in the plain console, write the room, score and moves as a\n"
+         "                  line before a prompt whenever they changed\n"
          "  --seed N        seed the random generator with N, to repeat a game exactly\n"
          "  --printer PATH  the file that SCRIPT appends its copy of the play to\n"
          "                  (default: NAME.PRN in the game's directory)\n"
@@ -101,8 +106,10 @@ std::string OptionsHelp() {
          "\n"
          "On a terminal the game fills the screen: the status line on top, F1-F10 and the\n"
          "cursor keys as shortcuts, \"?\" for the key chart. Ctrl-C does not stop a game\n"
-         "in progress: press Ctrl-C twice within a second, or Ctrl-D, to end the game\n"
-         "with its score report, as at the end of input. QUIT ends it from the game.\n";
+         "in progress: a second Ctrl-C while its hint shows, or Ctrl-D on an empty line,\n"
+         "ends the game with its score report, as at the end of input. QUIT ends it from\n"
+         "the game. Ctrl-U erases the line, Ctrl-W a word; Ctrl-P and Ctrl-N recall the\n"
+         "commands typed before; Shift-PgUp and Shift-PgDn scroll back through the play.\n";
 }
 
 }  // namespace yol

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "support/files.h"
@@ -74,6 +75,18 @@ TEST(PlainConsole, ACharacterOutsideCodePage437IsTextNotTheKeyChartKey) {
   EXPECT_EQ(turns[2].rfind("EXPLAIN KEYS\n", 0), 0u) << turns[2];
 }
 
+// A game's text cannot reach the player's terminal as escape sequences,
+// while the erase echo still backs over what was typed.
+TEST(PlainConsole, AGamesControlCharactersArriveAsPicturesAndTheEraseEchoAsItIs) {
+  TestGame game;
+  game.AddRoom("Hall", {"\x1b]0;owned\x07\x1b[8mhidden"});
+  const RunResult run = GameSession(game).Play("LOOX\bK\n");
+  EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
+  EXPECT_EQ(run.output.find('\x07'), std::string::npos);
+  EXPECT_NE(run.output.find("←]0;owned•←[8mhidden\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("What Now? LOOX\b \bK\n"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace yol::testing
 
@@ -98,6 +111,41 @@ TEST(Printer, APrinterFileThatCannotBeOpenedIsNotReady) {
   const RunResult run = session.Play("SCRIPT\n", {"--printer", (session.directory() / "no/such/dir.prn").string()});
   EXPECT_NE(run.output.find("What Now? SCRIPT\n\n *** Printer is not ready to Print ***\n"), std::string::npos)
       << run.output;
+}
+
+}  // namespace
+}  // namespace yol::testing
+
+namespace yol::testing {
+namespace {
+
+// --status-line: the room, score and moves as a line of their own before a
+// prompt, whenever they changed since the last one written.
+TEST(PlainConsole, TheStatusLineIsWrittenWhenItChanges) {
+  TestGame game;
+  const int hall = game.AddRoom("Hall", {"You are in a hall."});
+  const int yard = game.AddRoom("Yard", {"A muddy yard."});
+  game.Room(hall).exits[0] = static_cast<Int16>(yard);
+  const RunResult run = GameSession(game).Play("XYZZY\nN\n", {"--status-line"});
+  const auto turns = SplitTurns(run.output);
+  ASSERT_EQ(turns.size(), 4u) << run.output;
+  EXPECT_NE(turns[0].find("You are in a hall.\nHall  SCORE: 0  MOVE: 0\n\n"), std::string::npos) << turns[0];
+  // A line that did not parse counts no move: the status line is the same.
+  EXPECT_EQ(turns[1].find("SCORE:"), std::string::npos) << turns[1];
+  EXPECT_NE(turns[2].find("A muddy yard.\nYard  SCORE: 0  MOVE: 1\n\n"), std::string::npos) << turns[2];
+  // Without the option, no status line is written.
+  EXPECT_EQ(GameSession(game).Play("N\n").output.find("SCORE:"), std::string::npos);
+}
+
+// The text written before a timed wait is shown during the wait: the
+// credits are on standard output while their five-second pause lasts.
+TEST(PlainConsole, TheTextBeforeATimedWaitIsShownDuringIt) {
+  GameSession session(OneRoomGame());
+  const std::string d = session.directory().string();
+  const std::string command = "cd '" + d + "' && timeout -s KILL 2 " + std::string(YOL_BINARY) +
+                              " --plain --seed 1 TEST < /dev/null > shown; true";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_NE(ReadBytes(session.directory() / "shown").find("Marrowvale"), std::string::npos);
 }
 
 }  // namespace

@@ -127,9 +127,18 @@ class Page {
     return result.value;
   }
 
-  // Presses a named key (Enter, F7, ArrowUp ...) or types one character.
-  async press(key) {
+  // Presses a named key (Enter, F7, ArrowUp ...) or types one character;
+  // modifiers as the protocol counts them (1 Alt, 2 Ctrl, 8 Shift).
+  async press(key, modifiers = 0) {
     const special = KEYS[key];
+    if (modifiers) {
+      const keyCode = special ? special.keyCode : key.toUpperCase().charCodeAt(0);
+      const code = special ? special.code : `Key${key.toUpperCase()}`;
+      const event = { key, code, windowsVirtualKeyCode: keyCode, modifiers };
+      await this.call('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...event });
+      await this.call('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
+      return;
+    }
     if (special) {
       const event = { key, code: special.code, windowsVirtualKeyCode: special.keyCode, nativeVirtualKeyCode: special.keyCode };
       await this.call('Input.dispatchKeyEvent', { type: special.text ? 'keyDown' : 'rawKeyDown', text: special.text, ...event });

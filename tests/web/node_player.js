@@ -24,7 +24,7 @@ async function playInNode(playerJs, gameDir, input, words, refusal = '') {
       if (byte === 13 && input[at] === 10) at++;
       return Promise.resolve(byte === 10 ? 13 : byte);
     },
-    status() {}, clear() {}, colours() {}, cursor() {}, tone() {},
+    status() {}, input() {}, clear() {}, colours() {}, cursor() {}, tone() {},
     monochrome() { return false; },
     seed() { return 1; },
     sleep() { return Promise.resolve(); },

@@ -17,6 +17,35 @@ const native = process.env.YOL_BINARY || path.join(root, 'build/yol');
 const site = path.join(root, 'build-web/site');
 const walk = fs.readFileSync(path.join(root, 'games/mireton/walkthrough.txt'), 'utf8').split('\n').filter(Boolean);
 const lines = (list) => list.map((l) => `${l}\n`).join('');
+const LANTERN = `game LANTERN
+treasure yard
+room yard "Mill Yard"
+  north mill
+  description {
+    A muddy yard.
+  }
+end
+room mill "Inside the Mill"
+  south yard
+  description {
+    Flour dust hangs in the air.
+  }
+end
+noun lantern
+  adjective old
+  short "An old lantern hangs from a hook."
+  in mill
+  light_source
+  points 10
+end
+message done "You carry the lantern out into the rain. Well done!"
+command DROP lantern
+  IF_ROOM_EQ yard
+  IF_CARRIED lantern
+  DO_MESSAGE done
+  DO_WIN_HERE
+end
+`;
 const temp = (prefix) => fs.mkdtempSync(path.join(os.tmpdir(), prefix));
 
 // Plays the input natively in a fresh copy of the game; gives the folder.
@@ -55,7 +84,7 @@ async function step(name, body) {
       await page.waitForText('Hit <RETURN> to continue');
       await page.type('\nn\n');
       await idle(page);
-      const status = await page.evaluate("document.getElementById('status').innerText");
+      const status = await page.evaluate("document.querySelector('#status .row-text').textContent");
       assert.match(status, /^ Causeway End +SCORE: 0 +MOVE: 0/, status);
       assert.strictEqual(await page.evaluate("document.getElementById('window').getAttribute('role')"), 'log');
     });
@@ -70,7 +99,7 @@ async function step(name, body) {
       assert.ok(chart.includes('    ┌─────────┬─────────┐     ┌─────────┬─────────┬─────────┬─────────┐'), chart);
       await page.press('Enter');
       await idle(page);
-      const status = await page.evaluate("document.getElementById('status').innerText");
+      const status = await page.evaluate("document.querySelector('#status .row-text').textContent");
       assert.match(status, /SCORE: 0 +MOVE: 14/, status);
     });
 
@@ -85,11 +114,34 @@ async function step(name, body) {
       assert.ok(fs.readFileSync(path.join(downloads, 'WEB1.$AV')).equals(nativeSave));
     });
 
+    await step('the line editor: Ctrl-U erases the line, Alt-Up recalls the line before', async () => {
+      await page.type('XYZ');
+      await page.press('u', 2);
+      await page.type('LOOK\n');
+      await idle(page);
+      await page.press('ArrowUp', 1);
+      await page.press('Enter');
+      await idle(page);
+      const rows = (await page.windowText()).split('\n').filter((row) => row.startsWith('What Now? '));
+      assert.deepStrictEqual(rows.slice(-3, -1), ['What Now? LOOK', 'What Now? LOOK'], rows.join('\n'));
+    });
+
+    await step('COLORS sets the play window\'s colours from the PC\'s sixteen', async () => {
+      await page.type('COLORS WHITE YELLOW BLUE\n');
+      await idle(page);
+      const look = await page.evaluate(`(() => {
+        const span = [...document.querySelectorAll('#window span')].find((s) => s.textContent.includes('What Now?'));
+        const style = getComputedStyle(span);
+        return [style.color, style.backgroundColor, getComputedStyle(document.getElementById('window')).backgroundColor];
+      })()`);
+      assert.deepStrictEqual(look, ['rgb(255, 255, 255)', 'rgb(0, 0, 170)', 'rgb(0, 0, 170)']);
+    });
+
     await step('a new browser process on the same profile continues the game that was left', async () => {
       await page.type('N\n');
       await idle(page);
       await page.waitFor('document.body.dataset.autosaved', 'the autosave');
-      const left = await page.evaluate("document.getElementById('status').innerText");
+      const left = await page.evaluate("document.querySelector('#status .row-text').textContent");
       await browser.close();
       browser = await Browser.launch(profile, downloads);
       page = browser.page;
@@ -99,7 +151,7 @@ async function step(name, body) {
       await page.waitForText('Hit <RETURN> to continue');
       await page.type('\nn\n');
       await idle(page);
-      assert.strictEqual(await page.evaluate("document.getElementById('status').innerText"), left);
+      assert.strictEqual(await page.evaluate("document.querySelector('#status .row-text').textContent"), left);
       await page.type(lines(['S', ...walk.slice(12)]));
       await page.waitForText('You have won the game');
       await page.waitForText('restored 0 times');
@@ -131,6 +183,38 @@ async function step(name, body) {
       // The rest of the walkthrough wins only from where the native game was saved.
       await page.type(lines(walk.slice(20)));
       await page.waitForText('You have won the game');
+    });
+
+    await step('a game of one\'s own, its files chosen with names in lower case, plays to its end', async () => {
+      const dir = temp('yol-own-');
+      fs.writeFileSync(path.join(dir, 'lantern.qln'), LANTERN);
+      execFileSync(path.join(root, 'build/qlnmake'), [path.join(dir, 'lantern.qln'), '-o', dir]);
+      const files = fs.readdirSync(dir).filter((n) => n.startsWith('LANTERN.')).map((n) => {
+        fs.renameSync(path.join(dir, n), path.join(dir, n.toLowerCase()));
+        return path.join(dir, n.toLowerCase());
+      });
+      await page.goto(game.replace(/\?.*/, '?nodelay=1'));
+      await page.setFiles('#open-game', files);
+      await page.waitForText('What Now?');
+      const keys = 'SCRIPT\nN\nGET LANTERN\nS\nDROP LANTERN\n';
+      await page.type(keys);
+      await page.waitForText('Well done!');
+      await page.waitForText('Your score is 10 out of a possible 10 points.');
+      await page.waitFor("document.body.dataset.state === 'ended'", 'the end of the game');
+      await page.evaluate("document.getElementById('download-printer').click()");
+      await waitForFile(path.join(downloads, 'LANTERN.txt'));
+      execFileSync(native, ['--plain', '--no-delay', path.join(dir, 'LANTERN')], { input: keys });
+      assert.strictEqual(fs.readFileSync(path.join(downloads, 'LANTERN.txt'), 'utf8'),
+        fs.readFileSync(path.join(dir, 'LANTERN.PRN'), 'utf8'));
+    });
+
+    await step('a key ends the credits\' timed wait early', async () => {
+      await page.goto(game.replace('&nodelay=1', ''));
+      await page.waitForText('Marrowvale');
+      const pressed = Date.now();
+      await page.press('Enter');
+      await page.waitForText('Hit <RETURN> to continue', 0, 10);
+      assert.ok(Date.now() - pressed < 2500, `the credits waited ${Date.now() - pressed} ms after the key`);
     });
   } finally {
     await browser.close();

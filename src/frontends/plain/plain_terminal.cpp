@@ -1,8 +1,12 @@
 #include "frontends/plain/plain_terminal.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
-#include <unistd.h>
+
+#include "format/key_sequences.h"
 
 namespace yol {
 namespace {
@@ -16,6 +20,10 @@ extern "C" void GiveBackAndDie(int signal_number) {
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
 }
+
+// How long the bytes of one key's escape sequence may lie apart: a terminal
+// sends them at once, a person typing Escape and then "[" does not.
+constexpr int kSequenceMilliseconds = 50;
 
 }  // namespace
 
@@ -49,7 +57,11 @@ void PlainTerminal::GiveTerminalBack() {
   g_restore_fd = -1;
 }
 
-void PlainTerminal::Write(std::string_view text) {
+void PlainTerminal::Write(std::string_view text) { Emit(text, false); }
+
+void PlainTerminal::WriteInput(std::string_view echo) { Emit(echo, true); }
+
+void PlainTerminal::Emit(std::string_view text, bool echo) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     // Runs of printable ASCII are the same bytes in UTF-8: copied whole.
     std::size_t end = i;
@@ -73,11 +85,29 @@ void PlainTerminal::Write(std::string_view text) {
       pending_cr_ = true;
     } else if (c == '\n') {
       out_.push_back('\n');
+    } else if (c == '\b' && echo) {
+      out_.push_back('\b');  // the erase echo's own backspaces
     } else {
-      AppendUtf8(out_, Cp437ToCodePoint(static_cast<unsigned char>(c)));
+      // A control character of the game's text is shown as its picture, as
+      // on the PC screen: a game can never send an escape sequence to the
+      // player's terminal.
+      AppendUtf8(out_, Cp437Picture(static_cast<unsigned char>(c)));
     }
   }
+  if (!out_.empty()) at_line_start_ = out_.back() == '\n';
   if (out_.size() > 4096) Flush();
+}
+
+void PlainTerminal::ShowStatus(const StatusLine& status, TextColours) {
+  if (!status_lines_) return;
+  std::string line(status.room);
+  if (!line.empty()) line += "  ";
+  line += "SCORE: " + std::to_string(status.score) + "  MOVE: " + std::to_string(status.moves);
+  if (line == last_status_) return;
+  last_status_ = line;
+  if (!at_line_start_) Write("\r\n");
+  Write(line);
+  Write("\r\n");
 }
 
 void PlainTerminal::Flush() {
@@ -112,20 +142,86 @@ std::optional<unsigned char> PlainTerminal::NextByte() {
     in_buffer_.resize(static_cast<std::size_t>(n));
     in_at_ = 0;
   }
-  const auto byte = static_cast<unsigned char>(in_buffer_[in_at_++]);
-  if (took_terminal_ && byte == 4) {
-    // Without the terminal's line editing, Ctrl-D arrives as a key: it ends
-    // the input, as it does in the full-screen console.
-    input_ended_ = true;
-    in_buffer_.clear();
-    in_at_ = 0;
-    return std::nullopt;
+  return static_cast<unsigned char>(in_buffer_[in_at_++]);
+}
+
+bool PlainTerminal::InputWithin(int milliseconds) {
+  if (in_at_ < in_buffer_.size()) return true;
+  if (input_ended_) return false;
+  pollfd wanted{input_fd_, POLLIN, 0};
+  int ready = 0;
+  do {
+    ready = ::poll(&wanted, 1, milliseconds);
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0;
+}
+
+void PlainTerminal::EndInput() {
+  input_ended_ = true;
+  in_buffer_.clear();
+  in_at_ = 0;
+}
+
+PlainTerminal::Typed PlainTerminal::TypedByPerson(unsigned char byte, unsigned char& key) {
+  const auto is = [&](int index) {
+    return saved_modes_.c_cc[index] != _POSIX_VDISABLE && byte == saved_modes_.c_cc[index];
+  };
+  // Without the terminal's own line editing its editing keys arrive as
+  // bytes; they mean what they meant there.
+  const auto line_key = [&](LineKey meant) {
+    line_key_ = meant;
+    key = 0;
+    return Typed::kKey;
+  };
+  if (byte == 8 || byte == 127 || is(VERASE)) {
+    key = 8;
+    return Typed::kKey;
   }
-  return byte;
+  if (byte == 4 || is(VEOF)) return line_key(LineKey::kEndOfInput);
+  if (is(VKILL)) return line_key(LineKey::kEraseLine);
+  if (is(VWERASE)) return line_key(LineKey::kEraseWord);
+  if (byte != 27) return Typed::kAsItIs;
+  // Escape: a key's whole sequence, or the Escape key itself.
+  std::string sequence(1, '\x1b');
+  SequenceMatch match = MatchKeySequence(sequence);
+  while (match.kind == SequenceMatch::kIncomplete && InputWithin(kSequenceMilliseconds)) {
+    const auto next = NextByte();
+    if (!next) break;
+    sequence.push_back(static_cast<char>(*next));
+    match = MatchKeySequence(sequence);
+  }
+  switch (match.kind) {
+    case SequenceMatch::kKey:
+      pending_scan_code_ = match.scanCode;
+      key = 27;
+      return Typed::kKey;
+    case SequenceMatch::kCharacter:
+      key = match.character;
+      return Typed::kKey;
+    case SequenceMatch::kNoPcKey:
+      in_at_ -= sequence.size() - match.length;  // a byte that broke the sequence off is a key of its own
+      return Typed::kDropped;
+    case SequenceMatch::kNone:
+    case SequenceMatch::kIncomplete:
+      if (sequence.size() > 2) return Typed::kDropped;
+      // The Escape key; at the command prompt the key after it is taken
+      // as a scan code, as on the PC.
+      if (sequence.size() == 2) --in_at_;
+      scan_code_next_ = true;
+      key = 27;
+      return Typed::kKey;
+  }
+  return Typed::kAsItIs;
 }
 
 std::optional<unsigned char> PlainTerminal::ReadKey() {
   stand_in_ = false;
+  line_key_ = LineKey::kNone;
+  if (pending_scan_code_) {
+    const unsigned char scan_code = *pending_scan_code_;
+    pending_scan_code_.reset();
+    return scan_code;
+  }
   while (decoded_.empty()) {
     auto byte = NextByte();
     if (!byte) return std::nullopt;
@@ -143,6 +239,12 @@ std::optional<unsigned char> PlainTerminal::ReadKey() {
       // 27 then a byte is the extended key with that byte as its scan code.
       scan_code_next_ = false;
       return *byte;
+    }
+    if (took_terminal_) {
+      unsigned char key = 0;
+      const Typed typed = TypedByPerson(*byte, key);
+      if (typed == Typed::kKey) return key;
+      if (typed == Typed::kDropped) continue;
     }
     decoder_.Feed(*byte, decoded_);
   }
@@ -164,6 +266,26 @@ bool PlainTerminal::ReadPlainLine() {
       return false;
     }
     if (*key == 13) break;
+    if (line_key_ == LineKey::kEndOfInput && typed.empty()) {
+      EndInput();
+      return false;
+    }
+    if (line_key_ != LineKey::kNone) {
+      if (line_key_ == LineKey::kEraseLine) typed.clear();
+      if (line_key_ == LineKey::kEraseWord) {
+        while (!typed.empty() && typed.back() == ' ') typed.pop_back();
+        while (!typed.empty() && typed.back() != ' ') typed.pop_back();
+      }
+      continue;
+    }
+    if (*key == 27 && pending_scan_code_) {  // a function or cursor key does nothing here
+      pending_scan_code_.reset();
+      continue;
+    }
+    if (*key == 8 && took_terminal_) {
+      if (!typed.empty()) typed.pop_back();
+      continue;
+    }
     // What is typed at a pause is thrown away; the echo shows its start.
     if (typed.size() < 80) typed.push_back(static_cast<char>(*key));
   }

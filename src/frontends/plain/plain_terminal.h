@@ -1,8 +1,13 @@
 // The plain console, for pipes, scripts, tests and screen readers: game text
 // on standard output as UTF-8 with "\n" line ends, keys from standard input a
-// byte at a time, no status line, clears, colours or cursor shapes.
+// byte at a time, no status line (unless asked for as a line of text), clears,
+// colours or cursor shapes. When a person types at a terminal, keys are read
+// as they are meant: the terminal's erase key is BACKSPACE, its kill and
+// word-erase keys erase the line and the word, Ctrl-D on an empty line ends
+// the input, and a function or cursor key's escape sequence is one key.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <termios.h>
@@ -17,11 +22,20 @@ class PlainTerminal : public Terminal {
   PlainTerminal(int input_fd, int output_fd);
   ~PlainTerminal() override;
 
+  // Control characters are written as their code page 437 pictures, but
+  // for the line end and, in the echo, the erase echo's backspaces.
   void Write(std::string_view text) override;
+  void WriteInput(std::string_view echo) override;
   std::optional<unsigned char> ReadKey() override;
   bool LastKeyWasStandIn() const override { return stand_in_; }
+  LineKey LastLineKey() const override { return line_key_; }
+  void EndInput() override;
   bool ReadPlainLine() override;
   void ShowStatusLine(std::string_view, TextColours) override {}
+  // With status lines on, the room, score and moves are written as a line
+  // of their own whenever they differ from the last ones written.
+  void ShowStatus(const StatusLine& status, TextColours colours) override;
+  void WriteStatusLines(bool on) { status_lines_ = on; }
   void ClearWindow() override {}
   void ClearScreen() override {}
   void SetColours(TextColours) override {}
@@ -31,6 +45,14 @@ class PlainTerminal : public Terminal {
 
  private:
   std::optional<unsigned char> NextByte();
+  void Emit(std::string_view text, bool echo);
+  bool InputWithin(int milliseconds);
+
+  // A byte typed by a person at a terminal: a key of its own (BACKSPACE, a
+  // line-editing key, a whole escape sequence), nothing for a sequence
+  // without a PC key, or the byte as it is (kAsItIs).
+  enum class Typed { kKey, kDropped, kAsItIs };
+  Typed TypedByPerson(unsigned char byte, unsigned char& key);
 
   // On a terminal, its own echo and line editing are switched off while
   // the game runs (the game echoes what is typed), and switched back after.
@@ -47,6 +69,11 @@ class PlainTerminal : public Terminal {
   bool input_ended_ = false;
   bool scan_code_next_ = false;   // the byte after a 27: a scan code, not UTF-8
   bool stand_in_ = false;  // the last key stood for a character code page 437 lacks
+  LineKey line_key_ = LineKey::kNone;
+  std::optional<unsigned char> pending_scan_code_;  // the scan code of a key read as a sequence
+  bool status_lines_ = false;
+  std::string last_status_;
+  bool at_line_start_ = true;  // the output written so far ends with a line end (or is empty)
   Utf8Decoder decoder_;
   std::u32string decoded_;
   std::string in_buffer_;

@@ -10,9 +10,11 @@ namespace yol {
 namespace {
 
 // A key from the page: a Unicode code point, kExtendedKey plus the PC scan
-// code for a function or cursor key, or a negative number once the page has
-// no more input for this game.
+// code for a function or cursor key, kLineEditorKey plus a LineKey for the
+// line editor's keys, or a negative number once the page has no more input
+// for this game.
 constexpr int kExtendedKey = 0x10000;
+constexpr int kLineEditorKey = 0x20000;
 // The page's answer instead of a key when it wants the game's state kept.
 constexpr int kAutosaveNow = -2;
 
@@ -26,8 +28,13 @@ EM_JS(void, HostWrite, (const char* text, int length), {
 EM_ASYNC_JS(int, HostReadKey, (), {
   return await Module.yolHost.readKey();
 });
-EM_JS(void, HostStatus, (const char* text, int length, int foreground, int background), {
-  Module.yolHost.status(UTF8ToString(text, length), foreground, background);
+EM_JS(void, HostStatus, (const char* text, int length, int foreground, int background, const char* room,
+                         int room_length, int score, int moves), {
+  Module.yolHost.status(UTF8ToString(text, length), foreground, background,
+                        room ? {room: UTF8ToString(room, room_length), score, moves} : null);
+});
+EM_JS(void, HostInput, (int kind), {
+  Module.yolHost.input(kind);
 });
 EM_JS(void, HostClear, (int whole_screen), {
   Module.yolHost.clear(whole_screen !== 0);
@@ -74,6 +81,7 @@ void WebTerminal::Flush() {
 
 std::optional<unsigned char> WebTerminal::ReadKey() {
   standIn_ = false;
+  lineKey_ = LineKey::kNone;
   if (!pending_.empty()) {
     const unsigned char code = pending_.front();
     pending_.pop_front();
@@ -90,6 +98,13 @@ std::optional<unsigned char> WebTerminal::ReadKey() {
     ended_ = true;
     return std::nullopt;
   }
+  if (key >= kLineEditorKey) {
+    const int edit = key - kLineEditorKey;
+    if (edit >= static_cast<int>(LineKey::kEraseLine) && edit <= static_cast<int>(LineKey::kEndOfInput)) {
+      lineKey_ = static_cast<LineKey>(edit);
+    }
+    return 0;  // no character of the keyboard's
+  }
   if (key >= kExtendedKey) {
     pending_.push_back(static_cast<unsigned char>((key - kExtendedKey) & 0xFF));
     return 27;
@@ -104,6 +119,7 @@ bool WebTerminal::ReadPlainLine() {
   while (true) {
     const auto key = ReadKey();
     if (!key) return false;
+    if (lineKey_ != LineKey::kNone || *key == 0) continue;  // no line editor at the pauses
     if (*key == 27) {  // extended keys do nothing here
       pending_.clear();
       continue;
@@ -128,7 +144,20 @@ bool WebTerminal::ReadPlainLine() {
 void WebTerminal::ShowStatusLine(std::string_view text, TextColours colours) {
   Flush();
   const std::string utf8 = Cp437ToUtf8(text);
-  HostStatus(utf8.data(), static_cast<int>(utf8.size()), colours.foreground, colours.background);
+  HostStatus(utf8.data(), static_cast<int>(utf8.size()), colours.foreground, colours.background, nullptr, 0, 0, 0);
+}
+
+void WebTerminal::ShowStatus(const StatusLine& status, TextColours colours) {
+  Flush();
+  const std::string text = Cp437ToUtf8(status.text);
+  const std::string room = Cp437ToUtf8(status.room);
+  HostStatus(text.data(), static_cast<int>(text.size()), colours.foreground, colours.background, room.c_str(),
+             static_cast<int>(room.size()), status.score, status.moves);
+}
+
+void WebTerminal::BeginInput(InputKind kind) {
+  Flush();
+  HostInput(static_cast<int>(kind));
 }
 
 void WebTerminal::ClearWindow() {

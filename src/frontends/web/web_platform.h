@@ -22,8 +22,11 @@ class WebTerminal : public Terminal {
   void Write(std::string_view text) override;
   std::optional<unsigned char> ReadKey() override;
   bool LastKeyWasStandIn() const override { return standIn_; }
+  LineKey LastLineKey() const override { return lineKey_; }
   bool ReadPlainLine() override;
+  void BeginInput(InputKind kind) override;
   void ShowStatusLine(std::string_view text, TextColours colours) override;
+  void ShowStatus(const StatusLine& status, TextColours colours) override;
   void ClearWindow() override;
   void ClearScreen() override;
   void SetColours(TextColours colours) override;
@@ -39,6 +42,7 @@ class WebTerminal : public Terminal {
   std::string out_;  // code page 437 text not yet handed to the page
   std::deque<unsigned char> pending_;  // the scan code after a 27
   bool standIn_ = false;
+  LineKey lineKey_ = LineKey::kNone;
   bool ended_ = false;
 };
 

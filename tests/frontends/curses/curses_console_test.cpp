@@ -447,6 +447,35 @@ TEST(CursesConsole, AShrunkenWindowKeepsThePromptInView) {
   ExpectTerminalRestored(pane, game);
 }
 
+// The plain console with a person typing at a terminal: the erase key
+// erases, a function or cursor key's sequence is that key, a sequence with
+// no PC key is dropped, the kill key erases the line, and Ctrl-D ends the
+// input only on an empty line.
+TEST(CursesConsole, ThePlainConsoleReadsATerminalsKeysAsMeant) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(false, "--plain"))) GTEST_SKIP() << "tmux cannot start here";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"l o o x BSpace k Enter", "What Now? LOOK\n\nYou are in a hall.\n"},
+      {"F1 l a m p Enter", "What Now? GET LAMP\n"},
+      {"Up", "What Now? NORTH\n\nYou can't go north from here!\n"},
+      {"F8", "What Now? LOOK\n"},
+      {"x S-Up y Enter", "What Now? XY\n"},
+      {"n o r t h C-u w a i t Enter", "What Now? WAIT\n\nTime passes...\n"},
+      {"Escape H", "What Now? NORTH\n"},
+      {"l C-d Enter", "What Now? L\n"},
+  };
+  for (const auto& [sent, shown] : keys) {
+    SCOPED_TRACE(sent);
+    pane.Keys(sent);
+    EXPECT_TRUE(pane.WaitFor(shown)) << pane.Screen();
+  }
+  pane.Keys("C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+  ExpectTerminalRestored(pane, game);
+}
+
 // Asked for the plain console, the player leaves the terminal's screen and
 // modes alone even on a terminal.
 TEST(CursesConsole, PlainWhenAskedEvenOnATerminal) {
