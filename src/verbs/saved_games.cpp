@@ -78,8 +78,9 @@ void WaitForReturn(Game& game) {
   if (!game.platform.terminal->ReadPlainLine()) throw InputEnded{};
 }
 
+// Where saved games are written, listed and found.
 std::filesystem::path Directory(const Game& game) {
-  return game.files.directory.empty() ? std::filesystem::path(".") : game.files.directory;
+  return game.files.playerDirectory.empty() ? std::filesystem::path(".") : game.files.playerDirectory;
 }
 
 std::optional<std::filesystem::path> FindSave(const Game& game, const std::string& file) {
@@ -104,7 +105,7 @@ void CheckGameDisk(Game& game) {
     WriteEmptyLine(game);
     WaitForReturn(game);
     WriteEmptyLine(game);
-  } while (!FindFileIgnoringCase(Directory(game), game.files.descriptionFileName.str()));
+  } while (!FindFileIgnoringCase(game.files.directory, game.files.descriptionFileName.str()));
 }
 
 // Until the disk has room for the estimate, asks for a fresh one. True when

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "format/compiled_game.h"
 #include "format/fixed_text.h"
@@ -50,10 +51,18 @@ struct SessionOptions {
   bool noPause = false;  // no pauses for a full screen
   bool seeded = false;
   std::uint32_t seed = 0;
+  // Folders of installed games, each holding one folder a game; a NAME
+  // without a directory that is not in the current directory is looked for
+  // in them, in order.
+  std::vector<std::filesystem::path> installedGames;
 };
 
 struct GameFiles {
   std::filesystem::path directory;  // the game's directory, as typed
+  // Where the player's own files go (saved games, the printer copy): the
+  // game's directory, but the current one for an installed game, whose
+  // folder is not the player's to write in.
+  std::filesystem::path playerDirectory;
   WordText baseName;
   WordText datFileName, titleFileName, descriptionFileName, instructionsFileName;
   bool finalVersion = false;
