@@ -13,8 +13,8 @@ std::filesystem::path GameDirectory(const Game& game) {
   return game.files.directory.empty() ? std::filesystem::path(".") : game.files.directory;
 }
 
-std::optional<std::filesystem::path> FindInGameDirectory(const Game& game, Disk& disk, std::string_view name) {
-  const std::filesystem::path directory = GameDirectory(game);
+std::optional<std::filesystem::path> FindIgnoringCase(Disk& disk, const std::filesystem::path& directory,
+                                                      std::string_view name) {
   const std::filesystem::path exact = directory / std::string(name);
   if (disk.Exists(exact)) return exact;
   if (auto found = MatchNameIgnoringCase(disk.FileNames(directory), name)) return directory / *found;
@@ -23,7 +23,8 @@ std::optional<std::filesystem::path> FindInGameDirectory(const Game& game, Disk&
 }
 
 std::filesystem::path GameFile(const Game& game, std::string_view name) {
-  return FindInGameDirectory(game, *game.platform.disk, name).value_or(GameDirectory(game) / std::string(name));
+  return FindIgnoringCase(*game.platform.disk, GameDirectory(game), name)
+      .value_or(GameDirectory(game) / std::string(name));
 }
 
 bool FileExists(const Game& game, const std::filesystem::path& path) { return game.platform.disk->Exists(path); }

@@ -18,10 +18,11 @@ class Disk;
 
 // The game's directory, "." when it was typed without one.
 std::filesystem::path GameDirectory(const Game& game);
-// The entry of that name in the game's directory on the disk, whatever the
-// case of its name there and whatever it is (a regular file before anything
-// else of the same name); nothing when there is none.
-std::optional<std::filesystem::path> FindInGameDirectory(const Game& game, Disk& disk, std::string_view name);
+// The entry of that name in the directory on the disk, whatever the case of
+// its name there and whatever it is (a regular file before anything else of
+// the same name); nothing when there is none.
+std::optional<std::filesystem::path> FindIgnoringCase(Disk& disk, const std::filesystem::path& directory,
+                                                      std::string_view name);
 // The game's file of that name in its directory, whatever the case of its
 // name there (a regular file before anything else of the same name); the
 // name as given when there is none.

@@ -80,13 +80,16 @@ void WaitForReturn(Game& game) {
   if (!game.platform.terminal->ReadPlainLine()) throw InputEnded{};
 }
 
-std::filesystem::path Directory(const Game& game) { return GameDirectory(game); }
+// Where saved games are written, listed and found.
+std::filesystem::path Directory(const Game& game) {
+  return game.files.playerDirectory.empty() ? std::filesystem::path(".") : game.files.playerDirectory;
+}
 
-// The entry of that name in the game's directory, whatever the case of its
+// The entry of that name in the player's directory, whatever the case of its
 // name there and whatever it is: one that is no saved game is refused by
 // name when it is read.
 std::optional<std::filesystem::path> FindSave(const Game& game, Disk& disk, const std::string& file) {
-  return FindInGameDirectory(game, disk, file);
+  return FindIgnoringCase(disk, Directory(game), file);
 }
 
 double FreeK(const Game& game, Disk& disk) { return (FreeDiskSpace(game, disk) + 500) / 1000; }
@@ -107,7 +110,7 @@ void CheckGameDisk(Game& game, Disk& disk) {
     WriteEmptyLine(game);
     WaitForReturn(game);
     WriteEmptyLine(game);
-  } while (!FindSave(game, disk, game.files.descriptionFileName.str()));
+  } while (!FindIgnoringCase(disk, GameDirectory(game), game.files.descriptionFileName.str()));
 }
 
 // Until the disk has room for the estimate, asks for a fresh one. True when
