@@ -3,8 +3,10 @@
 #  1. builds YOL with g++ and warnings as errors, and runs every test;
 #  2. builds it again with clang and the address and undefined-behaviour
 #     sanitizers, and runs every test there (any report fails);
-#  3. builds the fuzz targets and runs each for YOL_FUZZ_SECONDS (60) seconds;
-#  4. builds the player for the browser and tests it under Node and in
+#  3. installs that build into a temporary folder and packages it as a .deb,
+#     checks both, and plays MIRETON's walkthrough from the unpacked package;
+#  4. builds the fuzz targets and runs each for YOL_FUZZ_SECONDS (60) seconds;
+#  5. builds the player for the browser and tests it under Node and in
 #     headless Chromium (tests/web/run.sh).
 # YOL_QUICK=1 runs step 1 only.
 set -euo pipefail
@@ -12,7 +14,8 @@ cd "$(dirname "$0")"
 
 scripts/check_layers.sh .
 source scripts/ensure_packages.sh
-ensure_packages cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libncurses-dev tmux python3
+ensure_packages cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libncurses-dev tmux python3 \
+  mandoc groff-base man-db dpkg-dev
 jobs=$(nproc)
 
 echo "== build and test (g++, warnings as errors)"
@@ -27,6 +30,9 @@ CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== install and package (cmake --install, cpack -G DEB)"
+scripts/check_install.sh build
 
 echo "== fuzzing, ${YOL_FUZZ_SECONDS:-60} seconds a target"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_WERROR=ON \

@@ -6,12 +6,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
 #include "control/options.h"
 #include "control/session.h"
+#include "format/compiled_game.h"
 #include "frontends/curses/curses_terminal.h"
 #include "frontends/json/protocol.h"
 #include "frontends/json/stdio_port.h"
@@ -19,23 +21,42 @@
 #include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
 
+// The installed games folder, relative to the folder that holds the program.
+#ifndef YOL_GAMES_BESIDE_PROGRAM
+#define YOL_GAMES_BESIDE_PROGRAM "../share/yol/games"
+#endif
+
 namespace {
+
+// The installed games folder of this copy of the program, found from where
+// the program itself lies, so that a relocated or unpacked install finds its
+// own games; nothing when the program cannot tell where it lies.
+std::vector<std::filesystem::path> InstalledGamesFolders() {
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || !program.is_absolute()) return {};
+  return {(program.parent_path() / YOL_GAMES_BESIDE_PROGRAM).lexically_normal()};
+}
 
 void SetOptions(yol::Game& game, const yol::ProgramOptions& options) {
   game.options.noDelay = options.noDelay;
   game.options.noPause = options.noPause;
   game.options.seeded = options.seed.has_value();
   game.options.seed = options.seed.value_or(0);
+  game.options.installedGames = InstalledGamesFolders();
 }
 
-// SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory.
-// A path given by the player is followed wherever it leads; the default
-// name is not followed when it is a symbolic link.
+// SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory
+// (the current one for an installed game). A path given by the player is
+// followed wherever it leads; the default name is not followed when it is
+// a symbolic link.
 yol::FilePrinter MakePrinter(const yol::ProgramOptions& options, const std::unique_ptr<yol::Game>& game) {
   return yol::FilePrinter(
       [&game, &options]() -> std::filesystem::path {
         if (options.printer) return *options.printer;
-        return yol::GameFile(*game, game->files.baseName.str() + ".PRN");
+        const std::filesystem::path& dir = game->files.playerDirectory;
+        const std::string name = game->files.baseName.str() + ".PRN";
+        return yol::FindFileIgnoringCase(dir, name).value_or((dir.empty() ? std::filesystem::path(".") : dir) / name);
       },
       options.printer.has_value());
 }

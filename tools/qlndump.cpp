@@ -26,6 +26,17 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
   return lines;
 }
 
+const char kHelp[] =
+    "Usage: qlndump NAME [--source | --map]\n"
+    "Writes the compiled Quillorn game NAME (NAME.DA1 ... NAME.D$$, found whatever\n"
+    "the case of their names) to standard output as a game source that qlnmake\n"
+    "compiles back to the same files.\n"
+    "\n"
+    "  --source   write the game's source (the default)\n"
+    "  --map      write the rooms and their exits as a Graphviz DOT graph\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +46,14 @@ int main(int argc, char** argv) {
   bool usage = argc < 2;
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
+    if (arg == "--help") {
+      std::cout << kHelp;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "qlndump " YOL_VERSION "\n";
+      return 0;
+    }
     if (arg == "--map") {
       map = true;
     } else if (arg == "--source") {
@@ -46,7 +65,7 @@ int main(int argc, char** argv) {
     }
   }
   if (usage || name.empty()) {
-    std::cerr << "usage: qlndump NAME [--source | --map]\n";
+    std::cerr << "usage: qlndump NAME [--source | --map]  (qlndump --help for more)\n";
     return 2;
   }
   const fs::path path(name);

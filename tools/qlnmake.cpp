@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qlnmake GAME.qln [-o DIR] [-Werror] [--test WALKTHROUGH [--player YOL]]\n"
-    "       qlnmake --tokens | --verbs | --fields | --help\n"
+    "       qlnmake --tokens | --verbs | --fields | --help | --version\n"
     "\n"
     "Compiles a game source into the game's files (NAME.DA1 to NAME.DA5, NAME.D$$,\n"
     "and NAME.TTL and NAME.INS when the source has a title and instructions).\n"
@@ -34,7 +34,8 @@ constexpr const char* kUsage =
     "  --tokens          print the conditions and actions with their values\n"
     "  --verbs           print the built-in verbs and the words that stand for them\n"
     "  --fields          print the fields of rooms, nouns and creatures\n"
-    "  -h, --help        print this help\n";
+    "  -h, --help        print this help\n"
+    "  --version         print the version\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -130,6 +131,9 @@ int main(int argc, char** argv) {
     const bool has_value = k + 1 < argc;
     if (arg == "-h" || arg == "--help") {
       std::cout << kUsage;
+      return 0;
+    } else if (arg == "--version") {
+      std::cout << "qlnmake " YOL_VERSION "\n";
       return 0;
     } else if (arg == "--tokens" || arg == "--verbs" || arg == "--fields") {
       std::cout << (arg == "--tokens"  ? yol::compiler::TokenReference()

@@ -117,7 +117,19 @@
   // readers and the tab.
   function showStatus(text, fg, bg, fields) {
     statusEl.className = `f${fg} b${bg}`;
-    statusEl.textContent = text;
+    const row = document.createElement('span');
+    row.className = 'row-text';
+    row.textContent = text;
+    const short = document.createElement('span');
+    short.className = 'fields';
+    if (fields) {
+      const room = document.createElement('span');
+      room.textContent = fields.room;
+      const counts = document.createElement('span');
+      counts.textContent = `Score ${fields.score}  Moves ${fields.moves}`;
+      short.append(room, counts);
+    }
+    statusEl.replaceChildren(row, short);
     if (fields) {
       statusEl.setAttribute('aria-label', `${fields.room}. Score ${fields.score}. Moves ${fields.moves}.`);
       document.title = fields.room ? `${fields.room} - YOL` : 'YOL';
@@ -192,6 +204,12 @@
     if (event.isComposing || event.keyCode === 229) return; // an on-screen keyboard: see onInput
     const target = event.target;
     if (target !== keysEl && target !== windowEl && target !== document.body) return;
+    // Shift-PgUp and Shift-PgDn scroll back through the play window.
+    if (event.shiftKey && (event.key === 'PageUp' || event.key === 'PageDown')) {
+      event.preventDefault();
+      windowEl.scrollBy(0, (event.key === 'PageUp' ? -1 : 1) * windowEl.clientHeight * 0.9);
+      return;
+    }
     const key = keyOf(event);
     if (key === null) return;
     event.preventDefault();
@@ -203,6 +221,11 @@
     keysEl.value = '';
   }
   document.addEventListener('keydown', onKeyDown);
+  // After a button or a choice of the page, typing goes to the game again.
+  document.getElementById('controls').addEventListener('change', () => keysEl.focus());
+  document.getElementById('controls').addEventListener('click', (e) => {
+    if (e.target.tagName === 'BUTTON') setTimeout(() => keysEl.focus(), 0);
+  });
   keysEl.addEventListener('input', onInput);
   windowEl.addEventListener('click', () => { if (!window.getSelection().toString()) keysEl.focus(); });
 

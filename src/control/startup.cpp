@@ -1,6 +1,7 @@
 #include "control/startup.h"
 
-
+#include <algorithm>
+#include <optional>
 
 #include "console/colours.h"
 #include "console/input.h"
@@ -25,6 +26,36 @@ namespace {
 // is then refused by name when it is read, rather than taken for missing.
 bool GameFileExists(const Game& game, std::string_view name) { return EntryExists(GameFile(game, name)); }
 
+// True when the game's compiled files (FinalVersion then becomes true), or
+// else its .DAT file, are in its directory.
+bool GameLiesInItsDirectory(Game& game) {
+  GameFiles& f = game.files;
+  if (GameFileExists(game, f.descriptionFileName) && GameFileExists(game, f.baseName + ".DA1") &&
+      GameFileExists(game, f.baseName + ".DA2")) {
+    f.finalVersion = true;
+    return true;
+  }
+  return GameFileExists(game, f.datFileName);
+}
+
+// The folder in `parent` whose name is `name` in any case; the same one on
+// every run when several are.
+std::optional<std::filesystem::path> FindFolderIgnoringCase(const std::filesystem::path& parent,
+                                                           std::string_view name) {
+  std::error_code ec;
+  std::optional<std::filesystem::path> found;
+  for (auto it = std::filesystem::directory_iterator(parent, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    const bool same = std::equal(entry.begin(), entry.end(), name.begin(), name.end(),
+                                 [](char a, char b) { return UpperChar(a) == UpperChar(b); });
+    std::error_code kind;
+    if (!same || !it->is_directory(kind)) continue;
+    if (!found || it->path() < *found) found = it->path();
+  }
+  return found;
+}
+
 void WriteUsage(Game& game) {
   WriteEmptyLine(game);
   WriteLine(game, "Command format: YOL filename");
@@ -35,7 +66,7 @@ void WriteUsage(Game& game) {
 }  // namespace
 
 void StartUp(Game& game, const std::vector<std::string>& words) {
-  game.random.seed(game.options.seeded ? game.options.seed : game.platform.clock->Seed());
+  game.SeedRandom(game.options.seeded ? game.options.seed : game.platform.clock->Seed());
   game.console.scriptingOn = false;
   ReadCommandLine(game, words);
   HideCursor(game);
@@ -136,17 +167,26 @@ void FindGameFiles(Game& game, std::string_view name) {
   }
   GameFiles& f = game.files;
   f.directory = directory;
+  f.playerDirectory = directory;
   f.baseName = TrimUpper(WordText(rest));
   f.datFileName = f.baseName + ".DAT";
   f.titleFileName = f.baseName + ".TTL";
   f.descriptionFileName = f.baseName + ".D$$";
   f.instructionsFileName = f.baseName + ".INS";
-  if (GameFileExists(game, f.descriptionFileName) && GameFileExists(game, f.baseName + ".DA1") &&
-      GameFileExists(game, f.baseName + ".DA2")) {
-    f.finalVersion = true;
-    return;
+  if (GameLiesInItsDirectory(game)) return;
+  // A bare name that is not here may be an installed game, in a folder of
+  // its own name (in any case) in one of the installed games folders; the
+  // player's saved games and printer copy then stay in the current directory.
+  if (cut == std::string::npos && !drive && !f.baseName.empty()) {
+    for (const std::filesystem::path& folder : game.options.installedGames) {
+      const auto installed = FindFolderIgnoringCase(folder, f.baseName.str());
+      if (!installed) continue;
+      f.directory = *installed;
+      if (GameLiesInItsDirectory(game)) return;
+    }
+    f.directory.clear();
+    f.finalVersion = false;
   }
-  if (GameFileExists(game, f.datFileName)) return;
   WriteEmptyLine(game);
   WriteLine(game, "Final version data file not present on default drive.");
   WriteLine(game, "You need to compile your adventure, before playing it.");

@@ -3,11 +3,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <system_error>
+
+#include "format/regular_file.h"
 
 namespace yol {
 namespace {
@@ -24,6 +29,40 @@ std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
 std::filesystem::path TemporaryName(const std::filesystem::path& target, int attempt) {
   return DirectoryOf(target) /
          ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".new");
+}
+
+// The process that left a new file of ours behind (the number in its name),
+// or nothing when the name is not one of ours.
+std::optional<pid_t> LeftoverOwner(const std::string& name) {
+  constexpr std::string_view kEnd = ".new";
+  if (name.size() < 2 || name[0] != '.' || !name.ends_with(kEnd)) return std::nullopt;
+  const std::string_view rest = std::string_view(name).substr(0, name.size() - kEnd.size());
+  const auto dot = rest.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  const std::string_view numbers = rest.substr(dot + 1);
+  const auto dash = numbers.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == numbers.size()) return std::nullopt;
+  const auto digits = [](std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(numbers.substr(0, dash)) || !digits(numbers.substr(dash + 1)) || dash > 9) return std::nullopt;
+  return static_cast<pid_t>(std::stol(std::string(numbers.substr(0, dash))));
+}
+
+// Removes the new files that saves killed half way left in the directory:
+// ours by their name, regular files, and of a process that no longer runs.
+void RemoveLeftovers(const std::filesystem::path& directory) {
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(directory, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const auto owner = LeftoverOwner(name);
+    if (!owner || *owner <= 0 || *owner == ::getpid()) continue;
+    std::error_code kind;
+    if (!std::filesystem::is_regular_file(it->symlink_status(kind))) continue;
+    if (::kill(*owner, 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to judge
+    ::unlink(it->path().c_str());
+  }
 }
 
 // Makes the rename itself last: the directory entry is flushed too. A
@@ -50,17 +89,31 @@ std::vector<std::string> Disk::FileNames(const std::filesystem::path& directory)
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec)) {
+    // A symbolic link is not followed: a link with a saved game's name could
+    // lead anywhere.
     std::error_code kind;
-    if (it->is_regular_file(kind)) names.push_back(it->path().filename().string());
+    if (std::filesystem::is_regular_file(it->symlink_status(kind))) names.push_back(it->path().filename().string());
   }
   return names;
 }
 
 bool Disk::ReadFile(const std::filesystem::path& path, std::size_t max_bytes, std::string& contents,
                     std::string& reason) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file is read: a link is not followed, and a FIFO or a
+  // device is not opened in a way that could wait.
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    reason = "it is " + NotRegularFileKind(info.st_mode) + ", not a regular file";
+    return false;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     reason = Reason(errno);
+    return false;
+  }
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    reason = "it is " + NotRegularFileKind(info.st_mode) + ", not a regular file";
+    ::close(fd);
     return false;
   }
   contents.clear();
@@ -125,6 +178,7 @@ bool Disk::ReplaceFile(const std::filesystem::path& target, std::string_view con
   if (closed != 0) return fail(errno);
   if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
   SyncDirectory(DirectoryOf(target));
+  RemoveLeftovers(DirectoryOf(target));
   return true;
 }
 

@@ -22,18 +22,22 @@ class Disk {
   // directory; nothing when it cannot be told.
   virtual std::optional<double> FreeBytes(const std::filesystem::path& directory);
 
-  // The names of the normal files in the directory, in no particular order.
+  // The names of the normal files in the directory, in no particular order:
+  // regular files only, symbolic links not followed.
   virtual std::vector<std::string> FileNames(const std::filesystem::path& directory);
 
   // Reads a whole file of at most max_bytes. False with the reason when it
-  // cannot be read or is larger.
+  // cannot be read, is larger, or is not a regular file (a symbolic link is
+  // not followed; a FIFO is never waited for).
   bool ReadFile(const std::filesystem::path& path, std::size_t max_bytes, std::string& contents,
                 std::string& reason);
 
   // Puts the contents into the file, or leaves the file as it was: they are
   // written to a new file in the same directory, flushed to the disk, and
   // that file is renamed over the target. False with the reason on failure;
-  // nothing of the attempt is left behind.
+  // nothing of the attempt is left behind. New files that earlier attempts
+  // killed half way left in the directory are removed once their process no
+  // longer runs.
   virtual bool ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& reason);
 
  protected:

@@ -60,7 +60,8 @@ std::string AskForName(Game& game, std::string_view prompt, bool empty_line_afte
   if (!IsSafeName(name)) {
     // Mended: a name with a path separator or a character that no file name
     // may hold would have written outside the game's directory or failed.
-    WriteLine(game, "A saved game's name may hold only letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~");
+    // The line names only what can be typed here: "-" is the key for UP.
+    WriteLine(game, "A saved game's name may hold only letters, digits and ! # $ % & ' ( ) @ ^ _ ` { } ~");
     return {};
   }
   return name + std::string(kExtension);
@@ -77,8 +78,9 @@ void WaitForReturn(Game& game) {
   if (!game.platform.terminal->ReadPlainLine()) throw InputEnded{};
 }
 
+// Where saved games are written, listed and found.
 std::filesystem::path Directory(const Game& game) {
-  return game.files.directory.empty() ? std::filesystem::path(".") : game.files.directory;
+  return game.files.playerDirectory.empty() ? std::filesystem::path(".") : game.files.playerDirectory;
 }
 
 std::optional<std::filesystem::path> FindSave(const Game& game, const std::string& file) {
@@ -103,7 +105,7 @@ void CheckGameDisk(Game& game) {
     WriteEmptyLine(game);
     WaitForReturn(game);
     WriteEmptyLine(game);
-  } while (!FindFileIgnoringCase(Directory(game), game.files.descriptionFileName.str()));
+  } while (!FindFileIgnoringCase(game.files.directory, game.files.descriptionFileName.str()));
 }
 
 // Until the disk has room for the estimate, asks for a fresh one. True when

@@ -100,25 +100,30 @@ struct Refused {
   std::string line;
 };
 
-// The complete lines of the file, each without its line end. A last line
-// that has no line end was cut off and does not count.
+// The lines of the file, each without its line end. A last line without a
+// line end counts when it holds the game's last value (a file written by
+// hand or by another program may lack the final line end, as game files
+// may); anywhere else it was cut off. Where it holds a word, it must be one
+// of its pair's two words, or it too was cut off ("TRU").
 struct Lines {
   std::vector<std::string_view> complete;
-  std::string_view unended;
+  bool lastUnended = false;  // the last of `complete` has no line end
+
+  std::size_t ended() const { return complete.size() - (lastUnended ? 1 : 0); }
 };
 
 Lines SplitLines(std::string_view text) {
   Lines lines;
   std::size_t at = 0;
   while (at < text.size()) {
-    const std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) {
-      lines.unended = text.substr(at);
-      break;
-    }
+    std::size_t end = text.find('\n', at);
+    const bool unended = end == std::string_view::npos;
+    if (unended) end = text.size();
     std::string_view line = text.substr(at, end - at);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (unended && line.find_first_not_of(" \t\x1a") == std::string_view::npos) break;  // blank: not counted
     lines.complete.push_back(line);
+    lines.lastUnended = unended;
     at = end + 1;
   }
   return lines;
@@ -149,12 +154,16 @@ class Reader {
 
   // The next line, cut to a word's length as the format reads it.
   WordText Next() {
-    if (at_ >= lines_.complete.size()) {
-      Refuse("Saved game " + file_ + " is incomplete (it holds " + std::to_string(lines_.complete.size()) + " of " +
-             std::to_string(needed_) + " lines) - can't restore");
-    }
+    if (at_ >= lines_.complete.size()) Incomplete();
+    // Only the last value may lack its line end; before it, a line without
+    // one was cut off.
+    if (at_ + 1 == lines_.complete.size() && lines_.lastUnended && static_cast<int>(at_ + 1) < needed_) Incomplete();
     ++at_;
     return WordText(lines_.complete[at_ - 1]);
+  }
+  [[noreturn]] void Incomplete() {
+    Refuse("Saved game " + file_ + " is incomplete (it holds " + std::to_string(lines_.ended()) + " of " +
+           std::to_string(needed_) + " lines) - can't restore");
   }
   long AnyNumber() {
     const WordText line = Next();
@@ -181,7 +190,12 @@ class Reader {
                 "a room of this game");
   }
   // True exactly when the line is the first word of the pair.
-  void Word(bool& value, std::string_view yes, std::string_view) { value = Next() == yes; }
+  void Word(bool& value, std::string_view yes, std::string_view no) {
+    const WordText line = Next();
+    // A word cut off at the end of the file ("TRU") is no word of the pair.
+    if (at_ == lines_.complete.size() && lines_.lastUnended && line != yes && line != no) Incomplete();
+    value = line == yes;
+  }
   void Text(WordText& text) { text = Next(); }
 
   // Only empty lines may follow the last value (and the end-of-file mark of
@@ -195,10 +209,6 @@ class Reader {
         at_ = k + 1;
         Damaged("follows the last value of this game");
       }
-    }
-    if (!blank(lines_.unended)) {
-      at_ = lines_.complete.size() + 1;
-      Damaged("follows the last value of this game");
     }
   }
 
@@ -233,9 +243,12 @@ std::string Shown(std::string_view text) {
 
 }  // namespace
 
-SavedFields SavedFieldsOf(const Game& game) {
+void CaptureSavedFields(const Game& game, SavedFields& f) {
   const World& w = game.world;
-  SavedFields f = EmptyFieldsFor(game);
+  // Sized once for the game; later captures reuse the storage.
+  f.rooms.resize(static_cast<std::size_t>(RoomRecords(game)));
+  f.nouns.resize(static_cast<std::size_t>(NounRecords(game)));
+  f.creatures.resize(static_cast<std::size_t>(CreatureRecords(game)));
   f.turnCount = w.turnCount;
   f.saveCount = w.saveCount;
   f.restoreCount = w.restoreCount;
@@ -250,18 +263,40 @@ SavedFields SavedFieldsOf(const Game& game) {
   f.flags = w.flags;
   f.counters = w.counters;
   f.variables = w.variables;
-  for (std::size_t k = 0; k < f.rooms.size(); ++k) {
-    const RoomRecord& r = RoomAt(game, static_cast<int>(k) + kFirstRoom);
-    f.rooms[k] = {r.seen, r.itemCount, r.exits};
+  // Straight through the record tables: this runs after every command line.
+  const RoomRecord* room = &w.rooms[kFirstRoom];
+  for (SavedRoom& r : f.rooms) {
+    r.seen = room->seen;
+    r.itemCount = room->itemCount;
+    r.exits = room->exits;
+    ++room;
   }
-  for (std::size_t k = 0; k < f.nouns.size(); ++k) {
-    const NounRecord& n = NounAt(game, static_cast<int>(k) + kFirstNoun);
-    f.nouns[k] = {n.open, n.on, n.locked, n.canShoot, n.shots, n.location, n.itemCount, n.position};
+  const NounRecord* noun = w.nouns.data();
+  for (SavedNoun& n : f.nouns) {
+    n.open = noun->open;
+    n.on = noun->on;
+    n.locked = noun->locked;
+    n.canShoot = noun->canShoot;
+    n.shots = noun->shots;
+    n.location = noun->location;
+    n.itemCount = noun->itemCount;
+    n.position = noun->position;
+    ++noun;
   }
-  for (std::size_t k = 0; k < f.creatures.size(); ++k) {
-    const CreatureRecord& c = CreatureAt(game, static_cast<int>(k) + kFirstCreature);
-    f.creatures[k] = {c.location, c.itemCount, c.attackCount, c.timeCounter, c.follows};
+  const CreatureRecord* creature = w.creatures.data();
+  for (SavedCreature& c : f.creatures) {
+    c.location = creature->location;
+    c.itemCount = creature->itemCount;
+    c.attackCount = creature->attackCount;
+    c.timeCounter = creature->timeCounter;
+    c.follows = creature->follows;
+    ++creature;
   }
+}
+
+SavedFields SavedFieldsOf(const Game& game) {
+  SavedFields f;
+  CaptureSavedFields(game, f);
   return f;
 }
 

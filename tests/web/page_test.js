@@ -84,7 +84,7 @@ async function step(name, body) {
       await page.waitForText('Hit <RETURN> to continue');
       await page.type('\nn\n');
       await idle(page);
-      const status = await page.evaluate("document.getElementById('status').innerText");
+      const status = await page.evaluate("document.querySelector('#status .row-text').textContent");
       assert.match(status, /^ Causeway End +SCORE: 0 +MOVE: 0/, status);
       assert.strictEqual(await page.evaluate("document.getElementById('window').getAttribute('role')"), 'log');
     });
@@ -99,7 +99,7 @@ async function step(name, body) {
       assert.ok(chart.includes('    ┌─────────┬─────────┐     ┌─────────┬─────────┬─────────┬─────────┐'), chart);
       await page.press('Enter');
       await idle(page);
-      const status = await page.evaluate("document.getElementById('status').innerText");
+      const status = await page.evaluate("document.querySelector('#status .row-text').textContent");
       assert.match(status, /SCORE: 0 +MOVE: 14/, status);
     });
 
@@ -126,11 +126,22 @@ async function step(name, body) {
       assert.deepStrictEqual(rows.slice(-3, -1), ['What Now? LOOK', 'What Now? LOOK'], rows.join('\n'));
     });
 
+    await step('COLORS sets the play window\'s colours from the PC\'s sixteen', async () => {
+      await page.type('COLORS WHITE YELLOW BLUE\n');
+      await idle(page);
+      const look = await page.evaluate(`(() => {
+        const span = [...document.querySelectorAll('#window span')].find((s) => s.textContent.includes('What Now?'));
+        const style = getComputedStyle(span);
+        return [style.color, style.backgroundColor, getComputedStyle(document.getElementById('window')).backgroundColor];
+      })()`);
+      assert.deepStrictEqual(look, ['rgb(255, 255, 255)', 'rgb(0, 0, 170)', 'rgb(0, 0, 170)']);
+    });
+
     await step('a new browser process on the same profile continues the game that was left', async () => {
       await page.type('N\n');
       await idle(page);
       await page.waitFor('document.body.dataset.autosaved', 'the autosave');
-      const left = await page.evaluate("document.getElementById('status').innerText");
+      const left = await page.evaluate("document.querySelector('#status .row-text').textContent");
       await browser.close();
       browser = await Browser.launch(profile, downloads);
       page = browser.page;
@@ -140,7 +151,7 @@ async function step(name, body) {
       await page.waitForText('Hit <RETURN> to continue');
       await page.type('\nn\n');
       await idle(page);
-      assert.strictEqual(await page.evaluate("document.getElementById('status').innerText"), left);
+      assert.strictEqual(await page.evaluate("document.querySelector('#status .row-text').textContent"), left);
       await page.type(lines(['S', ...walk.slice(12)]));
       await page.waitForText('You have won the game');
       await page.waitForText('restored 0 times');
@@ -185,9 +196,16 @@ async function step(name, body) {
       await page.goto(game.replace(/\?.*/, '?nodelay=1'));
       await page.setFiles('#open-game', files);
       await page.waitForText('What Now?');
-      await page.type('N\nGET LANTERN\nS\nDROP LANTERN\n');
+      const keys = 'SCRIPT\nN\nGET LANTERN\nS\nDROP LANTERN\n';
+      await page.type(keys);
       await page.waitForText('Well done!');
       await page.waitForText('Your score is 10 out of a possible 10 points.');
+      await page.waitFor("document.body.dataset.state === 'ended'", 'the end of the game');
+      await page.evaluate("document.getElementById('download-printer').click()");
+      await waitForFile(path.join(downloads, 'LANTERN.txt'));
+      execFileSync(native, ['--plain', '--no-delay', path.join(dir, 'LANTERN')], { input: keys });
+      assert.strictEqual(fs.readFileSync(path.join(downloads, 'LANTERN.txt'), 'utf8'),
+        fs.readFileSync(path.join(dir, 'LANTERN.PRN'), 'utf8'));
     });
 
     await step('a key ends the credits\' timed wait early', async () => {

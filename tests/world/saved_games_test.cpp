@@ -1,10 +1,13 @@
 #include "verbs/saved_games.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -371,16 +374,42 @@ TEST(SavedGames, ThePlacesTheGameFileGivesRestore) {
 }
 
 TEST(SavedGames, AFileCutShortAnywhereIsRefused) {
+  // Anywhere but in the final line end: a file that holds every value and
+  // lacks only that ("TRUE" or "TRUE\r" at its end) is whole.
   const std::string whole = ReadBytes(kGoldenFile);
+  ASSERT_TRUE(whole.ends_with("TRUE\r\n"));
   LoadedGame loaded;
   const SavedFields before = SavedFieldsOf(loaded.game());
-  for (std::size_t size = 0; size < whole.size(); ++size) {
+  for (std::size_t size = 0; size < whole.size() - 2; ++size) {
     WriteBytes(loaded.File("GAME1.$AV"), whole.substr(0, size));
     const std::string shown = loaded.Restore("GAME1\r");
     ASSERT_NE(shown.find("Saved game GAME1.$AV is incomplete (it holds "), std::string::npos) << size;
     ASSERT_TRUE(SavedFieldsOf(loaded.game()) == before) << size;
   }
   EXPECT_EQ(loaded.terminal().screenClears(), 0);
+  WriteBytes(loaded.File("GAME1.$AV"), whole);
+  loaded.Restore("GAME1\r");
+  const SavedFields restored = SavedFieldsOf(loaded.game());
+  ASSERT_FALSE(restored == before);
+  for (std::size_t size = whole.size() - 2; size < whole.size(); ++size) {
+    LoadedGame fresh;
+    WriteBytes(fresh.File("GAME1.$AV"), whole.substr(0, size));
+    const std::string shown = fresh.Restore("GAME1\r");
+    EXPECT_EQ(shown.find("can't restore"), std::string::npos) << size << ": " << shown;
+    EXPECT_TRUE(SavedFieldsOf(fresh.game()) == restored) << size;
+  }
+}
+
+TEST(SavedGames, TheCountOfAnIncompleteFileIsTheLinesItHolds) {
+  const std::string whole = ReadBytes(kGoldenFile);
+  LoadedGame loaded;
+  // All but the last line, with and without a cut-off start of it.
+  for (const std::string& text : {whole.substr(0, whole.size() - 6), whole.substr(0, whole.size() - 4)}) {
+    WriteBytes(loaded.File("GAME1.$AV"), text);
+    const std::string shown = loaded.Restore("GAME1\r");
+    EXPECT_NE(shown.find("Saved game GAME1.$AV is incomplete (it holds 369 of 370 lines)"), std::string::npos)
+        << shown;
+  }
 }
 
 TEST(SavedGames, WordsOtherThanTheFirstOfTheirPairReadAsFalse) {
@@ -419,7 +448,8 @@ TEST(SavedGames, AMissingFileIsReportedAndChangesNothing) {
 }
 
 TEST(SavedGames, NamesThatCouldLeaveTheGamesDirectoryAreRefused) {
-  const std::string refusal = "A saved game's name may hold only letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~\n";
+  // It names only what can be typed at the prompt ("-" is the key for UP).
+  const std::string refusal = "A saved game's name may hold only letters, digits and ! # $ % & ' ( ) @ ^ _ ` { } ~\n";
   struct Case {
     const char* typed;
     bool refused;  // or ended quietly, having nothing before its "."
@@ -614,6 +644,74 @@ TEST(SavedGamesTranscript, InputEndingAtTheOverwriteQuestionEndsTheGame) {
                                    "File exists. Overwrite (y/n)?\n"))
       << turns[2];
   EXPECT_EQ(ReadBytes(session.directory() / "MINE.$AV"), first);
+}
+
+struct NotASaveCase {
+  const char* kind;
+  std::function<void(const std::filesystem::path& entry, const std::filesystem::path& outside)> make;
+};
+
+TEST(SavedGamesTranscript, OnlyRegularFilesAreListedAndRestored) {
+  const NotASaveCase cases[] = {
+      {"a symbolic link", [](auto& entry, auto& outside) { std::filesystem::create_symlink(outside, entry); }},
+      {"a FIFO", [](auto& entry, auto&) { ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0); }},
+      {"a directory", [](auto& entry, auto&) { std::filesystem::create_directory(entry); }},
+  };
+  for (const auto& c : cases) {
+    GameSession session(SmallGame());
+    session.Play("SAVE\nKEEP\nGET LAMP\nSAVE\nTAKEN\n");
+    // Behind the link lies a saved game of this very game: still never read.
+    TempDir elsewhere;
+    const auto outside = elsewhere.path() / "TAKEN.$AV";
+    std::filesystem::rename(session.directory() / "TAKEN.$AV", outside);
+    c.make(session.directory() / "MINE.$AV", outside);
+    const RunResult run = session.Play("RESTORE\nMINE\nINVENTORY\n");
+    EXPECT_FALSE(run.timedOut) << c.kind;
+    const auto turns = SplitTurns(run.output);
+    ASSERT_EQ(turns.size(), 4u) << c.kind << ": " << run.output;
+    EXPECT_EQ(turns[1],
+              "RESTORE\n\nSaved files on this disk: KEEP\n\n"
+              "Name saved under (1-8 characters, CR to abort): MINE\n\n"
+              "Can't read MINE.$AV (it is " + std::string(c.kind) + ", not a regular file) - can't restore\n\n")
+        << c.kind;
+    EXPECT_EQ(turns[2].find("brass lamp"), std::string::npos) << c.kind << ": " << turns[2];
+  }
+}
+
+TEST(SavedGamesTranscript, SaveReplacesALinkAndLeavesItsTargetAlone) {
+  GameSession session(SmallGame());
+  TempDir elsewhere;
+  const auto outside = elsewhere.path() / "profile";
+  WriteBytes(outside, "mine\n");
+  std::filesystem::create_symlink(outside, session.directory() / "MINE.$AV");
+  session.Play("SAVE\nMINE\nY\n");
+  EXPECT_EQ(ReadBytes(outside), "mine\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(session.directory() / "MINE.$AV")));
+  EXPECT_TRUE(ReadBytes(session.directory() / "MINE.$AV").starts_with("TEST.DAT\r\n"));
+}
+
+TEST(SavedGamesTranscript, ASaveRemovesTheNewFilesOfSavesThatWereKilled) {
+  GameSession session(SmallGame());
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const auto leftover = [&](const std::string& name, pid_t pid) {
+    const auto path = session.directory() / ("." + name + "." + std::to_string(pid) + "-0.new");
+    WriteBytes(path, "TEST.DAT\r\n");
+    return path;
+  };
+  const auto killed = leftover("MINE.$AV", gone);
+  const auto other_killed = leftover("OTHER.$AV", gone);
+  const auto running = leftover("MINE.$AV", ::getpid());
+  const auto not_ours = session.directory() / ".notes.new";
+  WriteBytes(not_ours, "x");
+  session.Play("SAVE\nMINE\n");
+  EXPECT_FALSE(std::filesystem::exists(killed));
+  EXPECT_FALSE(std::filesystem::exists(other_killed));
+  EXPECT_TRUE(std::filesystem::exists(running));
+  EXPECT_TRUE(std::filesystem::exists(not_ours));
+  EXPECT_TRUE(std::filesystem::exists(session.directory() / "MINE.$AV"));
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+# What `cmake --install` puts in place, and the Debian package made of it
+# (`cpack -G DEB` in the build folder): the player and the author's tools,
+# MIRETON (source, compiled files, walkthrough), the documents and the
+# manual pages. Nothing of the tests, benchmarks or fuzz targets.
+include(GNUInstallDirs)
+
+set(YOL_GAMES_DIR ${CMAKE_INSTALL_DATADIR}/yol/games)
+
+# The player finds the installed games from where it lies itself, so the
+# folder is given to it relative to its own.
+file(RELATIVE_PATH YOL_GAMES_BESIDE_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/yol/games)
+target_compile_definitions(yol PRIVATE YOL_GAMES_BESIDE_PROGRAM="${YOL_GAMES_BESIDE_PROGRAM}")
+
+install(TARGETS yol qlnmake qlndump RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The tools' --version.
+foreach(tool qlnmake qlndump)
+  target_compile_definitions(${tool} PRIVATE YOL_VERSION="${PROJECT_VERSION}")
+endforeach()
+
+# MIRETON, compiled by this build's own compiler, with its source and its
+# walkthrough (as typed lines, and as a game test for qlnmake --test).
+set(YOL_MIRETON_SOURCE ${CMAKE_SOURCE_DIR}/games/mireton/MIRETON.qln)
+set(YOL_MIRETON_BUILT ${CMAKE_BINARY_DIR}/installed-games/mireton)
+add_custom_command(
+  OUTPUT ${YOL_MIRETON_BUILT}/compiled.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${YOL_MIRETON_BUILT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${YOL_MIRETON_BUILT}
+  COMMAND qlnmake ${YOL_MIRETON_SOURCE} -o ${YOL_MIRETON_BUILT}
+  COMMAND ${CMAKE_COMMAND} -E touch ${YOL_MIRETON_BUILT}/compiled.stamp
+  DEPENDS qlnmake ${YOL_MIRETON_SOURCE}
+  COMMENT "Compiling MIRETON for installing"
+  VERBATIM)
+add_custom_target(mireton_game ALL DEPENDS ${YOL_MIRETON_BUILT}/compiled.stamp)
+install(DIRECTORY ${YOL_MIRETON_BUILT}/ DESTINATION ${YOL_GAMES_DIR}/mireton PATTERN compiled.stamp EXCLUDE)
+install(FILES ${YOL_MIRETON_SOURCE} ${CMAKE_SOURCE_DIR}/games/mireton/walkthrough.txt
+        ${CMAKE_SOURCE_DIR}/games/mireton/walkthrough.test DESTINATION ${YOL_GAMES_DIR}/mireton)
+
+# The documents: every docs/*.md (the language reference, the protocol).
+file(GLOB YOL_DOCUMENTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+install(FILES ${YOL_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The manual pages, kept as page source in docs/ and installed compressed
+# (gzip -n, so that the same source always makes the same bytes).
+find_program(YOL_GZIP gzip REQUIRED)
+set(YOL_MAN_PAGES docs/yol.6 docs/qlnmake.1 docs/qlndump.1)
+set(YOL_MAN_BUILT)
+foreach(page ${YOL_MAN_PAGES})
+  get_filename_component(name ${page} NAME)
+  string(REGEX REPLACE ".*\\." "" section ${name})
+  set(built ${CMAKE_BINARY_DIR}/man/${name}.gz)
+  add_custom_command(
+    OUTPUT ${built}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND ${YOL_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/${page} > ${built}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${page}
+    COMMENT "Compressing the manual page ${name}")
+  list(APPEND YOL_MAN_BUILT ${built})
+  install(FILES ${built} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${YOL_MAN_BUILT})
+
+# The Debian package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME yol)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT "The YOL developers <yol@localhost>" CACHE STRING "The package's maintainer")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "player for text adventures made with the Quillorn kit")
+# The long description; CPack puts the summary line in front of it and
+# indents it as the control file wants.
+string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "YOL plays text adventures compiled with the Quillorn adventure construction"
+  "kit: it loads a game's compiled files, reads typed English commands and"
+  "runs the game's own rules and built-in verbs, in a full-screen terminal or"
+  "in a plain console that pipes, scripts and screen readers can drive."
+  ""
+  "The package also holds the kit's tools, qlnmake (compiles a game's source"
+  "into its game files) and qlndump (writes game files back as source, or"
+  "draws their map), and the sample game MIRETON with its walkthrough.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The libraries the programs link (ncurses, the C++ runtime, libc) become
+# the package's dependencies, read from the programs by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
