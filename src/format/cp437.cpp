@@ -30,6 +30,17 @@ char32_t Cp437ToCodePoint(unsigned char byte) {
   return byte < 128 ? char32_t{byte} : kHighHalf[byte - 128];
 }
 
+char32_t Cp437Picture(unsigned char byte) {
+  static constexpr std::array<char32_t, 32> kControlPictures = {
+      0,      0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
+      0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
+      0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+  };
+  if (byte < 32) return kControlPictures[byte];
+  if (byte == 127) return 0x2302;
+  return Cp437ToCodePoint(byte);
+}
+
 std::optional<unsigned char> CodePointToCp437(char32_t code_point) {
   if (code_point < 128) return static_cast<unsigned char>(code_point);
   for (std::size_t i = 0; i < kHighHalf.size(); ++i) {

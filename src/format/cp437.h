@@ -14,6 +14,11 @@ namespace yol {
 // and 127 stay themselves, so line ends, backspace and bell pass through.
 char32_t Cp437ToCodePoint(unsigned char byte);
 
+// The character the PC screen shows for a code page 437 byte: the control
+// bytes 1 to 31 and 127 as their pictures (a smiling face for 1, a house for
+// 127), every other byte as Cp437ToCodePoint gives it.
+char32_t Cp437Picture(unsigned char byte);
+
 // The code page 437 byte of a code point, if the code page has it.
 std::optional<unsigned char> CodePointToCp437(char32_t code_point);
 

@@ -75,6 +75,18 @@ TEST(PlainConsole, ACharacterOutsideCodePage437IsTextNotTheKeyChartKey) {
   EXPECT_EQ(turns[2].rfind("EXPLAIN KEYS\n", 0), 0u) << turns[2];
 }
 
+// A game's text cannot reach the player's terminal as escape sequences,
+// while the erase echo still backs over what was typed.
+TEST(PlainConsole, AGamesControlCharactersArriveAsPicturesAndTheEraseEchoAsItIs) {
+  TestGame game;
+  game.AddRoom("Hall", {"\x1b]0;owned\x07\x1b[8mhidden"});
+  const RunResult run = GameSession(game).Play("LOOX\bK\n");
+  EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
+  EXPECT_EQ(run.output.find('\x07'), std::string::npos);
+  EXPECT_NE(run.output.find("←]0;owned•←[8mhidden\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("What Now? LOOX\b \bK\n"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace yol::testing
 

@@ -57,7 +57,11 @@ void PlainTerminal::GiveTerminalBack() {
   g_restore_fd = -1;
 }
 
-void PlainTerminal::Write(std::string_view text) {
+void PlainTerminal::Write(std::string_view text) { Emit(text, false); }
+
+void PlainTerminal::WriteInput(std::string_view echo) { Emit(echo, true); }
+
+void PlainTerminal::Emit(std::string_view text, bool echo) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     // Runs of printable ASCII are the same bytes in UTF-8: copied whole.
     std::size_t end = i;
@@ -81,8 +85,13 @@ void PlainTerminal::Write(std::string_view text) {
       pending_cr_ = true;
     } else if (c == '\n') {
       out_.push_back('\n');
+    } else if (c == '\b' && echo) {
+      out_.push_back('\b');  // the erase echo's own backspaces
     } else {
-      AppendUtf8(out_, Cp437ToCodePoint(static_cast<unsigned char>(c)));
+      // A control character of the game's text is shown as its picture, as
+      // on the PC screen: a game can never send an escape sequence to the
+      // player's terminal.
+      AppendUtf8(out_, Cp437Picture(static_cast<unsigned char>(c)));
     }
   }
   if (!out_.empty()) at_line_start_ = out_.back() == '\n';

@@ -22,7 +22,10 @@ class PlainTerminal : public Terminal {
   PlainTerminal(int input_fd, int output_fd);
   ~PlainTerminal() override;
 
+  // Control characters are written as their code page 437 pictures, but
+  // for the line end and, in the echo, the erase echo's backspaces.
   void Write(std::string_view text) override;
+  void WriteInput(std::string_view echo) override;
   std::optional<unsigned char> ReadKey() override;
   bool LastKeyWasStandIn() const override { return stand_in_; }
   LineKey LastLineKey() const override { return line_key_; }
@@ -42,6 +45,7 @@ class PlainTerminal : public Terminal {
 
  private:
   std::optional<unsigned char> NextByte();
+  void Emit(std::string_view text, bool echo);
   bool InputWithin(int milliseconds);
 
   // A byte typed by a person at a terminal: a key of its own (BACKSPACE, a

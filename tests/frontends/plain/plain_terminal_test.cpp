@@ -54,8 +54,35 @@ TEST(PlainTerminal, LineEndsBecomeNewlinesAndLoneCarriageReturnsVanish) {
   c.terminal().Write("What Now? LOOK\r");
   c.terminal().Write("\r\n");  // a piece boundary between CR and LF
   c.terminal().Write("one\r\ntwo\rthree  \r\n");
-  c.terminal().Write("\b \b");
+  c.terminal().WriteInput("\b \b");  // the erase echo
   EXPECT_EQ(c.Shown(), "What Now? LOOK\none\ntwothree  \n\b \b");
+}
+
+TEST(PlainTerminal, ControlCharactersAreShownAsTheirPictures) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool echo;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a terminal title sequence", "\x1b]0;owned\x07", false, "←]0;owned•"},
+      {"clearing the screen", "\x1b[2J\x1b[H", false, "←[2J←[H"},
+      {"every other control byte", "\x01\x02\x08\x09\x0b\x0c\x0e\x1f\x7f", false, "☺☻◘○♂♀♫▼⌂"},
+      {"a backspace of the game's text", "AB\bC", false, "AB◘C"},
+      {"the erase echo", "\b \b", true, "\b \b"},
+      {"a typed escape in the echo", "\x1b", true, "←"},
+      {"line ends", "a\r\nb\r", false, "a\nb"},
+  };
+  for (const Case& k : cases) {
+    PlainConsole c;
+    if (k.echo) {
+      c.terminal().WriteInput(k.text);
+    } else {
+      c.terminal().Write(k.text);
+    }
+    EXPECT_EQ(c.Shown(), k.shown) << k.name;
+  }
 }
 
 TEST(PlainTerminal, CodePage437IsShownAsUtf8) {
