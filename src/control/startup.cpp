@@ -66,7 +66,7 @@ void WriteUsage(Game& game) {
 }  // namespace
 
 void StartUp(Game& game, const std::vector<std::string>& words) {
-  game.random.seed(game.options.seeded ? game.options.seed : game.platform.clock->Seed());
+  game.SeedRandom(game.options.seeded ? game.options.seed : game.platform.clock->Seed());
   game.console.scriptingOn = false;
   ReadCommandLine(game, words);
   HideCursor(game);

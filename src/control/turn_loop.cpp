@@ -10,6 +10,7 @@
 #include "control/ending.h"
 #include "control/status_line.h"
 #include "control/text_file.h"
+#include "control/undo.h"
 #include "engine/interpreter.h"
 #include "format/regular_file.h"
 #include "narration/room_description.h"
@@ -140,7 +141,16 @@ void PrintOrderForm(Game& game) {
 void PlayCommandLine(Game& game, const LineText& typed, int score) {
   TurnState& t = game.turn;
   Terminal& terminal = *game.platform.terminal;
-  t.remainingLine = TakeAddressee(game, CleanUpLine(typed));
+  NoteLineStarts(game);
+  const LineText cleaned = CleanUpLine(typed);
+  if (IsUndoLine(game, cleaned)) {
+    HideCursor(game);
+    UseTextColours(game);
+    game.console.linesSincePause = 0;
+    TakeBackLastLine(game);
+    return;
+  }
+  t.remainingLine = TakeAddressee(game, cleaned);
   t.severalSentences = false;
   t.moreSentences = false;
   HideCursor(game);
@@ -166,6 +176,7 @@ void PlayCommandLine(Game& game, const LineText& typed, int score) {
   } else {
     PlaySentences(game);
   }
+  NoteLinePlayed(game, typed);
 }
 
 bool GameIsOver(const Game& game) {

@@ -2,11 +2,29 @@
 
 #include <stdexcept>
 
+#include "world/undo_history.h"
+
 namespace yol {
+
+Game::Game() = default;
+Game::~Game() = default;
 
 int Game::Random(int n) {
   if (n <= 0) return 0;
+  ++randomDraws;
   return static_cast<int>((static_cast<std::uint64_t>(random()) * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+void Game::SeedRandom(std::uint32_t seed) {
+  random.seed(seed);
+  randomSeed = seed;
+  randomDraws = 0;
+}
+
+void Game::RewindRandom(std::uint64_t draws) {
+  random.seed(randomSeed);
+  random.discard(draws);
+  randomDraws = draws;
 }
 
 bool IsRoom(const Game& game, int n) { return n >= kFirstRoom && n <= game.world.roomCount; }

@@ -23,6 +23,7 @@ namespace yol {
 
 class Terminal;
 class Printer;
+class UndoHistory;
 class Clock;
 class Speaker;
 class Disk;
@@ -201,9 +202,22 @@ struct Game {
   std::array<std::uint8_t, 172> tokenParameterCount{};
   std::unique_ptr<DescriptionFile> descriptionFile;
   std::mt19937 random;
+  std::uint32_t randomSeed = 0;
+  std::uint64_t randomDraws = 0;  // numbers drawn since the seed
+  // The moments UNDO goes back to; made by the turn loop once play starts.
+  std::unique_ptr<UndoHistory> undo;
+
+  Game();
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   // Random(n): a whole number from 0 to n - 1; Random(0) (and below) is 0.
   int Random(int n);
+  // Starts the generator's sequence from a seed.
+  void SeedRandom(std::uint32_t seed);
+  // Puts the generator where it stood after `draws` numbers of its sequence.
+  void RewindRandom(std::uint64_t draws);
 };
 
 // Range tests of the ObjectNumber scheme against the game's counts.

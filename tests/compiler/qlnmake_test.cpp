@@ -112,23 +112,24 @@ TEST(Qlnmake, PlaysAWalkthroughAndReportsTheFirstAnswerThatDiffers) {
   TempDir dir;
   Write(dir.path() / "lantern.qln", kLantern);
   const std::string good =
-      "# Win LANTERN.\n>\n> N\n> N\nFlour dust hangs\n> GET LANTERN\nYou are now carrying the old lantern.\n"
+      "# Win LANTERN (no introduction, no instructions: no answers to them).\n> N\nFlour dust hangs\n"
+      "> GET LANTERN\nYou are now carrying the old lantern.\n"
       "> S\n> DROP LANTERN\nWell done!\n# won\n# score 10\n";
   Write(dir.path() / "good.test", good);
   const ToolRun passed = Qlnmake("lantern.qln --test good.test", dir.path());
   EXPECT_EQ(passed.exitCode, 0) << passed.out << passed.err;
-  EXPECT_EQ(passed.out, "good.test: passed: 6 lines typed, 5 expectations met\n");
+  EXPECT_EQ(passed.out, "good.test: passed: 4 lines typed, 5 expectations met\n");
   // The test compiles into a place of its own: the source's directory is untouched.
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "LANTERN.DA1"));
 
   const std::vector<std::pair<std::string, std::string>> failures = {
-      {">\n> N\n> N\n> GET LANTERN\nYou take the lantern.\n",
-       "bad.test:5: expected \"You take the lantern.\" in the answer to \"GET LANTERN\" (line 4); the game wrote:\n"},
-      {">\n> N\n> DROP LANTERN\n# won\n", "bad.test:4: the game was not won; it ended with:\n"},
-      {">\n> N\n> N\n> GET LANTERN\n> S\n> DROP LANTERN\n# score 20\n",
-       "bad.test:7: expected a final score of 20; it ended with:\n"},
-      {">\n> N\n> N\n> GET LANTERN\n> S\n> DROP LANTERN\n> LOOK\n",
-       "bad.test:7: the game took no more input before \"LOOK\"; it ended with:\n"},
+      {"> N\n> GET LANTERN\nYou take the lantern.\n",
+       "bad.test:3: expected \"You take the lantern.\" in the answer to \"GET LANTERN\" (line 2); the game wrote:\n"},
+      {"> DROP LANTERN\n# won\n", "bad.test:2: the game was not won; it ended with:\n"},
+      {"> N\n> GET LANTERN\n> S\n> DROP LANTERN\n# score 20\n",
+       "bad.test:5: expected a final score of 20; it ended with:\n"},
+      {"> N\n> GET LANTERN\n> S\n> DROP LANTERN\n> LOOK\n",
+       "bad.test:5: the game took no more input before \"LOOK\"; it ended with:\n"},
       {"Lost words\n> N\n", "bad.test:1: an expected answer comes after a \">\" line\n"},
   };
   for (const auto& [walkthrough, report] : failures) {
@@ -139,11 +140,11 @@ TEST(Qlnmake, PlaysAWalkthroughAndReportsTheFirstAnswerThatDiffers) {
     EXPECT_EQ(failed.out.substr(0, report.size()), report) << failed.out;
   }
   // The transcript around the difference comes with it.
-  Write(dir.path() / "bad.test", ">\n> N\n> N\n> GET LANTERN\nYou take the lantern.\n");
+  Write(dir.path() / "bad.test", "> N\n> GET LANTERN\nYou take the lantern.\n");
   EXPECT_NE(Qlnmake("lantern.qln --test bad.test", dir.path()).out.find("  | You are now carrying the old lantern.\n"),
             std::string::npos);
   // A plain list of typed lines plays too.
-  Write(dir.path() / "plain.test", "\nN\nN\nGET LANTERN\nS\nDROP LANTERN\n# won\n");
+  Write(dir.path() / "plain.test", "N\nGET LANTERN\nS\nDROP LANTERN\n# won\n");
   EXPECT_EQ(Qlnmake("lantern.qln --test plain.test", dir.path()).exitCode, 0);
 }
 

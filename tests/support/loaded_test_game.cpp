@@ -30,7 +30,7 @@ LoadedTestGame::LoadedTestGame(const TestGame& source, Begin begin, std::string 
     return;
   }
   FindGameFiles(g, game_path.string());
-  g.random.seed(seed);
+  g.SeedRandom(seed);
   BuildVerbVocabulary(g);
   InitTokenTable(g);
   LoadGameFiles(g);
