@@ -231,6 +231,24 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual(rest[-1], {"type": "end", "code": 0})
         self.assertEqual(code, 0)
 
+    def test_the_printer_copy_holds_what_was_typed(self):
+        printer = os.path.join(tempfile.mkdtemp(prefix="yol-json-printer-"), "copy.txt")
+        p = Player("--printer", printer)
+        p.next_event()
+        p.until_input()
+        p.line("")
+        p.line("N")
+        p.line("SCRIPT")
+        got = p.line("read sign")
+        self.assertNotIn("READ SIGN", text_of(got))
+        p.line("UNSCRIPT")
+        rest, code = p.close()
+        self.assertEqual(code, 0)
+        with open(printer, "rb") as f:
+            copy = f.read().decode()
+        self.assertIn("What Now? READ SIGN\r \r\n", copy)
+        self.assertIn("Beware the mire", copy)
+
     def test_a_game_that_cannot_be_played_ends_with_its_reason(self):
         # A missing game is told as text, as the consoles tell it; a damaged
         # one ends with the reason in the end event.
