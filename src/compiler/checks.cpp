@@ -359,7 +359,15 @@ class Checker {
           continue;
         }
         if (t.kind != TokenKind::kWord && t.kind != TokenKind::kString) continue;
-        if (words++ == 0) continue;  // the verb
+        if (words++ == 0) {
+          // A verb taken as written that is no verb of the vocabulary: the
+          // player's parser never gives it.
+          if (t.kind == TokenKind::kString && t.text != "ANY" && StandardVerbNumber(t.text) < 0) {
+            Warn(t.at, "\"" + t.text + "\" is no verb of the vocabulary, so the player can never type this command; "
+                       "declare the game's own verbs with \"verb\"");
+          }
+          continue;
+        }
         std::string word = t.kind == TokenKind::kString ? t.text : UpperAscii(t.text);
         if (const Symbol* symbol = t.kind == TokenKind::kWord ? c_.Find(t.text) : nullptr) {
           if (symbol->kind == SymbolKind::kNoun || symbol->kind == SymbolKind::kCreature) continue;
