@@ -70,26 +70,6 @@ class Checker {
  private:
   void Warn(SourcePosition at, std::string message) { c_.d.Warning(at, std::move(message)); }
 
-  const Statement* Declaration(SymbolKind kind, int number) const {
-    for (const auto& s : s_) {
-      if (s.args.empty()) continue;
-      const Symbol* symbol = c_.Find(s.args[0].text);
-      if (symbol != nullptr && symbol->kind == kind && symbol->number == number &&
-          symbol->at.line == s.args[0].at.line && IsDeclaring(s, kind)) {
-        return &s;
-      }
-    }
-    return nullptr;
-  }
-
-  static bool IsDeclaring(const Statement& s, SymbolKind kind) {
-    static const std::map<SymbolKind, const char*> kWords = {
-        {SymbolKind::kRoom, "room"},         {SymbolKind::kNoun, "noun"},       {SymbolKind::kCreature, "creature"},
-        {SymbolKind::kMessage, "message"},   {SymbolKind::kQuestion, "question"}, {SymbolKind::kFlag, "flag"},
-        {SymbolKind::kCounter, "counter"},   {SymbolKind::kVariable, "variable"}};
-    return s.keyword.Is(kWords.at(kind));
-  }
-
   // The numbers the metacommands read or set, by kind.
   void CollectUses() {
     const ParameterKinds& kinds = TokenParameterKinds();

@@ -42,7 +42,7 @@ void ApplyFields(Compilation& c, const Statement& block, const FieldTable& table
     if (!found) {
       std::vector<std::string> names;
       for (const auto& [name, reader] : table) names.emplace_back(name);
-      const std::string nearest = Nearest(key, names);
+      const std::string nearest = c.MaySuggest() ? Nearest(key, names) : "";
       c.d.Error(s.keyword.at, "a " + LowerAscii(block.keyword.text) + " has no field \"" + s.keyword.text + "\"" +
                                   (nearest.empty() ? "" : " (did you mean " + nearest + "?)"));
     }

@@ -135,7 +135,7 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
         "game",    "start",   "treasure", "resurrect", "lives",    "max_score", "intro",   "title",
         "instructions", "message", "question", "flag",  "counter",  "variable",  "synonyms", "verb",
         "command", "room",    "noun",     "creature"};
-    const std::string nearest = Nearest(LowerAscii(s.keyword.text), kStatements);
+    const std::string nearest = c.MaySuggest() ? Nearest(LowerAscii(s.keyword.text), kStatements) : "";
     c.d.Error(s.keyword.at, "unknown statement \"" + s.keyword.text + "\"" +
                                 (nearest.empty() ? "" : " (did you mean " + nearest + "?)"));
   }
