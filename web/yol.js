@@ -204,6 +204,12 @@
     if (event.isComposing || event.keyCode === 229) return; // an on-screen keyboard: see onInput
     const target = event.target;
     if (target !== keysEl && target !== windowEl && target !== document.body) return;
+    // Shift-PgUp and Shift-PgDn scroll back through the play window.
+    if (event.shiftKey && (event.key === 'PageUp' || event.key === 'PageDown')) {
+      event.preventDefault();
+      windowEl.scrollBy(0, (event.key === 'PageUp' ? -1 : 1) * windowEl.clientHeight * 0.9);
+      return;
+    }
     const key = keyOf(event);
     if (key === null) return;
     event.preventDefault();
@@ -215,6 +221,11 @@
     keysEl.value = '';
   }
   document.addEventListener('keydown', onKeyDown);
+  // After a button or a choice of the page, typing goes to the game again.
+  document.getElementById('controls').addEventListener('change', () => keysEl.focus());
+  document.getElementById('controls').addEventListener('click', (e) => {
+    if (e.target.tagName === 'BUTTON') setTimeout(() => keysEl.focus(), 0);
+  });
   keysEl.addEventListener('input', onInput);
   windowEl.addEventListener('click', () => { if (!window.getSelection().toString()) keysEl.focus(); });
 

@@ -109,7 +109,9 @@ std::string OptionsHelp() {
          "in progress: a second Ctrl-C while its hint shows, or Ctrl-D on an empty line,\n"
          "ends the game with its score report, as at the end of input. QUIT ends it from\n"
          "the game. Ctrl-U erases the line, Ctrl-W a word; Ctrl-P and Ctrl-N recall the\n"
-         "commands typed before; Shift-PgUp and Shift-PgDn scroll back through the play.\n";
+         "commands typed before; Shift-PgUp and Shift-PgDn scroll back through the play.\n"
+         "UNDO, typed as a whole line, takes back the last line that changed the game\n"
+         "(as far back as 100 lines), unless the game gives the word a meaning of its own.\n";
 }
 
 }  // namespace yol

@@ -2,11 +2,29 @@
 
 #include <stdexcept>
 
+#include "world/undo_history.h"
+
 namespace yol {
+
+Game::Game() = default;
+Game::~Game() = default;
 
 int Game::Random(int n) {
   if (n <= 0) return 0;
+  ++randomDraws;
   return static_cast<int>((static_cast<std::uint64_t>(random()) * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+void Game::SeedRandom(std::uint32_t seed) {
+  random.seed(seed);
+  randomSeed = seed;
+  randomDraws = 0;
+}
+
+void Game::RewindRandom(std::uint64_t draws) {
+  random.seed(randomSeed);
+  random.discard(draws);
+  randomDraws = draws;
 }
 
 bool IsRoom(const Game& game, int n) { return n >= kFirstRoom && n <= game.world.roomCount; }
@@ -59,12 +77,6 @@ DescriptionRange DescriptionFor(const Game& game, std::string_view key, int n) {
   }
   if (key == "INTRO") return w.intro;
   return {};
-}
-
-std::filesystem::path GameFile(const Game& game, std::string_view name) {
-  const std::string wanted(name);
-  if (auto found = FindFileIgnoringCase(game.files.directory, wanted)) return *found;
-  return (game.files.directory.empty() ? std::filesystem::path(".") : game.files.directory) / wanted;
 }
 
 }  // namespace yol

@@ -23,6 +23,7 @@ namespace yol {
 
 class Terminal;
 class Printer;
+class UndoHistory;
 class Clock;
 class Speaker;
 class Disk;
@@ -35,13 +36,15 @@ inline constexpr ObjectNumber kWorn = 1000;
 inline constexpr ObjectNumber kAddressAnyone = 106;
 inline constexpr ObjectNumber kAddressEveryone = 107;
 
-// The platform services one game is played through.
+// The outside services one game is played through, each an interface of
+// src/platform/ that the front end implements and owns. The game reaches the
+// outside through these alone.
 struct Platform {
   Terminal* terminal = nullptr;
   Printer* printer = nullptr;
   Clock* clock = nullptr;
   Speaker* speaker = nullptr;
-  Disk* disk = nullptr;  // saved games; the real disk when none is given
+  Disk* disk = nullptr;
 };
 
 // Options of the command line that are not part of the game's own rules.
@@ -201,9 +204,22 @@ struct Game {
   std::array<std::uint8_t, 172> tokenParameterCount{};
   std::unique_ptr<DescriptionFile> descriptionFile;
   std::mt19937 random;
+  std::uint32_t randomSeed = 0;
+  std::uint64_t randomDraws = 0;  // numbers drawn since the seed
+  // The moments UNDO goes back to; made by the turn loop once play starts.
+  std::unique_ptr<UndoHistory> undo;
+
+  Game();
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   // Random(n): a whole number from 0 to n - 1; Random(0) (and below) is 0.
   int Random(int n);
+  // Starts the generator's sequence from a seed.
+  void SeedRandom(std::uint32_t seed);
+  // Puts the generator where it stood after `draws` numbers of its sequence.
+  void RewindRandom(std::uint64_t draws);
 };
 
 // Range tests of the ObjectNumber scheme against the game's counts.
@@ -223,8 +239,5 @@ const CreatureRecord& CreatureAt(const Game& game, int n);
 // "HELP", "MESSAGE", ...) at entry n; (0, 0) for an unknown key or an entry
 // outside the table.
 DescriptionRange DescriptionFor(const Game& game, std::string_view key, int n);
-
-// A game's file in its directory, whatever the case of its name on disk.
-std::filesystem::path GameFile(const Game& game, std::string_view name);
 
 }  // namespace yol

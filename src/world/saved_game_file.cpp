@@ -243,9 +243,12 @@ std::string Shown(std::string_view text) {
 
 }  // namespace
 
-SavedFields SavedFieldsOf(const Game& game) {
+void CaptureSavedFields(const Game& game, SavedFields& f) {
   const World& w = game.world;
-  SavedFields f = EmptyFieldsFor(game);
+  // Sized once for the game; later captures reuse the storage.
+  f.rooms.resize(static_cast<std::size_t>(RoomRecords(game)));
+  f.nouns.resize(static_cast<std::size_t>(NounRecords(game)));
+  f.creatures.resize(static_cast<std::size_t>(CreatureRecords(game)));
   f.turnCount = w.turnCount;
   f.saveCount = w.saveCount;
   f.restoreCount = w.restoreCount;
@@ -260,18 +263,40 @@ SavedFields SavedFieldsOf(const Game& game) {
   f.flags = w.flags;
   f.counters = w.counters;
   f.variables = w.variables;
-  for (std::size_t k = 0; k < f.rooms.size(); ++k) {
-    const RoomRecord& r = RoomAt(game, static_cast<int>(k) + kFirstRoom);
-    f.rooms[k] = {r.seen, r.itemCount, r.exits};
+  // Straight through the record tables: this runs after every command line.
+  const RoomRecord* room = &w.rooms[kFirstRoom];
+  for (SavedRoom& r : f.rooms) {
+    r.seen = room->seen;
+    r.itemCount = room->itemCount;
+    r.exits = room->exits;
+    ++room;
   }
-  for (std::size_t k = 0; k < f.nouns.size(); ++k) {
-    const NounRecord& n = NounAt(game, static_cast<int>(k) + kFirstNoun);
-    f.nouns[k] = {n.open, n.on, n.locked, n.canShoot, n.shots, n.location, n.itemCount, n.position};
+  const NounRecord* noun = w.nouns.data();
+  for (SavedNoun& n : f.nouns) {
+    n.open = noun->open;
+    n.on = noun->on;
+    n.locked = noun->locked;
+    n.canShoot = noun->canShoot;
+    n.shots = noun->shots;
+    n.location = noun->location;
+    n.itemCount = noun->itemCount;
+    n.position = noun->position;
+    ++noun;
   }
-  for (std::size_t k = 0; k < f.creatures.size(); ++k) {
-    const CreatureRecord& c = CreatureAt(game, static_cast<int>(k) + kFirstCreature);
-    f.creatures[k] = {c.location, c.itemCount, c.attackCount, c.timeCounter, c.follows};
+  const CreatureRecord* creature = w.creatures.data();
+  for (SavedCreature& c : f.creatures) {
+    c.location = creature->location;
+    c.itemCount = creature->itemCount;
+    c.attackCount = creature->attackCount;
+    c.timeCounter = creature->timeCounter;
+    c.follows = creature->follows;
+    ++creature;
   }
+}
+
+SavedFields SavedFieldsOf(const Game& game) {
+  SavedFields f;
+  CaptureSavedFields(game, f);
   return f;
 }
 

@@ -66,6 +66,9 @@ struct SavedFields {
 
 // The saved fields of the running game.
 SavedFields SavedFieldsOf(const Game& game);
+// The same, into fields that may already hold a capture of this game (whose
+// storage is then reused).
+void CaptureSavedFields(const Game& game, SavedFields& fields);
 
 // Puts the fields into the game, all of them at once.
 void ApplySavedFields(Game& game, const SavedFields& fields);

@@ -2,15 +2,7 @@
 
 #ifdef YOL_HAVE_CURSES
 
-#define NCURSES_NOMACROS 1
-#ifndef _XOPEN_SOURCE_EXTENDED
-#define _XOPEN_SOURCE_EXTENDED 1
-#endif
-#if __has_include(<ncursesw/curses.h>)
-#include <ncursesw/curses.h>
-#else
-#include <curses.h>
-#endif
+#include "frontends/curses/curses_include.h"
 
 #include <langinfo.h>
 #include <termios.h>
@@ -33,7 +25,7 @@
 
 #include "format/cp437.h"
 #include "format/key_sequences.h"
-#include "format/status_line.h"
+#include "frontends/curses/scrollback.h"
 
 namespace yol {
 namespace {
@@ -209,10 +201,19 @@ constexpr std::array<NamedKey, 7> kNamedCharacterKeys = {{
 
 // Home and End as the common terminals send them, whatever the terminal
 // description says (many descriptions name only one of the forms).
-constexpr std::array<std::pair<const char*, int>, 8> kOtherKeySequences = {{
+// Shift with PgUp and PgDn (the scrollback) as xterm and its kin send them.
+constexpr std::array<std::pair<const char*, int>, 10> kOtherKeySequences = {{
     {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
     {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+    {"\033[5;2~", KEY_SPREVIOUS}, {"\033[6;2~", KEY_SNEXT},
 }};
+
+// Rows a notch of the mouse wheel scrolls.
+constexpr long kWheelRows = 3;
+
+// The terminal's mouse reports switched off (on an emergency way out; curses
+// does it on the ordinary one).
+constexpr std::string_view kMouseReportsOff = "\033[?1006l\033[?1000l";
 
 constexpr std::array<std::pair<const char*, LineKey>, 2> kLineEditorSequences = {{
     {"\033[1;3A", LineKey::kPrevious}, {"\033[1;3B", LineKey::kNext},
@@ -229,7 +230,6 @@ LineKey ControlLineKey(unsigned char key) {
   }
 }
 
-constexpr std::size_t kTailLimit = 16384;
 
 }  // namespace
 
@@ -254,8 +254,15 @@ struct CursesTerminal::Screen {
   // A pad, since curses cuts every window but pads down to a smaller screen.
   WINDOW* beforeResize = nullptr;
   int beforeY = 0, beforeX = 0;
+  // The play window's earlier rows, and the view of them while the player
+  // has scrolled back `up` rows (no view at the bottom).
+  Scrollback scrollback;
+  WINDOW* view = nullptr;
+  std::size_t up = 0;
+  bool mouse = false;  // the wheel is reported as mouse events
   ~Screen() {
     if (beforeResize != nullptr) ::delwin(beforeResize);
+    if (view != nullptr) ::delwin(view);
   }
 };
 
@@ -351,6 +358,18 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
     const int code = ::key_defined(text);
     if (code > 0) s.characterKeys.push_back({code, key.scanCode});
   }
+  // The wheel as mouse events, for the scrollback; never as keys. Not on the
+  // Linux console, where curses would go to its mouse server instead of the
+  // terminal (and the console's wheel makes no keys).
+#ifdef BUTTON5_PRESSED
+  const char* type = std::getenv("TERM");
+  const bool linux_console = type != nullptr && std::strncmp(type, "linux", 5) == 0;
+  if (!linux_console && HasCapability("kmous") && ::mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr) != 0) {
+    s.mouse = true;
+    ::mouseinterval(0);
+    AppendRestore(kMouseReportsOff);
+  }
+#endif
   t->SetColours(t->colours_);
   t->Resized();
   ::wmove(stdscr, t->PlayTop(), 0);
@@ -367,6 +386,13 @@ void CursesTerminal::Close() {
     ::delwin(screen_->beforeResize);
     screen_->beforeResize = nullptr;
   }
+  LeaveScrollback();
+  // The last screenful of play stays on the ordinary screen: the play rows
+  // down to the cursor's, from the first that holds text.
+  int cursor_y = 0, cursor_x = 0;
+  getyx(stdscr, cursor_y, cursor_x);
+  std::vector<std::string> rows;
+  for (int row = PlayTop(); row <= cursor_y && row < LINES; ++row) rows.push_back(RowText(stdscr, row));
   ::endwin();
   ::delscreen(screen_->screen);
   WriteToTerminal(kAlternateScrollBack);
@@ -376,27 +402,11 @@ void CursesTerminal::Close() {
     ::sigaction(kHandledSignals[i], &previousActions[i], nullptr);
   }
   std::set_terminate(emergency.previousTerminate);
-  // What the game wrote since the player last pressed RETURN (its last
-  // answer and the score report), on the ordinary screen.
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
   std::size_t first = 0;
-  while (first < tail_.size() && (tail_[first] == '\r' || tail_[first] == '\n' || tail_[first] == ' ')) ++first;
-  std::string shown;
-  for (std::size_t i = first; i < tail_.size(); ++i) {
-    const auto c = static_cast<unsigned char>(tail_[i]);
-    if (c == '\r' || c == 7) continue;
-    if (c == 8) {
-      if (!shown.empty() && shown.back() != '\n') shown.pop_back();
-      continue;
-    }
-    if (c == '\n') {
-      while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-      shown.push_back('\n');
-      continue;
-    }
-    shown.push_back(static_cast<char>(c));
-  }
-  if (!shown.empty() && shown.back() != '\n') shown.push_back('\n');
-  const std::string text = Cp437ToUtf8(shown);
+  while (first < rows.size() && rows[first].empty()) ++first;
+  std::string text;
+  for (std::size_t i = first; i < rows.size(); ++i) text += rows[i] + "\n";
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
 }
@@ -466,6 +476,7 @@ void CursesTerminal::LineFeed() {
   int y = 0, x = 0;
   getyx(stdscr, y, x);
   if (y >= LINES - 1) {
+    screen_->scrollback.Keep(stdscr, PlayTop());
     ::wscrl(stdscr, 1);
   } else {
     ::wmove(stdscr, y + 1, x);
@@ -474,8 +485,6 @@ void CursesTerminal::LineFeed() {
 
 void CursesTerminal::Write(std::string_view text) {
   if (!open_) return;
-  tail_.append(text);
-  if (tail_.size() > kTailLimit) tail_.erase(0, tail_.size() - kTailLimit);
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     int y = 0, x = 0;
@@ -524,18 +533,18 @@ namespace {
 // The status line in a window narrower than its 80 columns: the room's name
 // from column 2 as far as it fits, and the score and the move count kept in
 // view at the right edge, in a shorter form where the window is very narrow.
-std::string NarrowStatusText(std::string_view text, int width) {
-  const StatusFields fields = SplitStatusLine(text);
+std::string NarrowStatusText(const std::string& room, int score_number, int moves_number, int width) {
+  const std::string score = std::to_string(score_number), moves = std::to_string(moves_number);
   const auto columns = static_cast<std::size_t>(width);
-  std::string right = "SCORE: " + fields.score + "  MOVE: " + fields.moves + " ";
-  if (right.size() + 12 > columns) right = "S:" + fields.score + " M:" + fields.moves + " ";
+  std::string right = "SCORE: " + score + "  MOVE: " + moves + " ";
+  if (right.size() + 12 > columns) right = "S:" + score + " M:" + moves + " ";
   std::string row(columns, ' ');
   if (right.size() + 2 > columns) {
     row.replace(0, columns, right.substr(right.size() - columns));
     return row;
   }
   const std::size_t room_room = columns - right.size() - 2;  // a blank before the score
-  row.replace(1, std::min(fields.room.size(), room_room), fields.room.substr(0, room_room));
+  row.replace(1, std::min(room.size(), room_room), room.substr(0, room_room));
   row.replace(columns - right.size(), right.size(), right);
   return row;
 }
@@ -544,15 +553,16 @@ std::string NarrowStatusText(std::string_view text, int width) {
 
 void CursesTerminal::DrawStatusRow() { DrawStatusRow(statusText_, statusColours_, true); }
 
-void CursesTerminal::DrawStatusRow(std::string_view shown, TextColours colours, bool status) {
-  if (LINES < 2) return;
+void CursesTerminal::DrawStatusRow(std::string_view shown, TextColours colours, bool status, bool in_view) {
+  WINDOW* window = in_view ? screen_->view : stdscr;
+  if (LINES < 2 || window == nullptr) return;
   int y = 0, x = 0;
-  getyx(stdscr, y, x);
+  getyx(window, y, x);
   short pair = 0;
   const int attribute = Attribute(colours, pair);
   std::string narrow;
-  if (status && COLS < 80) {
-    narrow = NarrowStatusText(shown, COLS);
+  if (status && statusFields_ && COLS < 80) {
+    narrow = NarrowStatusText(statusRoom_, statusScore_, statusMoves_, COLS);
     shown = narrow;
   }
   std::vector<cchar_t> row(static_cast<std::size_t>(COLS));
@@ -563,13 +573,25 @@ void CursesTerminal::DrawStatusRow(std::string_view shown, TextColours colours, 
         L'\0'};
     ::setcchar(&row[at], text, static_cast<attr_t>(attribute), pair, nullptr);
   }
-  ::wmove(stdscr, 0, 0);
-  ::wadd_wchnstr(stdscr, row.data(), COLS);
-  ::wmove(stdscr, y, x);
+  ::wmove(window, 0, 0);
+  ::wadd_wchnstr(window, row.data(), COLS);
+  ::wmove(window, y, x);
+}
+
+void CursesTerminal::ShowStatus(const StatusLine& status, TextColours colours) {
+  statusRoom_ = status.room;
+  statusScore_ = status.score;
+  statusMoves_ = status.moves;
+  ShowStatusRow(status.text, colours, true);
 }
 
 void CursesTerminal::ShowStatusLine(std::string_view text, TextColours colours) {
+  ShowStatusRow(text, colours, false);
+}
+
+void CursesTerminal::ShowStatusRow(std::string_view text, TextColours colours, bool with_fields) {
   if (!open_) return;
+  statusFields_ = with_fields;
   statusText_ = text;
   statusColours_ = colours;
   statusShown_ = true;
@@ -585,8 +607,20 @@ void CursesTerminal::ShowHint(std::string_view text) {
   ::wrefresh(stdscr);
 }
 
+void CursesTerminal::KeepCleared() {
+  // The rows down to the cursor's, unless the window holds no text at all.
+  int y = 0, x = 0;
+  getyx(stdscr, y, x);
+  const int top = PlayTop();
+  bool any = false;
+  for (int row = top; row <= y && !any; ++row) any = !RowText(stdscr, row).empty();
+  if (!any) return;
+  for (int row = top; row <= y; ++row) screen_->scrollback.Keep(stdscr, row);
+}
+
 void CursesTerminal::ClearWindow() {
   if (!open_) return;
+  KeepCleared();
   pendingWrap_ = false;
   for (int row = PlayTop(); row < LINES; ++row) {
     ::wmove(stdscr, row, 0);
@@ -598,6 +632,7 @@ void CursesTerminal::ClearWindow() {
 
 void CursesTerminal::ClearScreen() {
   if (!open_) return;
+  KeepCleared();
   pendingWrap_ = false;
   ::werase(stdscr);
   statusShown_ = false;
@@ -608,7 +643,58 @@ void CursesTerminal::ClearScreen() {
 void CursesTerminal::SetCursorShape(CursorShape shape) {
   if (!open_) return;
   // Hidden, the block of typing, and the terminal's usual cursor.
+  cursor_ = shape;
   ::curs_set(shape == CursorShape::kHidden ? 0 : shape == CursorShape::kInput ? 2 : 1);
+}
+
+std::optional<long> CursesTerminal::ScrollRows(int key_code) {
+  const long page = std::max(1, LINES - PlayTop() - 1);
+  if (key_code == KEY_SPREVIOUS) return page;
+  if (key_code == KEY_SNEXT) return -page;
+  if (key_code == KEY_MOUSE) {
+    MEVENT event{};
+    if (::getmouse(&event) != OK) return 0;
+#ifdef BUTTON5_PRESSED
+    if ((event.bstate & BUTTON4_PRESSED) != 0) return kWheelRows;
+    if ((event.bstate & BUTTON5_PRESSED) != 0) return -kWheelRows;
+#endif
+    return 0;  // any other mouse event does nothing
+  }
+  return std::nullopt;
+}
+
+void CursesTerminal::ScrollBy(long rows) {
+  Screen& s = *screen_;
+  const long wanted = static_cast<long>(s.up) + rows;
+  const std::size_t up = static_cast<std::size_t>(std::clamp(wanted, 0L, static_cast<long>(s.scrollback.size())));
+  if (up == 0) {
+    LeaveScrollback();
+    return;
+  }
+  if (s.view == nullptr) {
+    s.view = ::newwin(LINES, COLS, 0, 0);
+    if (s.view == nullptr) return;
+    ::curs_set(0);
+  }
+  s.up = up;
+  s.scrollback.Draw(s.view, stdscr, PlayTop(), up);
+  if (PlayTop() > 0) {
+    const std::string marker = " SCROLLED BACK " + std::to_string(up) +
+                               " LINES - Shift-PgUp/Shift-PgDn scroll, any other key returns";
+    DrawStatusRow(marker, {15, 1}, false, true);
+  }
+  ::wrefresh(s.view);
+}
+
+void CursesTerminal::LeaveScrollback() {
+  Screen& s = *screen_;
+  if (s.view == nullptr) return;
+  ::delwin(s.view);
+  s.view = nullptr;
+  s.up = 0;
+  ::touchwin(stdscr);
+  SetCursorShape(cursor_);
+  ::wrefresh(stdscr);
 }
 
 void CursesTerminal::KeepScreenForResize() {
@@ -687,10 +773,12 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
   while (true) {
     if (emergency.quitRequested) return std::nullopt;
     if (emergency.hintRequested.exchange(false)) {
+      LeaveScrollback();
       ShowHint(" Ctrl-C again ends the game (Ctrl-D ends it too)");
       s.hintUntil = NowMilliseconds() + kHintMilliseconds;
     }
     if (hintShown_ && NowMilliseconds() >= s.hintUntil) {
+      LeaveScrollback();
       hintShown_ = false;
       if (statusShown_) {
         DrawStatusRow();
@@ -719,6 +807,14 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
     }
     s.quickErrors = 0;
     if (kind == KEY_CODE_YES) {
+      if (const auto rows = ScrollRows(static_cast<int>(key))) {
+        if (*rows != 0) ScrollBy(*rows);
+        continue;
+      }
+    }
+    // Any other key returns to the bottom, and then acts as usual.
+    LeaveScrollback();
+    if (kind == KEY_CODE_YES) {
       if (key == KEY_RESIZE) {
         Resized();
         KeepScreenForResize();
@@ -726,7 +822,6 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
       }
       if (key == KEY_BACKSPACE) return 8;
       if (key == KEY_ENTER) {
-        tail_.clear();
         return 13;
       }
       for (const auto& row : s.characterKeys) {
@@ -758,7 +853,6 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
         return 0;
       case '\r':
       case '\n':
-        tail_.clear();
         return 13;
       case 127:
         return 8;
@@ -865,6 +959,7 @@ void CursesTerminal::Write(std::string_view) {}
 std::optional<unsigned char> CursesTerminal::ReadKey() { return std::nullopt; }
 bool CursesTerminal::ReadPlainLine() { return false; }
 void CursesTerminal::ShowStatusLine(std::string_view, TextColours) {}
+void CursesTerminal::ShowStatus(const StatusLine&, TextColours) {}
 void CursesTerminal::ClearWindow() {}
 void CursesTerminal::ClearScreen() {}
 void CursesTerminal::SetColours(TextColours) {}

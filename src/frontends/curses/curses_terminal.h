@@ -36,6 +36,9 @@ class CursesTerminal : public Terminal {
   void EndInput() override { inputEnded_ = true; }
   bool ReadPlainLine() override;
   void ShowStatusLine(std::string_view text, TextColours colours) override;
+  // In a window under 80 columns the fields are laid out anew, so that the
+  // score and the move count stay in view.
+  void ShowStatus(const StatusLine& status, TextColours colours) override;
   void ClearWindow() override;
   void ClearScreen() override;
   void SetColours(TextColours colours) override;
@@ -46,10 +49,9 @@ class CursesTerminal : public Terminal {
   // Rings the terminal's bell.
   void Bell();
 
-  // Gives the terminal back as it was found. The text written since the
-  // last RETURN was typed (the end of the game and its score report) is then
-  // shown on the ordinary screen, so that it stays readable. Safe to call
-  // more than once.
+  // Gives the terminal back as it was found. The last screenful of play
+  // (the end of the game and its score report) is then shown on the
+  // ordinary screen, so that it stays readable. Safe to call more than once.
   void Close();
 
  private:
@@ -58,8 +60,16 @@ class CursesTerminal : public Terminal {
 
   void PutGlyph(unsigned char byte);
   void LineFeed();
+  void ShowStatusRow(std::string_view text, TextColours colours, bool with_fields);
   void DrawStatusRow();
-  void DrawStatusRow(std::string_view shown, TextColours colours, bool status);
+  // Row 1 of the screen, or of the scrollback's view.
+  void DrawStatusRow(std::string_view shown, TextColours colours, bool status, bool in_view = false);
+  void KeepCleared();
+  // The scrollback: the rows a key scrolls (up when positive; 0 for a mouse
+  // event that does nothing; nothing for a key that does not scroll).
+  std::optional<long> ScrollRows(int key_code);
+  void ScrollBy(long rows);
+  void LeaveScrollback();
   void ShowHint(std::string_view text);
   void Resized();
   int PlayTop() const;
@@ -74,16 +84,20 @@ class CursesTerminal : public Terminal {
   LineKey lineKey_ = LineKey::kNone;  // what the last key means to the line being typed
   bool escapeRead_ = false;  // the last key was the Escape key itself
   bool monochrome_ = false;
+  CursorShape cursor_ = CursorShape::kNormal;
   bool pendingWrap_ = false;  // the cursor stands on the last column, already written
   std::string statusText_;
   TextColours statusColours_;
+  bool statusFields_ = false;  // the status line came with its fields
+  std::string statusRoom_;
+  int statusScore_ = 0;
+  int statusMoves_ = 0;
   bool statusShown_ = false;
   bool hintShown_ = false;
   TextColours colours_;
   int attribute_ = 0;
   short pair_ = 0;
   std::deque<unsigned char> pendingKeys_;
-  std::string tail_;  // code page 437 text since the last RETURN
   std::unique_ptr<Screen> screen_;
 };
 

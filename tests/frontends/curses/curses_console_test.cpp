@@ -315,6 +315,58 @@ TEST(CursesConsole, TheLineEditorErasesAndRecallsThroughTheOutputChannel) {
   ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
 }
 
+// Shift-PgUp and Shift-PgDn, and the mouse wheel, scroll back through the
+// play window's earlier text with a marker on the status row; a click does
+// nothing; any other key returns to the bottom and acts as usual. At exit the
+// last screenful stays on the ordinary screen.
+TEST(CursesConsole, TheScrollbackScrollsUpAndBack) {
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(), 80, 10)) GTEST_SKIP() << "tmux cannot start here";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  EXPECT_EQ(pane.Info("#{mouse_any_flag}"), "1") << "the wheel is not reported";
+  pane.Keys("w a i t Enter");
+  ASSERT_TRUE(pane.WaitFor("Time passes...")) << pane.Screen();
+  for (int i = 0; i < 3; ++i) pane.Keys("l o o k Enter");
+  ASSERT_TRUE(pane.WaitUntil([&] { return pane.Screen().find("Time passes...") == std::string::npos; }))
+      << pane.Screen();
+  const auto scrolled = [&](const std::string& marker) {
+    return pane.WaitUntil([&] { return pane.Rows().at(0).find(marker) == 1; });
+  };
+  const auto at_bottom = [&] {
+    return pane.WaitUntil([&] {
+      return pane.Rows().at(0).find("Hall") == 1 && pane.Screen().find("Time passes...") == std::string::npos;
+    });
+  };
+  pane.Keys("S-PageUp");
+  EXPECT_TRUE(scrolled("SCROLLED BACK 8 LINES")) << pane.Screen();
+  EXPECT_NE(pane.Screen().find("What Now? WAIT\n\nTime passes..."), std::string::npos) << pane.Screen();
+  pane.Keys("S-PageDown");
+  EXPECT_TRUE(at_bottom()) << pane.Screen();
+  // The wheel up three rows (a mouse report, SGR form), a click, the wheel
+  // down again.
+  const std::string wheel_up = "-H 1b 5b 3c 36 34 3b 31 30 3b 35 4d";
+  const std::string click = "-H 1b 5b 3c 30 3b 31 30 3b 35 4d";
+  const std::string wheel_down = "-H 1b 5b 3c 36 35 3b 31 30 3b 35 4d";
+  pane.Keys(wheel_up);
+  pane.Keys(wheel_up);
+  EXPECT_TRUE(scrolled("SCROLLED BACK 6 LINES")) << pane.Screen();
+  pane.Keys(click);
+  pane.Keys(wheel_down);
+  EXPECT_TRUE(scrolled("SCROLLED BACK 3 LINES")) << pane.Screen();
+  pane.Keys("x");
+  EXPECT_TRUE(at_bottom()) << pane.Screen();
+  EXPECT_EQ(pane.Rows().back(), "What Now? X");
+  pane.Keys("C-u C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+  const std::string normal = pane.Screen();
+  EXPECT_NE(normal.find("What Now? LOOK\n\nYou are in a hall.\n\nWhat Now?\nYou have seen 1 locations"),
+            std::string::npos)
+      << normal;
+  EXPECT_EQ(pane.Info("#{mouse_any_flag}"), "0") << "mouse reports were left on";
+  ExpectTerminalRestored(pane, game);
+}
+
 // A window smaller than the PC's screen still plays: the status line is cut,
 // long lines wrap at the window's edge; a resize redraws the status line.
 TEST(CursesConsole, ASmallWindowPlaysAndAResizeRedraws) {
@@ -359,27 +411,38 @@ TEST(CursesConsole, ANarrowWindowKeepsScoreAndMoves) {
 // cursor keys) is saved and switched off, flow control is off, and both are
 // given back at exit; Ctrl-S and Ctrl-Q type nothing.
 TEST(CursesConsole, AlternateScrollAndFlowControlAreOffWhilePlaying) {
-  PlayedGame game;
-  TmuxPane pane;
-  if (!pane.Start(game.Command(false, "", "xterm-256color", true))) GTEST_SKIP() << "tmux cannot start here";
-  pane.PipeOutputTo(game.dir.path() / "bytes");
-  WriteBytes(game.dir.path() / "go", "");
-  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
-  const ShellResult modes = Shell("stty -a -F " + pane.Info("#{pane_tty}"));
-  EXPECT_NE(modes.output.find(" -ixon"), std::string::npos) << modes.output;
-  EXPECT_NE(game.File("modes.before.all").find(" ixon"), std::string::npos) << game.File("modes.before.all");
-  const std::string bytes = game.File("bytes");
-  EXPECT_NE(bytes.find("\x1b[?1007s\x1b[?1007l"), std::string::npos);
-  EXPECT_EQ(bytes.find("\x1b[?1007r"), std::string::npos);
+  for (const bool terminate : {false, true}) {
+    SCOPED_TRACE(terminate ? "SIGTERM" : "Ctrl-D");
+    PlayedGame game;
+    TmuxPane pane;
+    if (!pane.Start(game.Command(false, "", "xterm-256color", true))) GTEST_SKIP() << "tmux cannot start here";
+    pane.PipeOutputTo(game.dir.path() / "bytes");
+    WriteBytes(game.dir.path() / "go", "");
+    ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+    const ShellResult modes = Shell("stty -a -F " + pane.Info("#{pane_tty}"));
+    EXPECT_NE(modes.output.find(" -ixon"), std::string::npos) << modes.output;
+    EXPECT_NE(game.File("modes.before.all").find(" ixon"), std::string::npos) << game.File("modes.before.all");
+    const std::string bytes = game.File("bytes");
+    EXPECT_NE(bytes.find("\x1b[?1007s\x1b[?1007l"), std::string::npos);
+    EXPECT_EQ(bytes.find("\x1b[?1007r"), std::string::npos);
 
-  pane.Keys("l C-s o C-q o k Enter");
-  ASSERT_TRUE(pane.WaitFor("What Now? LOOK\n\nYou are in a hall.")) << pane.Screen();
-  pane.Keys("C-d");
-  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
-  ExpectTerminalRestored(pane, game);
-  EXPECT_NE(game.File("modes.after.all").find(" ixon"), std::string::npos) << game.File("modes.after.all");
-  const std::string all = game.File("bytes");
-  EXPECT_GT(all.rfind("\x1b[?1007r"), all.rfind("\x1b[?1007l")) << "alternate scroll was not given back";
+    pane.Keys("l C-s o C-q o k Enter");
+    ASSERT_TRUE(pane.WaitFor("What Now? LOOK\n\nYou are in a hall.")) << pane.Screen();
+    if (terminate) {
+      ASSERT_EQ(::kill(std::stoi(game.File("yol.pid")), SIGTERM), 0);
+      ASSERT_TRUE(pane.WaitFor("EXIT=143")) << pane.Screen();
+    } else {
+      pane.Keys("C-d");
+      ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+    }
+    ExpectTerminalRestored(pane, game);
+    EXPECT_EQ(pane.Info("#{mouse_any_flag}"), "0") << "mouse reports were left on";
+    EXPECT_NE(game.File("modes.after.all").find(" ixon"), std::string::npos) << game.File("modes.after.all");
+    const std::string all = game.File("bytes");
+    const auto given_back = all.rfind("\x1b[?1007r");
+    ASSERT_NE(given_back, std::string::npos) << "alternate scroll was not given back";
+    EXPECT_GT(given_back, all.rfind("\x1b[?1007l"));
+  }
 }
 
 // A terminal description that does not match the terminal (TERM=vt100 or

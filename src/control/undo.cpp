@@ -1,0 +1,59 @@
+#include "control/undo.h"
+
+#include <memory>
+
+#include "console/output.h"
+#include "format/standard_verbs.h"
+#include "narration/room_description.h"
+#include "text/words.h"
+#include "world/undo_history.h"
+
+namespace yol {
+namespace {
+
+// The game's synonym lines or a room's key words hold the word: then UNDO is
+// the game's own.
+bool GameUsesTheWord(const Game& game, std::string_view word) {
+  for (int v = 1; v <= kLastVerb; ++v) {
+    if (ContainsBlankedWord(game.parser.verbSynonyms[v], word)) return true;
+  }
+  for (int room = kFirstRoom; room <= game.world.roomCount; ++room) {
+    if (ContainsBlankedWord(RoomAt(game, room).keyWords, word)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsUndoLine(const Game& game, const LineText& cleaned) {
+  // Blanks around the word do not show on the screen, so they do not count.
+  std::string_view line = cleaned.view();
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  return line == "UNDO" && !GameUsesTheWord(game, "UNDO");
+}
+
+void NoteLineStarts(Game& game) {
+  if (game.undo == nullptr) game.undo = std::make_unique<UndoHistory>(game);
+}
+
+void NoteLinePlayed(Game& game, const LineText& typed) {
+  NoteLineStarts(game);
+  game.undo->NoteLinePlayed(game, typed);
+}
+
+void TakeBackLastLine(Game& game) {
+  NoteLineStarts(game);
+  UndoHistory& history = *game.undo;
+  const std::optional<LineText> line = history.TakeBack(game);
+  WriteEmptyLine(game);
+  WriteLine(game, line ? "Taken back: " + line->str() : std::string("There is nothing to take back."));
+  WriteEmptyLine(game);
+  game.parser.command.verb = "LOOK";
+  DescribeRoom(game);
+  // Looking marks the room seen and described; the game goes back to the
+  // moment exactly, so that the same line plays again as it did.
+  history.ReturnToPresent(game);
+}
+
+}  // namespace yol
