@@ -356,6 +356,15 @@ class Checker {
           return ch >= '0' && ch <= '9';
         });
         if (number || known.count(word)) continue;
+        static const std::set<std::string> kPrepositions = {
+            "IN",    "ON",    "OFF",    "UP",     "DOWN",  "THRU",  "THROUGH", "INSIDE", "NEAR", "BESIDE", "BY", "UNDER",
+            "OVER",  "ACROSS", "BEHIND", "ABOUT", "AT",    "FROM",  "FOR",     "WITH",   "INTO", "TO"};
+        if (kPrepositions.count(word)) {
+          // LOOK UNDER BED reaches the commands as LOOK BED BED.
+          Warn(t.at, "\"" + word + "\" is a preposition, never a noun or object word: the player's sentence VERB " +
+                         word + " THING has THING as both its noun and its object");
+          continue;
+        }
         Warn(t.at, "no noun or creature answers to \"" + word + "\", so the player can never type this command");
       }
     }

@@ -350,6 +350,9 @@ TEST(Compiler, WarnsOfWhatWillNotPlayAsMeant) {
               "command PUT lamp \"BOXX\"\nend\n",
        "t.qln:11:13: warning: no noun or creature answers to \"LAMPS\", so the player can never type this command\n"
        "t.qln:13:18: warning: no noun or creature answers to \"BOXX\", so the player can never type this command\n"},
+      {hall + "end\nnoun bed\nend\ncommand LOOK in bed\nend\n",
+       "t.qln:8:14: warning: \"IN\" is a preposition, never a noun or object word: the player's sentence VERB IN "
+       "THING has THING as both its noun and its object\n"},
       {hall + "end\ncommand \"DIG\"\nend\n",
        "t.qln:6:9: warning: \"DIG\" is no verb of the vocabulary, so the player can never type this command; declare "
        "the game's own verbs with \"verb\"\n"},
