@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "console/colours.h"
 #include "console/input.h"
@@ -13,9 +14,11 @@
 #include "narration/descriptions.h"
 #include "narration/room_description.h"
 #include "parser/vocabulary.h"
+#include "platform/disk.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
 #include "text/words.h"
+#include "verbs/saved_games.h"
 #include "world/loader.h"
 #include "world/stop.h"
 
@@ -69,6 +72,12 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   game.SeedRandom(game.options.seeded ? game.options.seed : game.platform.clock->Seed());
   game.console.scriptingOn = false;
   ReadCommandLine(game, words);
+  // A saved game to start from that is not there stops the program at once.
+  std::optional<StartingSave> starting_save;
+  if (game.options.restoreName) {
+    Disk disk;
+    starting_save = ReadStartingSave(game, *game.options.restoreName, disk);
+  }
   HideCursor(game);
   game.world.newLifePending = true;
   game.world.lastDescribedRoom = 1000;
@@ -78,6 +87,9 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   game.world.bonusScore = 0;
   InitTokenTable(game);
   LoadGameFiles(game);
+  // One that is another game's or damaged stops it before the introduction.
+  std::optional<SavedFields> saved_fields;
+  if (starting_save) saved_fields = CheckStartingSave(game, *starting_save);
   if (game.world.intro.start >= 1) {
     game.platform.terminal->ClearScreen();
     ShowDescription(game, "INTRO", 0);
@@ -89,7 +101,11 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   game.parser.playStarted = true;
   WriteEmptyLine(game);
   WriteEmptyLine(game);
-  DescribeRoom(game);
+  if (saved_fields) {
+    TakeOver(game, std::move(*saved_fields));
+  } else {
+    DescribeRoom(game);
+  }
 }
 
 void ReadCommandLine(Game& game, const std::vector<std::string>& words) {
