@@ -43,9 +43,19 @@ for target in build-fuzz/*_fuzz; do
   work="build-fuzz/corpus-$name"
   mkdir -p "$work" "build-fuzz/findings"
   echo "-- $name"
-  max_len=()
-  # A protocol input is several client messages, one of them past the 4096-byte limit.
-  [ "$name" = protocol ] && max_len=(-max_len=12000)
+  # Each target's inputs as long as its real ones, with room to grow: whole
+  # game files (the maximal game packs to 260 KB), long typed sessions,
+  # whole saved games, game sources the size of MIRETON's and more; a
+  # protocol input is several client messages, one of them past the
+  # 4096-byte limit. The seeds in fuzz/corpus reach these lengths.
+  case "$name" in
+    loader) max_len=(-max_len=262144) ;;
+    play) max_len=(-max_len=16384) ;;
+    restore) max_len=(-max_len=8192) ;;
+    compiler) max_len=(-max_len=32768) ;;
+    protocol) max_len=(-max_len=12000) ;;
+    *) max_len=() ;;
+  esac
   "$target" -max_total_time="${YOL_FUZZ_SECONDS:-60}" -timeout=2 -rss_limit_mb=2048 -print_final_stats=1 "${max_len[@]}" \
     -artifact_prefix="build-fuzz/findings/$name-" "$work" "fuzz/corpus/$name" 2>&1 | tail -n 12
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz target $name failed; see build-fuzz/findings"; exit 1; }

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "console/game_files.h"
+#include "frontends/posix/posix_disk.h"
 #include "support/big_game.h"
 #include "support/in_process.h"
 #include "world/loader.h"
@@ -27,12 +29,14 @@ const TempDir& MaximalGameDir() {
 void BM_LoadMaximalGame(benchmark::State& state) {
   const auto& dir = MaximalGameDir();
   QuietTerminal terminal;
+  PosixDisk disk;
   for (auto _ : state) {
     auto game = std::make_unique<Game>();
     game->platform.terminal = &terminal;
+    game->platform.disk = &disk;
     game->files.directory = dir.path();
     game->files.baseName = "MAXIMAL";
-    LoadGameFiles(*game);
+    LoadGameFiles(*game, GameFilesOnDisk(*game));
     benchmark::DoNotOptimize(game->world.roomCount);
   }
 }

@@ -11,6 +11,7 @@
 #include "format/format_error.h"
 #include "frontends/json/json_reader.h"
 #include "frontends/json/protocol.h"
+#include "frontends/posix/posix_disk.h"
 #include "format/tokens.h"
 #include "support/files.h"
 #include "support/in_process.h"
@@ -159,6 +160,7 @@ void FuzzProtocol(const std::uint8_t* data, std::size_t size) {
   json::JsonTerminal terminal(port);
   SystemClock clock(true);
   SilentSpeaker speaker;
+  PosixDisk disk;
   Game game;
   game.options.noDelay = true;
   game.options.seeded = true;
@@ -166,6 +168,7 @@ void FuzzProtocol(const std::uint8_t* data, std::size_t size) {
   game.platform.terminal = &terminal;
   game.platform.clock = &clock;
   game.platform.speaker = &speaker;
+  game.platform.disk = &disk;
   terminal.Hello("FUZZ", "fuzz");
   std::ostringstream errors;
   terminal.End(PlayGame(game, {(dir.path() / "FUZZ").string()}, errors), errors.str());

@@ -3,6 +3,9 @@
 //   build/make_fuzz_seeds fuzz/corpus games/mireton/MIRETON.qln
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "support/big_game.h"
@@ -22,6 +25,14 @@ int main(int argc, char** argv) {
     }
   }
   std::ofstream(out / "restore" / "fuzz_game_save", std::ios::binary) << FuzzGameSave();
+  // The same with bare line feeds and no final line end, as an editor may
+  // leave a saved game.
+  std::string unix_save;
+  for (const char c : FuzzGameSave()) {
+    if (c != '\r') unix_save.push_back(c);
+  }
+  while (!unix_save.empty() && unix_save.back() == '\n') unix_save.pop_back();
+  std::ofstream(out / "restore" / "fuzz_game_save_edited", std::ios::binary) << unix_save;
   const std::pair<const char*, TestGame> games[] = {{"fuzz_game", FuzzGame()}, {"maximal_game", MaximalGame()}};
   for (const auto& [name, game] : games) {
     TempDir dir;
@@ -36,9 +47,27 @@ int main(int argc, char** argv) {
       {"words", "GET THE BRASS LAMP\nPICK UP IT\nDROP THEM\nLOOK AT BOX\nSAVE\nGAME1\nRESTORE\nGAME1\nSCORE\n"},
   };
   for (const auto& [name, text] : sessions) std::ofstream(out / "play" / name, std::ios::binary) << text;
+  // A long typed session, so that the fuzzer tries inputs of that length:
+  // every session again and again, with lines far beyond 80 characters and
+  // control bytes among the keys.
+  std::string long_session;
+  for (int round = 0; long_session.size() < 12000; ++round) {
+    for (const auto& [name, text] : sessions) long_session += text;
+    long_session += std::string(100 + 300 * (round % 4), "GET LAMP "[round % 9]) + "\n";
+    long_session += "LOOK \x1b;\bX\x7f\r\nSCRIPT\nUNSCRIPT\n";
+  }
+  std::ofstream(out / "play" / "long_session", std::ios::binary) << long_session;
   // The same sessions as a client of the protocol sends them, and one of
   // keys and of messages the player refuses.
-  for (const auto& [name, text] : sessions) {
+  std::vector<std::pair<std::string, std::string>> protocol_sessions;
+  for (const auto& [name, text] : sessions) protocol_sessions.emplace_back(name, text);
+  std::string long_lines;
+  for (int round = 0; long_lines.size() < 3000; ++round) {
+    for (const auto& [name, text] : sessions) long_lines += text;
+    long_lines += std::string(100 + 300 * (round % 4), "GET LAMP "[round % 9]) + "\n";
+  }
+  protocol_sessions.emplace_back("long_session", long_lines);
+  for (const auto& [name, text] : protocol_sessions) {
     std::ofstream protocol(out / "protocol" / name, std::ios::binary);
     protocol << R"({"type":"line","text":""})" << '\n' << R"({"type":"line","text":"n"})" << '\n';
     std::string_view rest = text;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "console/game_files.h"
 #include "control/options.h"
 #include "control/session.h"
 #include "format/compiled_game.h"
@@ -18,6 +19,7 @@
 #include "frontends/json/protocol.h"
 #include "frontends/json/stdio_port.h"
 #include "frontends/plain/plain_terminal.h"
+#include "frontends/posix/posix_disk.h"
 #include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
 
@@ -84,11 +86,13 @@ int RunJson(const yol::ProgramOptions& options) {
   yol::SystemClock system_clock(options.noDelay);
   yol::json::JsonClock clock(terminal, system_clock);
   yol::json::JsonSpeaker speaker(terminal, clock);
+  yol::PosixDisk disk;
   auto game = std::make_unique<yol::Game>();
   SetOptions(*game, options);
   game->platform.terminal = &terminal;
   game->platform.clock = &clock;
   game->platform.speaker = &speaker;
+  game->platform.disk = &disk;
   yol::FilePrinter printer = MakePrinter(options, game);
   game->platform.printer = &printer;
 
@@ -134,11 +138,14 @@ int Run(const yol::ProgramOptions& options) {
   std::unique_ptr<yol::BellSpeaker> bell;
   if (full_screen) bell = std::make_unique<yol::BellSpeaker>(*full_screen, clock);
 
+  yol::PosixDisk disk;
+
   auto game = std::make_unique<yol::Game>();
   SetOptions(*game, options);
   game->platform.terminal = &terminal;
   game->platform.clock = &clock;
   game->platform.speaker = bell ? static_cast<yol::Speaker*>(bell.get()) : &silent;
+  game->platform.disk = &disk;
   yol::FilePrinter printer = MakePrinter(options, game);
   game->platform.printer = &printer;
 

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "console/colours.h"
+#include "console/game_files.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "control/text_file.h"
 #include "engine/tokens.h"
 #include "format/cp437.h"
-#include "format/regular_file.h"
 #include "narration/descriptions.h"
 #include "narration/room_description.h"
 #include "parser/vocabulary.h"
@@ -24,10 +24,6 @@
 
 namespace yol {
 namespace {
-
-// A game file that is there, whatever it is: one that is not a regular file
-// is then refused by name when it is read, rather than taken for missing.
-bool GameFileExists(const Game& game, std::string_view name) { return EntryExists(GameFile(game, name)); }
 
 // True when the game's compiled files (FinalVersion then becomes true), or
 // else its .DAT file, are in its directory.
@@ -43,18 +39,14 @@ bool GameLiesInItsDirectory(Game& game) {
 
 // The folder in `parent` whose name is `name` in any case; the same one on
 // every run when several are.
-std::optional<std::filesystem::path> FindFolderIgnoringCase(const std::filesystem::path& parent,
+std::optional<std::filesystem::path> FindFolderIgnoringCase(Disk& disk, const std::filesystem::path& parent,
                                                            std::string_view name) {
-  std::error_code ec;
   std::optional<std::filesystem::path> found;
-  for (auto it = std::filesystem::directory_iterator(parent, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
+  for (const std::string& entry : disk.EntryNames(parent)) {
     const bool same = std::equal(entry.begin(), entry.end(), name.begin(), name.end(),
                                  [](char a, char b) { return UpperChar(a) == UpperChar(b); });
-    std::error_code kind;
-    if (!same || !it->is_directory(kind)) continue;
-    if (!found || it->path() < *found) found = it->path();
+    if (!same || !disk.IsDirectory(parent / entry)) continue;
+    if (!found || parent / entry < *found) found = parent / entry;
   }
   return found;
 }
@@ -74,10 +66,7 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   ReadCommandLine(game, words);
   // A saved game to start from that is not there stops the program at once.
   std::optional<StartingSave> starting_save;
-  if (game.options.restoreName) {
-    Disk disk;
-    starting_save = ReadStartingSave(game, *game.options.restoreName, disk);
-  }
+  if (game.options.restoreName) starting_save = ReadStartingSave(game, *game.options.restoreName, *game.platform.disk);
   HideCursor(game);
   game.world.newLifePending = true;
   game.world.lastDescribedRoom = 1000;
@@ -86,7 +75,7 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   BuildVerbVocabulary(game);
   game.world.bonusScore = 0;
   InitTokenTable(game);
-  LoadGameFiles(game);
+  LoadGameFiles(game, GameFilesOnDisk(game));
   // One that is another game's or damaged stops it before the introduction.
   std::optional<SavedFields> saved_fields;
   if (starting_save) saved_fields = CheckStartingSave(game, *starting_save);
@@ -174,8 +163,7 @@ void FindGameFiles(Game& game, std::string_view name) {
     }
   }
   if (!directory.empty()) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(directory, ec)) {
+    if (!game.platform.disk->IsDirectory(directory)) {
       // The console shows code page 437; the name was typed in UTF-8.
       ConsoleWriteLine(game, "Cannot find directory: " + Utf8ToCp437(directory));
       throw ProgramExit{1};  // mended: the game cannot be played, which is no success
@@ -195,7 +183,7 @@ void FindGameFiles(Game& game, std::string_view name) {
   // player's saved games and printer copy then stay in the current directory.
   if (cut == std::string::npos && !drive && !f.baseName.empty()) {
     for (const std::filesystem::path& folder : game.options.installedGames) {
-      const auto installed = FindFolderIgnoringCase(folder, f.baseName.str());
+      const auto installed = FindFolderIgnoringCase(*game.platform.disk, folder, f.baseName.str());
       if (!installed) continue;
       f.directory = *installed;
       if (GameLiesInItsDirectory(game)) return;
@@ -231,7 +219,7 @@ void ShowTitle(Game& game) {
   WriteEmptyLine(game);
   game.console.linesSincePause = 1;
   if (GameFileExists(game, game.files.titleFileName)) {
-    TextFileReader title(GameFile(game, game.files.titleFileName));
+    TextFileReader title(game, GameFile(game, game.files.titleFileName));
     LineText line;
     bool have = title.Next(line);
     if (have && TrimUpper(line).view().starts_with("COLOR")) {
@@ -282,7 +270,7 @@ void OfferInstructions(Game& game) {
     return;
   }
   terminal.ClearScreen();
-  TextFileReader instructions(GameFile(game, game.files.instructionsFileName));
+  TextFileReader instructions(game, GameFile(game, game.files.instructionsFileName));
   int counter = 0;
   while (true) {
     if (++counter == 22) {

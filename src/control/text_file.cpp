@@ -1,10 +1,12 @@
 #include "control/text_file.h"
 
-#include "format/regular_file.h"
+#include "console/game_files.h"
+#include "format/readable_file.h"
 
 namespace yol {
 
-TextFileReader::TextFileReader(const std::filesystem::path& path) : text_(RegularFile(path).ReadPrefix(kMaxBytes)) {}
+TextFileReader::TextFileReader(const Game& game, const std::filesystem::path& path)
+    : text_(ReadPrefix(*OpenOrRefuse(game, path), kMaxBytes, path.filename().string())) {}
 
 bool TextFileReader::Next(LineText& line) {
   if (AtEnd()) return false;

@@ -9,14 +9,15 @@
 #include <string>
 
 #include "format/fixed_text.h"
+#include "world/game.h"
 
 namespace yol {
 
 class TextFileReader {
  public:
-  // Throws FormatError naming the file when it cannot be opened or is not a
-  // regular file.
-  explicit TextFileReader(const std::filesystem::path& path);
+  // Reads the file through the game's disk. Throws FormatError naming the
+  // file when it cannot be opened or is not a regular file.
+  TextFileReader(const Game& game, const std::filesystem::path& path);
   // The next line; false when the file has no more lines.
   bool Next(LineText& line);
   bool AtEnd() const { return at_ >= text_.size(); }

@@ -1,9 +1,7 @@
 #include "control/turn_loop.h"
 
-
-#include <fstream>
-
 #include "console/colours.h"
+#include "console/game_files.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "control/end_of_turn.h"
@@ -12,10 +10,10 @@
 #include "control/text_file.h"
 #include "control/undo.h"
 #include "engine/interpreter.h"
-#include "format/regular_file.h"
 #include "narration/room_description.h"
 #include "parser/cleanup.h"
 #include "parser/sentence.h"
+#include "platform/disk.h"
 #include "platform/terminal.h"
 #include "text/words.h"
 #include "verbs/dispatch.h"
@@ -121,7 +119,7 @@ LineText CutSentence(Game& game) {
 
 void PrintOrderForm(Game& game) {
   const auto path = GameFile(game, "ORDERFRM.QLN");
-  if (!EntryExists(path)) {
+  if (!FileExists(game, path)) {
     WriteLine(game, "THE ORDER FORM FILE (ORDERFRM.QLN) IS NOT ON THE DISK.");
     WriteLine(game, "Write or call Marrowvale for information on ordering the");
     WriteLine(game, "Quillorn (QLN) and its associated Adventure games.");
@@ -129,7 +127,7 @@ void PrintOrderForm(Game& game) {
   }
   const bool was_scripting = game.console.scriptingOn;
   if (!was_scripting) StartScripting(game);
-  TextFileReader form(path);
+  TextFileReader form(game, path);
   LineText line;
   while (form.Next(line)) {
     WriteLine(game, line);

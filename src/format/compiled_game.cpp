@@ -7,12 +7,6 @@
 #include <memory>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "format/format_error.h"
 #include "format/regular_file.h"
 
@@ -27,15 +21,13 @@ std::string Upper(std::string text) {
 std::string FileLabel(const std::filesystem::path& path) { return path.filename().string(); }
 
 template <typename Record, typename Decode>
-std::vector<Record> ReadRecordFile(const std::filesystem::path& path, int count, Decode decode, const char* what) {
+std::vector<Record> DecodeRecordFile(const std::string& bytes, int count, const std::string& label, Decode decode,
+                                     const char* what) {
   std::vector<Record> records;
   if (count <= 0) return records;
-  // Only the records the game counts are read; whatever follows them (even
-  // a file without end) is never touched.
-  const std::string bytes = ReadFilePrefix(path, static_cast<std::size_t>(count) * Record::kSize);
   const std::size_t have = bytes.size() / Record::kSize;
   if (have < static_cast<std::size_t>(count)) {
-    throw FormatError(FileLabel(path), "holds " + std::to_string(have) + " " + what + " records of " +
+    throw FormatError(label, "holds " + std::to_string(have) + " " + what + " records of " +
                                            std::to_string(Record::kSize) + " bytes, the game needs " +
                                            std::to_string(count));
   }
@@ -118,30 +110,51 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   return RegularFile(path).ReadPrefix(std::numeric_limits<std::size_t>::max());
 }
 
+std::vector<RoomRecord> DecodeRoomFile(const std::string& bytes, int count, const std::string& label) {
+  return DecodeRecordFile<RoomRecord>(bytes, count, label, DecodeRoom, "room");
+}
+std::vector<NounRecord> DecodeNounFile(const std::string& bytes, int count, const std::string& label) {
+  return DecodeRecordFile<NounRecord>(bytes, count, label, DecodeNoun, "noun");
+}
+std::vector<CreatureRecord> DecodeCreatureFile(const std::string& bytes, int count, const std::string& label) {
+  return DecodeRecordFile<CreatureRecord>(bytes, count, label, DecodeCreature, "creature");
+}
+std::vector<CommandRecord> DecodeCommandFile(const std::string& bytes, int count, const std::string& label) {
+  return DecodeRecordFile<CommandRecord>(bytes, count, label, DecodeCommand, "metacommand");
+}
+
+// Only the records the game counts are read; whatever follows them (even a
+// file without end) is never touched.
 std::vector<RoomRecord> ReadRoomFile(const std::filesystem::path& path, int count) {
-  return ReadRecordFile<RoomRecord>(path, count, DecodeRoom, "room");
+  const std::string bytes = count > 0 ? ReadFilePrefix(path, static_cast<std::size_t>(count) * RoomRecord::kSize) : "";
+  return DecodeRoomFile(bytes, count, FileLabel(path));
 }
 std::vector<NounRecord> ReadNounFile(const std::filesystem::path& path, int count) {
-  return ReadRecordFile<NounRecord>(path, count, DecodeNoun, "noun");
+  const std::string bytes = count > 0 ? ReadFilePrefix(path, static_cast<std::size_t>(count) * NounRecord::kSize) : "";
+  return DecodeNounFile(bytes, count, FileLabel(path));
 }
 std::vector<CreatureRecord> ReadCreatureFile(const std::filesystem::path& path, int count) {
-  return ReadRecordFile<CreatureRecord>(path, count, DecodeCreature, "creature");
+  const std::string bytes =
+      count > 0 ? ReadFilePrefix(path, static_cast<std::size_t>(count) * CreatureRecord::kSize) : "";
+  return DecodeCreatureFile(bytes, count, FileLabel(path));
 }
 std::vector<CommandRecord> ReadCommandFile(const std::filesystem::path& path, int count) {
-  return ReadRecordFile<CommandRecord>(path, count, DecodeCommand, "metacommand");
+  const std::string bytes =
+      count > 0 ? ReadFilePrefix(path, static_cast<std::size_t>(count) * CommandRecord::kSize) : "";
+  return DecodeCommandFile(bytes, count, FileLabel(path));
 }
 
-DescriptionFile::DescriptionFile(const std::filesystem::path& path)
-    : path_(path), file_(std::make_unique<RegularFile>(path)) {
-  record_count_ = static_cast<int>(
-      std::min<long long>(file_->size() / static_cast<long long>(kDescriptionRecordSize), 1 << 30));
+DescriptionFile::DescriptionFile(std::unique_ptr<ReadableFile> file, std::string label)
+    : file_(std::move(file)), label_(std::move(label)) {
+  const std::optional<std::uint64_t> size = file_->Size();
+  if (!size) throw FormatError(label_, "cannot be read");
+  record_count_ =
+      static_cast<int>(std::min<std::uint64_t>(*size / std::uint64_t{kDescriptionRecordSize}, std::uint64_t{1} << 30));
 }
-
-DescriptionFile::~DescriptionFile() = default;
 
 LineText DescriptionFile::Read(int record, int text_lines) {
   if (record < 0 || record >= record_count_) {
-    throw FormatError(FileLabel(path_), "record " + std::to_string(record) + " lies past the end of the file");
+    throw FormatError(label_, "record " + std::to_string(record) + " lies past the end of the file");
   }
   // Only the next line of the text being read comes from the block; every
   // text starts with a fresh read, so the file is read as it is now.
@@ -149,17 +162,17 @@ LineText DescriptionFile::Read(int record, int text_lines) {
     const int count = std::min({kBlockRecords, std::max(1, text_lines), record_count_ - record});
     block_.resize(static_cast<std::size_t>(count) * kDescriptionRecordSize);
     std::size_t have = 0;
-    const auto offset = static_cast<off_t>(record) * static_cast<off_t>(kDescriptionRecordSize);
+    const auto offset = static_cast<std::uint64_t>(record) * kDescriptionRecordSize;
     while (have < block_.size()) {
-      const ssize_t n = ::pread(file_->fd(), block_.data() + have, block_.size() - have, offset + static_cast<off_t>(have));
-      if (n < 0 && errno == EINTR) continue;
+      const long long n = file_->ReadAt(offset + have, reinterpret_cast<char*>(block_.data()) + have,
+                                        block_.size() - have);
       if (n <= 0) break;
       have += static_cast<std::size_t>(n);
     }
     block_first_ = record;
     block_count_ = static_cast<int>(have / kDescriptionRecordSize);
     last_read_ = -2;
-    if (block_count_ == 0) throw FormatError(FileLabel(path_), "record " + std::to_string(record) + " cannot be read");
+    if (block_count_ == 0) throw FormatError(label_, "record " + std::to_string(record) + " cannot be read");
   }
   last_read_ = record;
   const std::size_t at = static_cast<std::size_t>(record - block_first_) * kDescriptionRecordSize;

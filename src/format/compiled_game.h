@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "format/header.h"
+#include "format/readable_file.h"
 #include "format/records.h"
-#include "format/regular_file.h"
 
 namespace yol {
 
@@ -48,6 +48,13 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // Reads the first `limit` bytes of a file, or all of a shorter one.
 std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t limit);
 
+// Record files decoded from the bytes read of them: the first `count`
+// records. Throws FormatError naming the file when it holds fewer records.
+std::vector<RoomRecord> DecodeRoomFile(const std::string& bytes, int count, const std::string& label);
+std::vector<NounRecord> DecodeNounFile(const std::string& bytes, int count, const std::string& label);
+std::vector<CreatureRecord> DecodeCreatureFile(const std::string& bytes, int count, const std::string& label);
+std::vector<CommandRecord> DecodeCommandFile(const std::string& bytes, int count, const std::string& label);
+
 // Record files: the first `count` records of the file. Throws FormatError
 // when the file is missing or holds fewer records; extra records are ignored.
 std::vector<RoomRecord> ReadRoomFile(const std::filesystem::path& path, int count);
@@ -60,9 +67,9 @@ std::vector<CommandRecord> ReadCommandFile(const std::filesystem::path& path, in
 // read of the file for the lines of a text.
 class DescriptionFile {
  public:
-  // Throws FormatError when the file cannot be opened.
-  explicit DescriptionFile(const std::filesystem::path& path);
-  ~DescriptionFile();
+  // Reads the open file, named `label` in errors. Throws FormatError when
+  // its size cannot be told.
+  DescriptionFile(std::unique_ptr<ReadableFile> file, std::string label);
   DescriptionFile(const DescriptionFile&) = delete;
   DescriptionFile& operator=(const DescriptionFile&) = delete;
   int RecordCount() const { return record_count_; }
@@ -70,12 +77,11 @@ class DescriptionFile {
   // start at it, so that no more than those are read. Throws FormatError
   // when it cannot be positioned or read.
   LineText Read(int record, int text_lines = kBlockRecords);
-  const std::filesystem::path& path() const { return path_; }
 
  private:
   static constexpr int kBlockRecords = 32;
-  std::filesystem::path path_;
-  std::unique_ptr<RegularFile> file_;
+  std::unique_ptr<ReadableFile> file_;
+  std::string label_;
   int record_count_ = 0;
   int block_first_ = 0;  // the records held in block_
   int block_count_ = 0;

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "format/format_error.h"
-#include "format/regular_file.h"
-
 namespace yol {
 
 LineText TrimUpper(std::string_view text) {
@@ -49,15 +46,6 @@ std::size_t SkipToWord(std::string_view text, std::size_t position, std::size_t 
   limit = std::min(limit, text.size());
   while (position < limit && !IsWordChar(text[position])) ++position;
   return std::min(position, limit);
-}
-
-bool FileExists(const std::filesystem::path& name) {
-  try {
-    RegularFile file(name);  // never waits, as on a FIFO nobody writes
-    return true;
-  } catch (const FormatError&) {
-    return false;
-  }
 }
 
 Int16 FirstNumber(std::string_view text) {

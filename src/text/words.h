@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <string_view>
 
 #include "format/fixed_text.h"
@@ -44,8 +43,6 @@ Int16 FirstNumber(std::string_view text);
 // The first position from `position` on (0-based, below `limit`) that holds a
 // word character; `limit` when there is none.
 std::size_t SkipToWord(std::string_view text, std::size_t position, std::size_t limit);
-// True when the file can be opened for reading; every failure answers false.
-bool FileExists(const std::filesystem::path& name);
 // Replaces every occurrence of old_text, searching again from the start after
 // each replacement; the text is cut to 80 after each one. old_text and
 // new_text are cut to 22 first; lower_new lower-cases new_text.

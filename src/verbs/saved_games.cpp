@@ -5,11 +5,13 @@
 #include <set>
 #include <string>
 
+#include "console/game_files.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "format/compiled_game.h"
 #include "format/format_error.h"
 #include "narration/room_description.h"
+#include "platform/disk.h"
 #include "platform/terminal.h"
 #include "text/words.h"
 #include "world/saved_game_file.h"
@@ -84,8 +86,11 @@ std::filesystem::path Directory(const Game& game) {
   return game.files.playerDirectory.empty() ? std::filesystem::path(".") : game.files.playerDirectory;
 }
 
-std::optional<std::filesystem::path> FindSave(const Game& game, const std::string& file) {
-  return FindFileIgnoringCase(Directory(game), file);
+// The entry of that name in the player's directory, whatever the case of its
+// name there and whatever it is: one that is no saved game is refused by
+// name when it is read.
+std::optional<std::filesystem::path> FindSave(const Game& game, Disk& disk, const std::string& file) {
+  return FindIgnoringCase(disk, Directory(game), file);
 }
 
 double FreeK(const Game& game, Disk& disk) { return (FreeDiskSpace(game, disk) + 500) / 1000; }
@@ -99,14 +104,14 @@ std::string KText(double k) {
 
 // After a change of disks the game's own disk must be back: here, its
 // description file must be in the game's directory.
-void CheckGameDisk(Game& game) {
+void CheckGameDisk(Game& game, Disk& disk) {
   do {
     WriteEmptyLine(game);
     WriteLine(game, "Please re-insert the Adventure Game Disk now.");
     WriteEmptyLine(game);
     WaitForReturn(game);
     WriteEmptyLine(game);
-  } while (!FindFileIgnoringCase(game.files.directory, game.files.descriptionFileName.str()));
+  } while (!FindIgnoringCase(disk, GameDirectory(game), game.files.descriptionFileName.str()));
 }
 
 // Until the disk has room for the estimate, asks for a fresh one. True when
@@ -179,7 +184,7 @@ StartingSave ReadStartingSave(const Game& game, std::string_view typed, Disk& di
   }
   StartingSave save;
   save.file = name + std::string(kExtension);
-  const auto path = FindSave(game, save.file);
+  const auto path = FindSave(game, disk, save.file);
   if (!path) throw FormatError(save.file, "no such saved game in the game's directory");
   std::string reason;
   if (!disk.ReadFile(*path, kMaxSavedGameBytes, save.text, reason)) throw FormatError(save.file, reason);
@@ -197,18 +202,23 @@ SavedFields CheckStartingSave(const Game& game, const StartingSave& save) {
 // must restore with it. Nothing when the files cannot be read again.
 std::vector<Int16> GameFilePlaces(const Game& game) {
   std::vector<Int16> places;
-  const auto path = [&](const char* extension) {
-    return GameFilePath(game.files.directory, game.files.baseName.str(), extension);
+  const GameFileOpener open = GameFilesOnDisk(game);
+  const auto read = [&](const char* extension, int count, std::size_t record_size, auto decode) {
+    OpenedGameFile opened = open(extension);
+    if (opened.file == nullptr) throw FormatError(opened.name, opened.problem);
+    return decode(ReadPrefix(*opened.file, static_cast<std::size_t>(count) * record_size, opened.name), count,
+                  opened.name);
   };
   try {
     if (game.world.lastNoun >= kFirstNoun) {
-      for (const NounRecord& noun : ReadNounFile(path("DA3"), game.world.lastNoun - kFirstNoun + 1)) {
+      for (const NounRecord& noun :
+           read("DA3", game.world.lastNoun - kFirstNoun + 1, NounRecord::kSize, DecodeNounFile)) {
         places.push_back(noun.location);
       }
     }
     if (game.world.lastCreature >= kFirstCreature) {
       for (const CreatureRecord& creature :
-           ReadCreatureFile(path("DA4"), game.world.lastCreature - kFirstCreature + 1)) {
+           read("DA4", game.world.lastCreature - kFirstCreature + 1, CreatureRecord::kSize, DecodeCreatureFile)) {
         places.push_back(creature.location);
       }
     }
@@ -222,11 +232,7 @@ double FreeDiskSpace(const Game& game, Disk& disk) {
   return disk.FreeBytes(Directory(game)).value_or(std::numeric_limits<double>::infinity());
 }
 
-double FreeDiskSpace(const Game& game) {
-  if (game.platform.disk != nullptr) return FreeDiskSpace(game, *game.platform.disk);
-  Disk disk;
-  return FreeDiskSpace(game, disk);
-}
+double FreeDiskSpace(const Game& game) { return FreeDiskSpace(game, *game.platform.disk); }
 
 bool ListSavedGames(Game& game, Disk& disk) {
   std::set<std::string> names;  // sorted: the directory's own order is arbitrary
@@ -248,17 +254,13 @@ bool ListSavedGames(Game& game, Disk& disk) {
   return true;
 }
 
-bool ListSavedGames(Game& game) {
-  if (game.platform.disk != nullptr) return ListSavedGames(game, *game.platform.disk);
-  Disk disk;
-  return ListSavedGames(game, disk);
-}
+bool ListSavedGames(Game& game) { return ListSavedGames(game, *game.platform.disk); }
 
 void SaveGame(Game& game, Disk& disk) {
   const std::string file = AskForName(game, "Name to save under (1-8 characters, CR to abort): ", false);
   if (file.empty()) return;
   double estimate = kNewFileK;
-  if (FindSave(game, file)) {
+  if (FindSave(game, disk, file)) {
     Write(game, "File exists. Overwrite (y/n)?");
     if (!AnswersYes(game)) return;
     estimate = kRewriteK;
@@ -269,35 +271,31 @@ void SaveGame(Game& game, Disk& disk) {
   // failed write is reported, and only a save that is on the disk counts.
   SavedFields fields = SavedFieldsOf(game);
   fields.saveCount = Wrap16(game.world.saveCount + 1);
-  const std::filesystem::path target = FindSave(game, file).value_or(Directory(game) / file);
+  const std::filesystem::path target = FindSave(game, disk, file).value_or(Directory(game) / file);
   std::string reason;
   if (disk.ReplaceFile(target, FormatSavedGame(game, fields), reason)) {
     game.world.saveCount = fields.saveCount;
   } else {
     WriteLine(game, "Can't write " + target.filename().string() + " (" + reason + ") - game not saved");
   }
-  if (disk_changed) CheckGameDisk(game);
+  if (disk_changed) CheckGameDisk(game, disk);
 }
 
-void SaveGame(Game& game) {
-  if (game.platform.disk != nullptr) return SaveGame(game, *game.platform.disk);
-  Disk disk;
-  SaveGame(game, disk);
-}
+void SaveGame(Game& game) { SaveGame(game, *game.platform.disk); }
 
 void RestoreGame(Game& game, Disk& disk) {
   if (!ListSavedGames(game, disk)) {
     PauseForReturn(game);
     game.console.linesSincePause = 0;
     if (!ListSavedGames(game, disk)) {
-      CheckGameDisk(game);
+      CheckGameDisk(game, disk);
       return;
     }
   }
   const std::string file = AskForName(game, "Name saved under (1-8 characters, CR to abort): ", true);
   if (file.empty()) return;
   bool disk_changed = false;
-  auto path = FindSave(game, file);
+  auto path = FindSave(game, disk, file);
   if (!path) {
     WriteLine(game, "File not found, can't restore " + file);
     Write(game, "Does File exists on another disk (y/n)? ");
@@ -307,17 +305,13 @@ void RestoreGame(Game& game, Disk& disk) {
     WriteEmptyLine(game);
     WaitForReturn(game);
     disk_changed = true;
-    path = FindSave(game, file);
+    path = FindSave(game, disk, file);
     if (!path) WriteLine(game, "File not found, can't restore " + file);
   }
   if (path) RestoreFrom(game, disk, *path, file);
-  if (disk_changed) CheckGameDisk(game);
+  if (disk_changed) CheckGameDisk(game, disk);
 }
 
-void RestoreGame(Game& game) {
-  if (game.platform.disk != nullptr) return RestoreGame(game, *game.platform.disk);
-  Disk disk;
-  RestoreGame(game, disk);
-}
+void RestoreGame(Game& game) { RestoreGame(game, *game.platform.disk); }
 
 }  // namespace yol

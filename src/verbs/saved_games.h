@@ -1,18 +1,20 @@
 // Saved games: SAVE and RESTORE, the listing of the saved games in the game's
 // directory, and its free space. A save is written whole or not at all; a
 // restore takes nothing from a file until the whole file has been checked.
-// Each operation works on the real disk, or on the one a test gives it.
+// Each operation works on the game's disk (Platform::disk), or on the one a
+// test gives it.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/disk.h"
 #include "world/game.h"
 #include "world/saved_game_file.h"
 
 namespace yol {
+
+class Disk;
 
 void SaveGame(Game& game);
 void SaveGame(Game& game, Disk& disk);

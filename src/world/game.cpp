@@ -79,10 +79,4 @@ DescriptionRange DescriptionFor(const Game& game, std::string_view key, int n) {
   return {};
 }
 
-std::filesystem::path GameFile(const Game& game, std::string_view name) {
-  const std::string wanted(name);
-  if (auto found = FindFileIgnoringCase(game.files.directory, wanted)) return *found;
-  return (game.files.directory.empty() ? std::filesystem::path(".") : game.files.directory) / wanted;
-}
-
 }  // namespace yol

@@ -37,13 +37,15 @@ inline constexpr ObjectNumber kWorn = 1000;
 inline constexpr ObjectNumber kAddressAnyone = 106;
 inline constexpr ObjectNumber kAddressEveryone = 107;
 
-// The platform services one game is played through.
+// The outside services one game is played through, each an interface of
+// src/platform/ that the front end implements and owns. The game reaches the
+// outside through these alone.
 struct Platform {
   Terminal* terminal = nullptr;
   Printer* printer = nullptr;
   Clock* clock = nullptr;
   Speaker* speaker = nullptr;
-  Disk* disk = nullptr;  // saved games; the real disk when none is given
+  Disk* disk = nullptr;
 };
 
 // Options of the command line that are not part of the game's own rules.
@@ -239,8 +241,5 @@ const CreatureRecord& CreatureAt(const Game& game, int n);
 // "HELP", "MESSAGE", ...) at entry n; (0, 0) for an unknown key or an entry
 // outside the table.
 DescriptionRange DescriptionFor(const Game& game, std::string_view key, int n);
-
-// A game's file in its directory, whatever the case of its name on disk.
-std::filesystem::path GameFile(const Game& game, std::string_view name);
 
 }  // namespace yol

@@ -25,21 +25,36 @@ void ResetPlayState(World& w) {
   w.numberWords = {{{"is", "it"}, {"are", "them"}}};
 }
 
-std::filesystem::path Path(const Game& game, const char* extension) {
-  return GameFilePath(game.files.directory, game.files.baseName.str(), extension);
+// The file opened, or FormatError naming it.
+OpenedGameFile Open(const GameFileOpener& open, std::string_view extension) {
+  OpenedGameFile opened = open(extension);
+  if (opened.file == nullptr) throw FormatError(opened.name, opened.problem);
+  return opened;
+}
+
+template <typename Record>
+std::string ReadRecords(const GameFileOpener& open, std::string_view extension, int count, std::string& name) {
+  // A file of no records is not needed; only the records the game counts are
+  // read, and whatever follows them (even a file without end) is never
+  // touched.
+  if (count <= 0) return {};
+  OpenedGameFile opened = Open(open, extension);
+  name = opened.name;
+  return ReadPrefix(*opened.file, static_cast<std::size_t>(count) * Record::kSize, opened.name);
 }
 
 }  // namespace
 
-void LoadGameFiles(Game& game) {
+void LoadGameFiles(Game& game, const GameFileOpener& open) {
   World& w = game.world;
   ResetPlayState(w);
 
-  const auto da1 = Path(game, "DA1");
-  const std::string da1_name = da1.filename().string();
   // No header comes near this size; a file without end is read no further.
   constexpr std::size_t kHeaderLimit = std::size_t{64} << 20;
-  const GameHeader h = ParseHeader(ReadFilePrefix(da1, kHeaderLimit), da1_name);
+  OpenedGameFile da1 = Open(open, "DA1");
+  const std::string da1_name = da1.name;
+  const GameHeader h = ParseHeader(ReadPrefix(*da1.file, kHeaderLimit, da1_name), da1_name);
+  da1.file.reset();
   w.startRoom = h.startRoom;
   w.currentRoom = h.startRoom;
   w.treasureRoom = h.treasureRoom;
@@ -64,16 +79,22 @@ void LoadGameFiles(Game& game) {
   for (std::size_t n = 0; n < h.nounTexts.size(); ++n) w.nounTexts[n] = h.nounTexts[n];
   for (std::size_t c = 0; c < h.creatureTexts.size(); ++c) w.creatureTexts[c] = h.creatureTexts[c];
 
-  const auto rooms = ReadRoomFile(Path(game, "DA2"), h.RoomRecordCount());
+  std::string name;
+  std::string bytes = ReadRecords<RoomRecord>(open, "DA2", h.RoomRecordCount(), name);
+  const auto rooms = DecodeRoomFile(bytes, h.RoomRecordCount(), name);
   for (std::size_t r = 0; r < rooms.size(); ++r) w.rooms[r + kFirstRoom] = rooms[r];
-  const auto nouns = ReadNounFile(Path(game, "DA3"), h.NounRecordCount());
+  bytes = ReadRecords<NounRecord>(open, "DA3", h.NounRecordCount(), name);
+  const auto nouns = DecodeNounFile(bytes, h.NounRecordCount(), name);
   for (std::size_t n = 0; n < nouns.size(); ++n) w.nouns[n] = nouns[n];
-  const auto creatures = ReadCreatureFile(Path(game, "DA4"), h.CreatureRecordCount());
+  bytes = ReadRecords<CreatureRecord>(open, "DA4", h.CreatureRecordCount(), name);
+  const auto creatures = DecodeCreatureFile(bytes, h.CreatureRecordCount(), name);
   for (std::size_t c = 0; c < creatures.size(); ++c) w.creatures[c] = creatures[c];
-  const auto commands = ReadCommandFile(Path(game, "DA5"), h.CommandRecordCount());
+  bytes = ReadRecords<CommandRecord>(open, "DA5", h.CommandRecordCount(), name);
+  const auto commands = DecodeCommandFile(bytes, h.CommandRecordCount(), name);
   for (std::size_t k = 0; k < commands.size(); ++k) w.commands[k + 1] = commands[k];
 
-  game.descriptionFile = std::make_unique<DescriptionFile>(Path(game, "D$$"));
+  OpenedGameFile descriptions = Open(open, "D$$");
+  game.descriptionFile = std::make_unique<DescriptionFile>(std::move(descriptions.file), descriptions.name);
   CheckGameConsistency(h, game.descriptionFile->RecordCount(), da1_name);
 }
 

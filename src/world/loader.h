@@ -5,12 +5,28 @@
 // never read.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "format/readable_file.h"
 #include "world/game.h"
 
 namespace yol {
 
-// Resets the play state, then reads NAME.DA1 to NAME.DA5 and NAME.D$$ from
-// the game's directory. Shows nothing.
-void LoadGameFiles(Game& game);
+// One of the game's files, opened, or nothing with the problem that kept it
+// from being opened; and its name as errors give it.
+struct OpenedGameFile {
+  std::unique_ptr<ReadableFile> file;
+  std::string name;
+  std::string problem;
+};
+// Opens the game's file with this extension ("DA1" ... "DA5", "D$$").
+using GameFileOpener = std::function<OpenedGameFile(std::string_view extension)>;
+
+// Resets the play state, then reads NAME.DA1 to NAME.DA5 and NAME.D$$,
+// opened by `open`. Shows nothing.
+void LoadGameFiles(Game& game, const GameFileOpener& open);
 
 }  // namespace yol

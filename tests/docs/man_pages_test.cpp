@@ -102,7 +102,27 @@ TEST(ManPages, ListExactlyTheOptionsOfHelp) {
     ASSERT_EQ(help.status, 0) << help.text;
     const std::set<std::string> from_help = HelpOptions(help.text);
     EXPECT_TRUE(from_help.contains("--help")) << help.text;
-    EXPECT_EQ(PageOptions(ReadBytes(PagePath(page))), from_help) << help.text;
+    EXPECT_EQ(PageOptions(ReadBytes(PagePath(page))), from_help)
+        << "the OPTIONS section of docs/" << page.source << " (one .TP entry an option) and " << page.program
+        << " --help differ; --help prints:\n"
+        << help.text;
+  }
+}
+
+// The page's title line names the version the program reports.
+TEST(ManPages, NameTheProgramsVersion) {
+  for (const Page& page : kPages) {
+    SCOPED_TRACE(page.source);
+    const fs::path program = fs::path(YOL_BINARY).parent_path() / page.program;
+    const Output version = RunShell("'" + program.string() + "' --version");
+    ASSERT_EQ(version.status, 0) << version.text;
+    const std::string number = version.text.substr(version.text.find(' ') + 1, version.text.find('\n') -
+                                                                                   version.text.find(' ') - 1);
+    const std::string source = "\n" + ReadBytes(PagePath(page));
+    const std::size_t title = source.find("\n.TH ");
+    ASSERT_NE(title, std::string::npos);
+    const std::string title_line = source.substr(title + 1, source.find('\n', title + 1) - title - 1);
+    EXPECT_NE(title_line.find("\"YOL " + number + "\""), std::string::npos) << title_line;
   }
 }
 

@@ -19,6 +19,7 @@ void InProcessGame::Start(const std::filesystem::path& game_path, std::uint32_t 
   game_->platform.terminal = &terminal_;
   game_->platform.clock = &clock_;
   game_->platform.speaker = &speaker_;
+  game_->platform.disk = &disk_;
   terminal_.AddKeys("N\r\r\r");  // no instructions; past any pause
   StartUpWithoutDelays(*game_, game_path, seed);
   terminal_.DropKeys();

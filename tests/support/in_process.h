@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "frontends/posix/posix_disk.h"
 #include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
 #include "support/test_game.h"
@@ -72,6 +73,7 @@ class InProcessGame {
   QuietTerminal terminal_;
   SystemClock clock_{true};
   SilentSpeaker speaker_;
+  PosixDisk disk_;
   std::unique_ptr<Game> game_;
   bool over_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "console/game_files.h"
 #include "control/startup.h"
 #include "engine/tokens.h"
 #include "parser/vocabulary.h"
@@ -24,6 +25,7 @@ LoadedTestGame::LoadedTestGame(const TestGame& source, Begin begin, std::string 
   g.platform.terminal = &terminal_;
   g.platform.clock = &clock_;
   g.platform.speaker = &speaker_;
+  g.platform.disk = &disk_;
   const std::filesystem::path game_path = dir_.path() / source.name();
   if (begin == Begin::kStartedUp) {
     StartUpWithoutDelays(g, game_path, seed);
@@ -33,7 +35,7 @@ LoadedTestGame::LoadedTestGame(const TestGame& source, Begin begin, std::string 
   g.SeedRandom(seed);
   BuildVerbVocabulary(g);
   InitTokenTable(g);
-  LoadGameFiles(g);
+  LoadGameFiles(g, GameFilesOnDisk(g));
   g.parser.playStarted = true;
 }
 

@@ -1,7 +1,7 @@
 // A test game played by a Game inside the test process: the game is written
 // to a directory of its own and played on a scripted console that keeps
 // everything shown, with a clock and a speaker that only take notes (no wait
-// is ever waited). The fixtures of the engine, verb and saved-game tests are
+// is ever waited), and the local disk. The fixtures of the engine, verb and saved-game tests are
 // built on it.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/posix/posix_disk.h"
 #include "support/recording_services.h"
 #include "support/scripted_terminal.h"
 #include "support/test_game.h"
@@ -59,6 +60,7 @@ class LoadedTestGame {
   ScriptedTerminal terminal_;
   NotedClock clock_;
   NotedSpeaker speaker_;
+  PosixDisk disk_;
   std::unique_ptr<Game> game_;
 };
 

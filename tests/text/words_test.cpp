@@ -6,6 +6,7 @@
 #include "parser/word_list.h"
 #include "parser/parser_world.h"
 #include "support/test_game.h"
+#include "text/file_names.h"
 #include "text/words.h"
 
 namespace yol::testing {
@@ -54,12 +55,19 @@ TEST(Words, SkipToWordStopsAtAWordCharacterOrTheLimit) {
   EXPECT_EQ(SkipToWord("...", 1, 99), 3u);
 }
 
-TEST(Words, FileExistsAnswersOnlyYesOrNo) {
-  TempDir dir;
-  std::ofstream(dir.path() / "ORDERFRM.QLN") << "x";
-  EXPECT_TRUE(FileExists(dir.path() / "ORDERFRM.QLN"));
-  EXPECT_FALSE(FileExists(dir.path() / "MISSING.QLN"));
-  EXPECT_FALSE(FileExists(dir.path()));
+TEST(FileNames, AMatchIsTheNameItselfOrTheFirstThatDiffersOnlyInCase) {
+  const std::vector<std::string> names = {"game.da1", "GAME.da1", "Game.DA1", "GAMES.DA1", "other"};
+  struct Case {
+    std::string wanted;
+    std::optional<std::string> match;
+  };
+  for (const Case& c : std::vector<Case>{{"Game.DA1", "Game.DA1"},
+                                         {"GAME.DA1", "GAME.da1"},
+                                         {"OTHER", "other"},
+                                         {"GAME.DA", std::nullopt},
+                                         {"", std::nullopt}}) {
+    EXPECT_EQ(MatchNameIgnoringCase(names, c.wanted), c.match) << c.wanted;
+  }
 }
 
 TEST(WordList, SplitKeepsTwelveWordsDropsNoiseAndKeepsApostrophes) {

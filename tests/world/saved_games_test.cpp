@@ -37,7 +37,7 @@ TestGame SmallGame() {
 }
 
 // A disk whose free space a test sets, and whose writes can fail.
-class TestDisk : public Disk {
+class TestDisk : public PosixDisk {
  public:
   std::vector<double> freeBytes;  // answered in turn, the last one again and again
   long failAtByte = -1;           // the write fails once this many bytes are written
@@ -45,7 +45,7 @@ class TestDisk : public Disk {
   int syncError = 0;
 
   std::optional<double> FreeBytes(const std::filesystem::path& directory) override {
-    if (freeBytes.empty()) return Disk::FreeBytes(directory);
+    if (freeBytes.empty()) return PosixDisk::FreeBytes(directory);
     const double answer = freeBytes[std::min(asked_, freeBytes.size() - 1)];
     ++asked_;
     return answer;
@@ -60,7 +60,7 @@ class TestDisk : public Disk {
       }
       size = std::min(size, static_cast<std::size_t>(failAtByte - written_));
     }
-    const ssize_t n = Disk::WriteSome(fd, data, size);
+    const ssize_t n = PosixDisk::WriteSome(fd, data, size);
     if (n > 0) written_ += n;
     return n;
   }
@@ -69,7 +69,7 @@ class TestDisk : public Disk {
       errno = syncError;
       return -1;
     }
-    return Disk::SyncFile(fd);
+    return PosixDisk::SyncFile(fd);
   }
 
  private:
@@ -108,7 +108,7 @@ class LoadedGame : public LoadedTestGame {
   std::string Run(const std::string& keys, Operation operation, Disk* disk = nullptr) {
     terminal().ClearShown();
     terminal().AddKeys(keys);
-    Disk real;
+    PosixDisk real;
     operation(game(), disk != nullptr ? *disk : real);
     return WithoutCarriageReturns(terminal().screen());
   }

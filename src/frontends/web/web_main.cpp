@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "console/game_files.h"
 #include "control/options.h"
 #include "control/session.h"
 #include "frontends/posix/system_services.h"
@@ -35,7 +36,7 @@ void Autosave(yol::Game& game, yol::Disk& disk, const std::string& path) {
 // left: every saved field as it was (the counts of saves and restores too).
 // An autosave that does not fit this game is dropped, and the game starts anew.
 void Resume(yol::Game& game, const std::string& path) {
-  yol::Disk disk;
+  yol::PosixDisk disk;
   std::string text;
   std::string reason;
   if (!disk.ReadFile(path, 1 << 20, text, reason)) return;

@@ -198,7 +198,7 @@ bool WebDisk::ReplaceFile(const std::filesystem::path& target, std::string_view 
   std::string before;
   std::string unreadable;
   const bool had_file = ReadFile(target, kMaxKeptBytes, before, unreadable);
-  if (!Disk::ReplaceFile(target, contents, reason)) return false;
+  if (!PosixDisk::ReplaceFile(target, contents, reason)) return false;
   char* refusal = HostPersist();
   if (refusal == nullptr) return true;
   reason = refusal;
@@ -206,7 +206,7 @@ bool WebDisk::ReplaceFile(const std::filesystem::path& target, std::string_view 
   // The browser kept the file as it was: so does the game's folder.
   std::string ignored;
   if (had_file) {
-    Disk::ReplaceFile(target, before, ignored);
+    PosixDisk::ReplaceFile(target, before, ignored);
   } else {
     std::error_code error;
     std::filesystem::remove(target, error);

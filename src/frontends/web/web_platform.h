@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/disk.h"
+#include "frontends/posix/posix_disk.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
 
@@ -67,7 +67,7 @@ class WebSpeaker : public Speaker {
 };
 
 // A saved game counts as saved only once the browser has stored it.
-class WebDisk : public Disk {
+class WebDisk : public PosixDisk {
  public:
   bool ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& reason) override;
 };

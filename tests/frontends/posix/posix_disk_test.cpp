@@ -1,4 +1,4 @@
-#include "platform/disk.h"
+#include "frontends/posix/posix_disk.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,9 +16,28 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
   return names;
 }
 
+TEST(Disk, OpensRegularFilesForReadingByPositionAndSaysWhyNot) {
+  TempDir dir;
+  PosixDisk disk;
+  std::ofstream(dir.path() / "ORDERFRM.QLN") << "0123456789";
+  std::string problem;
+  const auto file = disk.OpenForReading(dir.path() / "ORDERFRM.QLN", problem);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->Size(), 10u);
+  char bytes[4] = {};
+  EXPECT_EQ(file->ReadAt(6, bytes, sizeof bytes), 4);
+  EXPECT_EQ(std::string(bytes, 4), "6789");
+  EXPECT_EQ(file->ReadAt(10, bytes, sizeof bytes), 0);
+  EXPECT_EQ(ReadPrefix(*file, 3, "ORDERFRM.QLN"), "012");
+  EXPECT_EQ(disk.OpenForReading(dir.path() / "MISSING.QLN", problem), nullptr);
+  EXPECT_EQ(problem, "cannot be opened");
+  EXPECT_EQ(disk.OpenForReading(dir.path(), problem), nullptr);
+  EXPECT_EQ(problem, "is a directory, not a regular file");
+}
+
 TEST(Disk, ReplaceFileSwapsTheWholeFileAndKeepsItsPermissions) {
   TempDir dir;
-  Disk disk;
+  PosixDisk disk;
   const auto target = dir.path() / "GAME.$AV";
   std::string reason;
   ASSERT_TRUE(disk.ReplaceFile(target, "first\r\n", reason)) << reason;
@@ -36,7 +55,7 @@ TEST(Disk, ReplaceFileSwapsTheWholeFileAndKeepsItsPermissions) {
 
 TEST(Disk, FailuresGiveTheSystemsReason) {
   TempDir dir;
-  Disk disk;
+  PosixDisk disk;
   std::string reason;
   EXPECT_FALSE(disk.ReplaceFile(dir.path() / "missing" / "GAME.$AV", "x", reason));
   EXPECT_EQ(reason, "No such file or directory");
@@ -58,7 +77,7 @@ TEST(Disk, FailuresGiveTheSystemsReason) {
 
 TEST(Disk, FreeBytesAreThoseOfTheDirectorysFileSystem) {
   TempDir dir;
-  Disk disk;
+  PosixDisk disk;
   EXPECT_GT(disk.FreeBytes(dir.path()).value_or(-1), 0);
   EXPECT_FALSE(disk.FreeBytes(dir.path() / "missing").has_value());
 }

@@ -1,4 +1,4 @@
-#include "platform/disk.h"
+#include "frontends/posix/posix_disk.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "format/format_error.h"
 #include "format/regular_file.h"
 
 namespace yol {
@@ -74,16 +75,65 @@ void SyncDirectory(const std::filesystem::path& directory) {
   ::close(fd);
 }
 
+// A regular file of the local file system, read by position.
+class PosixFile : public ReadableFile {
+ public:
+  explicit PosixFile(const std::filesystem::path& path) : file_(path) {}
+
+  std::optional<std::uint64_t> Size() override {
+    return file_.size() < 0 ? std::nullopt : std::optional<std::uint64_t>(static_cast<std::uint64_t>(file_.size()));
+  }
+
+  long long ReadAt(std::uint64_t offset, char* data, std::size_t size) override {
+    while (true) {
+      const ssize_t n = ::pread(file_.fd(), data, size, static_cast<off_t>(offset));
+      if (n < 0 && errno == EINTR) continue;
+      return n;
+    }
+  }
+
+ private:
+  RegularFile file_;
+};
+
 }  // namespace
 
-std::optional<double> Disk::FreeBytes(const std::filesystem::path& directory) {
+std::unique_ptr<ReadableFile> PosixDisk::OpenForReading(const std::filesystem::path& path, std::string& problem) {
+  try {
+    return std::make_unique<PosixFile>(path);
+  } catch (const FormatError& error) {
+    problem = error.problem();
+    return nullptr;
+  }
+}
+
+bool PosixDisk::Exists(const std::filesystem::path& path) { return EntryExists(path); }
+
+std::vector<std::string> PosixDisk::EntryNames(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    std::error_code kind;
+    if (it->exists(kind)) names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
+bool PosixDisk::IsDirectory(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+std::optional<double> PosixDisk::FreeBytes(const std::filesystem::path& directory) {
   struct statvfs info {};
   const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
   if (::statvfs(dir.c_str(), &info) != 0) return std::nullopt;
   return static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize);
 }
 
-std::vector<std::string> Disk::FileNames(const std::filesystem::path& directory) {
+std::vector<std::string> PosixDisk::FileNames(const std::filesystem::path& directory) {
   std::vector<std::string> names;
   const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
   std::error_code ec;
@@ -97,7 +147,7 @@ std::vector<std::string> Disk::FileNames(const std::filesystem::path& directory)
   return names;
 }
 
-bool Disk::ReadFile(const std::filesystem::path& path, std::size_t max_bytes, std::string& contents,
+bool PosixDisk::ReadFile(const std::filesystem::path& path, std::size_t max_bytes, std::string& contents,
                     std::string& reason) {
   // Only a regular file is read: a link is not followed, and a FIFO or a
   // device is not opened in a way that could wait.
@@ -138,11 +188,11 @@ bool Disk::ReadFile(const std::filesystem::path& path, std::size_t max_bytes, st
   return true;
 }
 
-ssize_t Disk::WriteSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
+ssize_t PosixDisk::WriteSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
 
-int Disk::SyncFile(int fd) { return ::fsync(fd); }
+int PosixDisk::SyncFile(int fd) { return ::fsync(fd); }
 
-bool Disk::ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& reason) {
+bool PosixDisk::ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& reason) {
   std::filesystem::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

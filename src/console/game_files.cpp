@@ -1,0 +1,53 @@
+#include "console/game_files.h"
+
+#include <string>
+
+#include "format/format_error.h"
+#include "platform/disk.h"
+#include "text/file_names.h"
+#include "text/words.h"
+
+namespace yol {
+
+std::filesystem::path GameDirectory(const Game& game) {
+  return game.files.directory.empty() ? std::filesystem::path(".") : game.files.directory;
+}
+
+std::optional<std::filesystem::path> FindIgnoringCase(Disk& disk, const std::filesystem::path& directory,
+                                                      std::string_view name) {
+  const std::filesystem::path exact = directory / std::string(name);
+  if (disk.Exists(exact)) return exact;
+  if (auto found = MatchNameIgnoringCase(disk.FileNames(directory), name)) return directory / *found;
+  if (auto found = MatchNameIgnoringCase(disk.EntryNames(directory), name)) return directory / *found;
+  return std::nullopt;
+}
+
+std::filesystem::path GameFile(const Game& game, std::string_view name) {
+  return FindIgnoringCase(*game.platform.disk, GameDirectory(game), name)
+      .value_or(GameDirectory(game) / std::string(name));
+}
+
+bool FileExists(const Game& game, const std::filesystem::path& path) { return game.platform.disk->Exists(path); }
+
+bool GameFileExists(const Game& game, std::string_view name) { return FileExists(game, GameFile(game, name)); }
+
+std::unique_ptr<ReadableFile> OpenOrRefuse(const Game& game, const std::filesystem::path& path) {
+  std::string problem;
+  auto file = game.platform.disk->OpenForReading(path, problem);
+  if (file == nullptr) throw FormatError(path.filename().string(), problem);
+  return file;
+}
+
+GameFileOpener GameFilesOnDisk(const Game& game) {
+  return [&game](std::string_view extension) {
+    std::string name = game.files.baseName.str() + "." + std::string(extension);
+    for (char& c : name) c = UpperChar(c);
+    const std::filesystem::path path = GameFile(game, name);
+    OpenedGameFile opened;
+    opened.name = path.filename().string();
+    opened.file = game.platform.disk->OpenForReading(path, opened.problem);
+    return opened;
+  };
+}
+
+}  // namespace yol

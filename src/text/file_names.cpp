@@ -1,0 +1,26 @@
+#include "text/file_names.h"
+
+#include <algorithm>
+
+#include "text/words.h"
+
+namespace yol {
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return UpperChar(x) == UpperChar(y); });
+}
+
+}  // namespace
+
+std::optional<std::string> MatchNameIgnoringCase(const std::vector<std::string>& names, std::string_view wanted) {
+  std::optional<std::string> match;
+  for (const std::string& name : names) {
+    if (name == wanted) return name;
+    if (SameIgnoringCase(name, wanted) && (!match || name < *match)) match = name;
+  }
+  return match;
+}
+
+}  // namespace yol
