@@ -51,7 +51,9 @@ for target in build-fuzz/*_fuzz; do
   case "$name" in
     loader) max_len=(-max_len=262144) ;;
     play) max_len=(-max_len=16384) ;;
-    restore) max_len=(-max_len=8192) ;;
+    # A saved game of the fuzz game is 2.4 KB: the limit holds from the start
+    # rather than growing from there, so longer and edited files are tried.
+    restore) max_len=(-max_len=8192 -len_control=0) ;;
     compiler) max_len=(-max_len=32768) ;;
     protocol) max_len=(-max_len=12000) ;;
     *) max_len=() ;;

@@ -25,7 +25,6 @@
 
 #include "format/cp437.h"
 #include "format/key_sequences.h"
-#include "format/status_line.h"
 #include "frontends/curses/scrollback.h"
 
 namespace yol {
@@ -359,9 +358,13 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
     const int code = ::key_defined(text);
     if (code > 0) s.characterKeys.push_back({code, key.scanCode});
   }
-  // The wheel as mouse events, for the scrollback; never as keys.
+  // The wheel as mouse events, for the scrollback; never as keys. Not on the
+  // Linux console, where curses would go to its mouse server instead of the
+  // terminal (and the console's wheel makes no keys).
 #ifdef BUTTON5_PRESSED
-  if (HasCapability("kmous") && ::mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr) != 0) {
+  const char* type = std::getenv("TERM");
+  const bool linux_console = type != nullptr && std::strncmp(type, "linux", 5) == 0;
+  if (!linux_console && HasCapability("kmous") && ::mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr) != 0) {
     s.mouse = true;
     ::mouseinterval(0);
     AppendRestore(kMouseReportsOff);
@@ -530,18 +533,18 @@ namespace {
 // The status line in a window narrower than its 80 columns: the room's name
 // from column 2 as far as it fits, and the score and the move count kept in
 // view at the right edge, in a shorter form where the window is very narrow.
-std::string NarrowStatusText(std::string_view text, int width) {
-  const StatusFields fields = SplitStatusLine(text);
+std::string NarrowStatusText(const std::string& room, int score_number, int moves_number, int width) {
+  const std::string score = std::to_string(score_number), moves = std::to_string(moves_number);
   const auto columns = static_cast<std::size_t>(width);
-  std::string right = "SCORE: " + fields.score + "  MOVE: " + fields.moves + " ";
-  if (right.size() + 12 > columns) right = "S:" + fields.score + " M:" + fields.moves + " ";
+  std::string right = "SCORE: " + score + "  MOVE: " + moves + " ";
+  if (right.size() + 12 > columns) right = "S:" + score + " M:" + moves + " ";
   std::string row(columns, ' ');
   if (right.size() + 2 > columns) {
     row.replace(0, columns, right.substr(right.size() - columns));
     return row;
   }
   const std::size_t room_room = columns - right.size() - 2;  // a blank before the score
-  row.replace(1, std::min(fields.room.size(), room_room), fields.room.substr(0, room_room));
+  row.replace(1, std::min(room.size(), room_room), room.substr(0, room_room));
   row.replace(columns - right.size(), right.size(), right);
   return row;
 }
@@ -558,8 +561,8 @@ void CursesTerminal::DrawStatusRow(std::string_view shown, TextColours colours, 
   short pair = 0;
   const int attribute = Attribute(colours, pair);
   std::string narrow;
-  if (status && COLS < 80) {
-    narrow = NarrowStatusText(shown, COLS);
+  if (status && statusFields_ && COLS < 80) {
+    narrow = NarrowStatusText(statusRoom_, statusScore_, statusMoves_, COLS);
     shown = narrow;
   }
   std::vector<cchar_t> row(static_cast<std::size_t>(COLS));
@@ -575,8 +578,20 @@ void CursesTerminal::DrawStatusRow(std::string_view shown, TextColours colours, 
   ::wmove(window, y, x);
 }
 
+void CursesTerminal::ShowStatus(const StatusLine& status, TextColours colours) {
+  statusRoom_ = status.room;
+  statusScore_ = status.score;
+  statusMoves_ = status.moves;
+  ShowStatusRow(status.text, colours, true);
+}
+
 void CursesTerminal::ShowStatusLine(std::string_view text, TextColours colours) {
+  ShowStatusRow(text, colours, false);
+}
+
+void CursesTerminal::ShowStatusRow(std::string_view text, TextColours colours, bool with_fields) {
   if (!open_) return;
+  statusFields_ = with_fields;
   statusText_ = text;
   statusColours_ = colours;
   statusShown_ = true;
@@ -709,6 +724,7 @@ void CursesTerminal::Resized() {
         ::wmove(stdscr, row, 0);
         ::wclrtoeol(stdscr);
       }
+      for (int row = top; row < top + shift; ++row) screen_->scrollback.Keep(before, row);
       if (last_col >= 0) ::copywin(before, stdscr, top + shift, 0, top, 0, LINES - 1, last_col, FALSE);
       y = old_y - shift;
       x = old_x;
@@ -944,6 +960,7 @@ void CursesTerminal::Write(std::string_view) {}
 std::optional<unsigned char> CursesTerminal::ReadKey() { return std::nullopt; }
 bool CursesTerminal::ReadPlainLine() { return false; }
 void CursesTerminal::ShowStatusLine(std::string_view, TextColours) {}
+void CursesTerminal::ShowStatus(const StatusLine&, TextColours) {}
 void CursesTerminal::ClearWindow() {}
 void CursesTerminal::ClearScreen() {}
 void CursesTerminal::SetColours(TextColours) {}

@@ -36,6 +36,9 @@ class CursesTerminal : public Terminal {
   void EndInput() override { inputEnded_ = true; }
   bool ReadPlainLine() override;
   void ShowStatusLine(std::string_view text, TextColours colours) override;
+  // In a window under 80 columns the fields are laid out anew, so that the
+  // score and the move count stay in view.
+  void ShowStatus(const StatusLine& status, TextColours colours) override;
   void ClearWindow() override;
   void ClearScreen() override;
   void SetColours(TextColours colours) override;
@@ -57,6 +60,7 @@ class CursesTerminal : public Terminal {
 
   void PutGlyph(unsigned char byte);
   void LineFeed();
+  void ShowStatusRow(std::string_view text, TextColours colours, bool with_fields);
   void DrawStatusRow();
   // Row 1 of the screen, or of the scrollback's view.
   void DrawStatusRow(std::string_view shown, TextColours colours, bool status, bool in_view = false);
@@ -84,6 +88,10 @@ class CursesTerminal : public Terminal {
   bool pendingWrap_ = false;  // the cursor stands on the last column, already written
   std::string statusText_;
   TextColours statusColours_;
+  bool statusFields_ = false;  // the status line came with its fields
+  std::string statusRoom_;
+  int statusScore_ = 0;
+  int statusMoves_ = 0;
   bool statusShown_ = false;
   bool hintShown_ = false;
   TextColours colours_;

@@ -411,27 +411,38 @@ TEST(CursesConsole, ANarrowWindowKeepsScoreAndMoves) {
 // cursor keys) is saved and switched off, flow control is off, and both are
 // given back at exit; Ctrl-S and Ctrl-Q type nothing.
 TEST(CursesConsole, AlternateScrollAndFlowControlAreOffWhilePlaying) {
-  PlayedGame game;
-  TmuxPane pane;
-  if (!pane.Start(game.Command(false, "", "xterm-256color", true))) GTEST_SKIP() << "tmux cannot start here";
-  pane.PipeOutputTo(game.dir.path() / "bytes");
-  WriteBytes(game.dir.path() / "go", "");
-  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
-  const ShellResult modes = Shell("stty -a -F " + pane.Info("#{pane_tty}"));
-  EXPECT_NE(modes.output.find(" -ixon"), std::string::npos) << modes.output;
-  EXPECT_NE(game.File("modes.before.all").find(" ixon"), std::string::npos) << game.File("modes.before.all");
-  const std::string bytes = game.File("bytes");
-  EXPECT_NE(bytes.find("\x1b[?1007s\x1b[?1007l"), std::string::npos);
-  EXPECT_EQ(bytes.find("\x1b[?1007r"), std::string::npos);
+  for (const bool terminate : {false, true}) {
+    SCOPED_TRACE(terminate ? "SIGTERM" : "Ctrl-D");
+    PlayedGame game;
+    TmuxPane pane;
+    if (!pane.Start(game.Command(false, "", "xterm-256color", true))) GTEST_SKIP() << "tmux cannot start here";
+    pane.PipeOutputTo(game.dir.path() / "bytes");
+    WriteBytes(game.dir.path() / "go", "");
+    ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+    const ShellResult modes = Shell("stty -a -F " + pane.Info("#{pane_tty}"));
+    EXPECT_NE(modes.output.find(" -ixon"), std::string::npos) << modes.output;
+    EXPECT_NE(game.File("modes.before.all").find(" ixon"), std::string::npos) << game.File("modes.before.all");
+    const std::string bytes = game.File("bytes");
+    EXPECT_NE(bytes.find("\x1b[?1007s\x1b[?1007l"), std::string::npos);
+    EXPECT_EQ(bytes.find("\x1b[?1007r"), std::string::npos);
 
-  pane.Keys("l C-s o C-q o k Enter");
-  ASSERT_TRUE(pane.WaitFor("What Now? LOOK\n\nYou are in a hall.")) << pane.Screen();
-  pane.Keys("C-d");
-  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
-  ExpectTerminalRestored(pane, game);
-  EXPECT_NE(game.File("modes.after.all").find(" ixon"), std::string::npos) << game.File("modes.after.all");
-  const std::string all = game.File("bytes");
-  EXPECT_GT(all.rfind("\x1b[?1007r"), all.rfind("\x1b[?1007l")) << "alternate scroll was not given back";
+    pane.Keys("l C-s o C-q o k Enter");
+    ASSERT_TRUE(pane.WaitFor("What Now? LOOK\n\nYou are in a hall.")) << pane.Screen();
+    if (terminate) {
+      ASSERT_EQ(::kill(std::stoi(game.File("yol.pid")), SIGTERM), 0);
+      ASSERT_TRUE(pane.WaitFor("EXIT=143")) << pane.Screen();
+    } else {
+      pane.Keys("C-d");
+      ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+    }
+    ExpectTerminalRestored(pane, game);
+    EXPECT_EQ(pane.Info("#{mouse_any_flag}"), "0") << "mouse reports were left on";
+    EXPECT_NE(game.File("modes.after.all").find(" ixon"), std::string::npos) << game.File("modes.after.all");
+    const std::string all = game.File("bytes");
+    const auto given_back = all.rfind("\x1b[?1007r");
+    ASSERT_NE(given_back, std::string::npos) << "alternate scroll was not given back";
+    EXPECT_GT(given_back, all.rfind("\x1b[?1007l"));
+  }
 }
 
 // A terminal description that does not match the terminal (TERM=vt100 or
@@ -517,6 +528,7 @@ TEST(CursesConsole, ThePlainConsoleReadsATerminalsKeysAsMeant) {
       {"n o r t h C-u w a i t Enter", "What Now? WAIT\n\nTime passes...\n"},
       {"Escape H", "What Now? NORTH\n"},
       {"l C-d Enter", "What Now? L\n"},
+      {"C-p C-p C-p C-p C-n Space x Enter", "What Now? WAIT X\n"},
   };
   for (const auto& [sent, shown] : keys) {
     SCOPED_TRACE(sent);

@@ -31,9 +31,9 @@ def walkthrough():
 class Player:
     """The player process, one JSON event a line out, one message a line in."""
 
-    def __init__(self, *options):
+    def __init__(self, *options, game=GAME):
         self.process = subprocess.Popen(
-            [YOL, "--json", "--no-delay", "--seed", "1", *options, GAME],
+            [YOL, "--json", "--no-delay", "--seed", "1", *options, game],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.watchdog = threading.Timer(60, self.process.kill)
         self.watchdog.start()
@@ -183,6 +183,35 @@ class ProtocolTest(unittest.TestCase):
         plain = subprocess.run([YOL, "--plain", "--no-delay", "--seed", "1", GAME], input="".join(typed).encode(),
                                stdout=subprocess.PIPE, check=True).stdout.decode()
         self.assertEqual("".join(rebuilt), plain)
+
+    def test_every_kind_of_question_and_a_tone(self):
+        kinds_dir = tempfile.mkdtemp(prefix="yol-json-kinds-")
+        subprocess.run([QLNMAKE, os.path.join(SOURCE, "tests/frontends/json/KINDS.qln"), "-o", kinds_dir],
+                       check=True, stdout=subprocess.DEVNULL)
+        p = Player(game=os.path.join(kinds_dir, "KINDS"))
+        p.next_event()
+        self.assertEqual(p.until_input()[-1]["kind"], "command")
+        # Each line sent, the prompt it brings and the kind of input asked for then.
+        for line, prompt, kind in [
+                ("GET LAMP", 'Which "LAMP", the BRASS LAMP or the OLD LAMP?\n', "which"),
+                ("BRASS", "What Now? ", "command"),
+                ("DIAL", "What number (from 1 to 9) ? ", "number"),
+                ("12", "What number (from 1 to 9) ? ", "number"),
+                ("5", "What Now? ", "command"),
+                ("RIDDLE", "What has keys but opens no locks? ", "answer"),
+                ("A PIANO", "What Now? ", "command"),
+                ("CONFIRM", "Please answer Yes or No: ", "yesno"),
+                ("Y", "What Now? ", "command"),
+        ]:
+            got = p.line(line)
+            self.assertEqual(got[-1], {"type": "input", "kind": kind}, line)
+            self.assertTrue(text_of(got).endswith(prompt), (line, text_of(got)))
+        self.assertIn("Right!", text_of(p.events))
+        self.assertIn("You said yes.", text_of(p.events))
+        got = p.line("BEEP")
+        self.assertIn({"type": "tone", "hz": 440, "ms": 250}, got)
+        rest, code = p.close()
+        self.assertEqual((rest[-1], code), ({"type": "end", "code": 0}, 0))
 
     def test_bad_messages_are_refused_and_the_game_waits_again(self):
         p = Player()
