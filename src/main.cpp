@@ -43,6 +43,7 @@ std::vector<std::filesystem::path> InstalledGamesFolders() {
 void SetOptions(yol::Game& game, const yol::ProgramOptions& options) {
   game.options.noDelay = options.noDelay;
   game.options.noPause = options.noPause;
+  game.options.restoreName = options.restore;
   game.options.seeded = options.seed.has_value();
   game.options.seed = options.seed.value_or(0);
   game.options.installedGames = InstalledGamesFolders();
@@ -64,14 +65,15 @@ yol::FilePrinter MakePrinter(const yol::ProgramOptions& options, const std::uniq
 }
 
 // The game's name as the command line gives it, for the protocol's first
-// event: the first word that is not a switch, without its directory.
+// event: the first word that is not a switch, without its directory, in
+// upper case; empty when the words ask for the usage text.
 std::string GameName(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     if (word.size() == 2 && word[0] == '/') continue;  // the switches /L and /B
     const std::size_t cut = word.find_last_of("/\\:");
     std::string name = word.substr(cut == std::string::npos ? 0 : cut + 1);
     for (char& c : name) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return name;
+    return name == "?" || name == "HELP" ? std::string() : name;
   }
   return {};
 }

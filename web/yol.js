@@ -408,6 +408,7 @@
       if (fileHere(RESUME_FILE) && (source.resume || await offerToContinue())) args.push('--resume');
       if (params.has('seed')) args.push('--seed', params.get('seed'));
       if (params.get('nodelay') === '1') args.push('--no-delay');
+      if (params.get('nopause') === '1') args.push('--no-pause');
       args.push(`${folder}/${name}`);
       running = true;
       message('');

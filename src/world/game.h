@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -51,6 +52,7 @@ struct Platform {
 struct SessionOptions {
   bool noDelay = false;
   bool noPause = false;  // no pauses for a full screen
+  std::optional<std::string> restoreName;  // the saved game to start from
   bool seeded = false;
   std::uint32_t seed = 0;
   // Folders of installed games, each holding one folder a game; a NAME

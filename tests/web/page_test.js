@@ -39,6 +39,12 @@ noun lantern
   points 10
 end
 message done "You carry the lantern out into the rain. Well done!"
+message rang "Ding."
+verb ring
+command RING
+  DO_TONE 440 300
+  DO_MESSAGE rang
+end
 command DROP lantern
   IF_ROOM_EQ yard
   IF_CARRIED lantern
@@ -185,7 +191,7 @@ async function step(name, body) {
       await page.waitForText('You have won the game');
     });
 
-    await step('a game of one\'s own, its files chosen with names in lower case, plays to its end', async () => {
+    await step('a game of one\'s own, its files chosen with names in lower case, plays to its end with a tone', async () => {
       const dir = temp('yol-own-');
       fs.writeFileSync(path.join(dir, 'lantern.qln'), LANTERN);
       execFileSync(path.join(root, 'build/qlnmake'), [path.join(dir, 'lantern.qln'), '-o', dir]);
@@ -193,11 +199,23 @@ async function step(name, body) {
         fs.renameSync(path.join(dir, n), path.join(dir, n.toLowerCase()));
         return path.join(dir, n.toLowerCase());
       });
+      // The tones the page plays, as Web Audio oscillators started.
+      await page.call('Page.addScriptToEvaluateOnNewDocument', { source: `
+        window.tonesPlayed = [];
+        window.AudioContext = class extends window.AudioContext {
+          createOscillator() {
+            const oscillator = super.createOscillator();
+            const start = oscillator.start.bind(oscillator);
+            oscillator.start = (...when) => { window.tonesPlayed.push(oscillator.frequency.value); start(...when); };
+            return oscillator;
+          }
+        };` });
       await page.goto(game.replace(/\?.*/, '?nodelay=1'));
       await page.setFiles('#open-game', files);
       await page.waitForText('What Now?');
-      const keys = 'SCRIPT\nN\nGET LANTERN\nS\nDROP LANTERN\n';
+      const keys = 'SCRIPT\nRING\nN\nGET LANTERN\nS\nDROP LANTERN\n';
       await page.type(keys);
+      await page.waitFor('window.tonesPlayed.includes(440)', 'the tone of 440 Hz');
       await page.waitForText('Well done!');
       await page.waitForText('Your score is 10 out of a possible 10 points.');
       await page.waitFor("document.body.dataset.state === 'ended'", 'the end of the game');

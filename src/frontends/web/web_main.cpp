@@ -75,6 +75,7 @@ int Run(std::vector<std::string> args) {
   yol::WebDisk disk;
   auto game = std::make_unique<yol::Game>();
   game->options.noDelay = options.noDelay;
+  game->options.noPause = options.noPause;
   game->options.seeded = options.seed.has_value();
   game->options.seed = options.seed.value_or(0);
   game->platform.terminal = &terminal;
