@@ -43,6 +43,7 @@ std::vector<std::filesystem::path> InstalledGamesFolders() {
 void SetOptions(yol::Game& game, const yol::ProgramOptions& options) {
   game.options.noDelay = options.noDelay;
   game.options.noPause = options.noPause;
+  game.options.restoreName = options.restore;
   game.options.seeded = options.seed.has_value();
   game.options.seed = options.seed.value_or(0);
   game.options.installedGames = InstalledGamesFolders();

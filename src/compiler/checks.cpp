@@ -70,26 +70,6 @@ class Checker {
  private:
   void Warn(SourcePosition at, std::string message) { c_.d.Warning(at, std::move(message)); }
 
-  const Statement* Declaration(SymbolKind kind, int number) const {
-    for (const auto& s : s_) {
-      if (s.args.empty()) continue;
-      const Symbol* symbol = c_.Find(s.args[0].text);
-      if (symbol != nullptr && symbol->kind == kind && symbol->number == number &&
-          symbol->at.line == s.args[0].at.line && IsDeclaring(s, kind)) {
-        return &s;
-      }
-    }
-    return nullptr;
-  }
-
-  static bool IsDeclaring(const Statement& s, SymbolKind kind) {
-    static const std::map<SymbolKind, const char*> kWords = {
-        {SymbolKind::kRoom, "room"},         {SymbolKind::kNoun, "noun"},       {SymbolKind::kCreature, "creature"},
-        {SymbolKind::kMessage, "message"},   {SymbolKind::kQuestion, "question"}, {SymbolKind::kFlag, "flag"},
-        {SymbolKind::kCounter, "counter"},   {SymbolKind::kVariable, "variable"}};
-    return s.keyword.Is(kWords.at(kind));
-  }
-
   // The numbers the metacommands read or set, by kind.
   void CollectUses() {
     const ParameterKinds& kinds = TokenParameterKinds();
@@ -359,7 +339,15 @@ class Checker {
           continue;
         }
         if (t.kind != TokenKind::kWord && t.kind != TokenKind::kString) continue;
-        if (words++ == 0) continue;  // the verb
+        if (words++ == 0) {
+          // A verb taken as written that is no verb of the vocabulary: the
+          // player's parser never gives it.
+          if (t.kind == TokenKind::kString && t.text != "ANY" && StandardVerbNumber(t.text) < 0) {
+            Warn(t.at, "\"" + t.text + "\" is no verb of the vocabulary, so the player can never type this command; "
+                       "declare the game's own verbs with \"verb\"");
+          }
+          continue;
+        }
         std::string word = t.kind == TokenKind::kString ? t.text : UpperAscii(t.text);
         if (const Symbol* symbol = t.kind == TokenKind::kWord ? c_.Find(t.text) : nullptr) {
           if (symbol->kind == SymbolKind::kNoun || symbol->kind == SymbolKind::kCreature) continue;
@@ -368,6 +356,15 @@ class Checker {
           return ch >= '0' && ch <= '9';
         });
         if (number || known.count(word)) continue;
+        static const std::set<std::string> kPrepositions = {
+            "IN",    "ON",    "OFF",    "UP",     "DOWN",  "THRU",  "THROUGH", "INSIDE", "NEAR", "BESIDE", "BY", "UNDER",
+            "OVER",  "ACROSS", "BEHIND", "ABOUT", "AT",    "FROM",  "FOR",     "WITH",   "INTO", "TO"};
+        if (kPrepositions.count(word)) {
+          // LOOK UNDER BED reaches the commands as LOOK BED BED.
+          Warn(t.at, "\"" + word + "\" is a preposition, never a noun or object word: the player's sentence VERB " +
+                         word + " THING has THING as both its noun and its object");
+          continue;
+        }
         Warn(t.at, "no noun or creature answers to \"" + word + "\", so the player can never type this command");
       }
     }

@@ -104,8 +104,8 @@ int ResolveTokenName(Compilation& c, const Token& t, char prefix) {
   if (token < 0) {
     std::vector<std::string> names;
     for (const auto name : kTokenNames) names.emplace_back(name);
-    std::string nearest = Nearest(upper, names);
-    if (nearest.empty()) {
+    std::string nearest = c.MaySuggest() ? Nearest(upper, names) : "";
+    if (nearest.empty() && c.MaySuggest()) {
       for (const char* p : {"IF_", "DO_"}) {
         if (nearest.empty()) nearest = Nearest(p + upper, names);
       }

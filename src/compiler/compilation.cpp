@@ -191,6 +191,7 @@ bool SymbolFits(SymbolKind symbol, ParameterKind kind) {
 }  // namespace
 
 std::string Compilation::DidYouMean(std::string_view typed, std::optional<SymbolKind> kind) const {
+  if (!MaySuggest()) return "";
   std::vector<std::string> names;
   for (const auto& [name, symbol] : symbols) {
     if (!kind || symbol.kind == *kind) names.push_back(name);

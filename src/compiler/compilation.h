@@ -76,6 +76,8 @@ class Compilation {
                  std::string_view role = {});
   // " (did you mean X?)" for the name of the kind nearest to a mistyped one.
   std::string DidYouMean(std::string_view typed, std::optional<SymbolKind> kind) const;
+  // A source of nothing but mistakes gets suggestions for its first ones only.
+  bool MaySuggest() const { return ++suggestions_ <= 200; }
   bool FlagArg(const Statement& s);
   // A quoted string exactly, or the words joined by blanks; cut reported.
   std::string TextArgs(const Statement& s, std::size_t capacity, bool upper, std::size_t first = 0);
@@ -84,6 +86,9 @@ class Compilation {
   // "{" text "}", a one-line string, or "range START COUNT".
   DescriptionRange TextValue(const Statement& s);
   DescriptionRange AddLines(const std::vector<std::string>& lines, SourcePosition at);
+
+ private:
+  mutable int suggestions_ = 0;
 };
 
 // The statement without its name and "= N": what is left are its values.

@@ -1,5 +1,7 @@
 #include "compiler/fields.h"
 
+#include "compiler/suggest.h"
+
 namespace yol::compiler {
 
 FieldReader FlagField(Compilation& c, bool& field) {
@@ -38,7 +40,11 @@ void ApplyFields(Compilation& c, const Statement& block, const FieldTable& table
       }
     }
     if (!found) {
-      c.d.Error(s.keyword.at, "a " + LowerAscii(block.keyword.text) + " has no field \"" + s.keyword.text + "\"");
+      std::vector<std::string> names;
+      for (const auto& [name, reader] : table) names.emplace_back(name);
+      const std::string nearest = c.MaySuggest() ? Nearest(key, names) : "";
+      c.d.Error(s.keyword.at, "a " + LowerAscii(block.keyword.text) + " has no field \"" + s.keyword.text + "\"" +
+                                  (nearest.empty() ? "" : " (did you mean " + nearest + "?)"));
     }
   }
 }

@@ -35,8 +35,11 @@ std::string Nearest(std::string_view typed, const std::vector<std::string>& cand
   for (const auto& c : candidates) {
     // A name with more typed after it ("gate_lane" for "gate") is near too.
     const std::size_t shorter = std::min(typed.size(), c.size());
-    const bool prefix = shorter >= 3 && EditDistance(typed.substr(0, shorter), c.substr(0, shorter)) == 0;
-    const int distance = prefix ? std::min(EditDistance(typed, c), most) : EditDistance(typed, c);
+    bool prefix = shorter >= 3;
+    for (std::size_t k = 0; prefix && k < shorter; ++k) prefix = Lower(typed[k]) == Lower(c[k]);
+    const std::size_t longer = std::max(typed.size(), c.size());
+    if (!prefix && longer - shorter > static_cast<std::size_t>(most)) continue;  // too far apart to be near
+    const int distance = prefix ? most : EditDistance(typed, c);
     if (distance < best_distance) {
       best_distance = distance;
       best = c;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "compiler/compilation.h"
+#include "compiler/suggest.h"
 #include "compiler/text_layout.h"
 #include "format/format_error.h"
 #include "format/standard_verbs.h"
@@ -130,7 +131,13 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
   } else if (key == "lines" || key == "index" || key == "command") {
     // The description lines come first; the index and commands are built later.
   } else {
-    c.d.Error(s.keyword.at, "unknown statement \"" + s.keyword.text + "\"");
+    static const std::vector<std::string> kStatements = {
+        "game",    "start",   "treasure", "resurrect", "lives",    "max_score", "intro",   "title",
+        "instructions", "message", "question", "flag",  "counter",  "variable",  "synonyms", "verb",
+        "command", "room",    "noun",     "creature"};
+    const std::string nearest = c.MaySuggest() ? Nearest(LowerAscii(s.keyword.text), kStatements) : "";
+    c.d.Error(s.keyword.at, "unknown statement \"" + s.keyword.text + "\"" +
+                                (nearest.empty() ? "" : " (did you mean " + nearest + "?)"));
   }
 }
 

@@ -66,6 +66,13 @@ OptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
       } else {
         o.seed = seed;
       }
+    } else if (name == "--restore") {
+      const auto text = take_value();
+      if (!text || text->empty()) {
+        result.error = "option --restore needs a saved game's name";
+      } else {
+        o.restore = *text;
+      }
     } else if (name == "--printer") {
       const auto text = take_value();
       if (!text || text->empty()) {
@@ -99,6 +106,8 @@ std::string OptionsHelp() {
          "  --status-line   in the plain console, write the room, score and moves as a\n"
          "                  line before a prompt whenever they changed\n"
          "  --seed N        seed the random generator with N, to repeat a game exactly\n"
+         "  --restore NAME  start from the saved game NAME (as RESTORE names it), after\n"
+         "                  the title, the introduction and the instructions\n"
          "  --printer PATH  the file that SCRIPT appends its copy of the play to\n"
          "                  (default: NAME.PRN in the game's directory)\n"
          "  --help          show this text\n"

@@ -14,6 +14,7 @@ struct ProgramOptions {
   bool json = false;  // the protocol for programs on standard input and output
   bool noDelay = false;
   bool noPause = false;
+  std::optional<std::string> restore;  // the saved game to start from
   bool statusLine = false;  // the plain console writes the status line as a line of text
   std::optional<std::uint32_t> seed;
   std::optional<std::filesystem::path> printer;

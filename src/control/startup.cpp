@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "console/colours.h"
 #include "console/game_files.h"
@@ -17,6 +18,7 @@
 #include "platform/services.h"
 #include "platform/terminal.h"
 #include "text/words.h"
+#include "verbs/saved_games.h"
 #include "world/loader.h"
 #include "world/stop.h"
 
@@ -62,6 +64,9 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   game.SeedRandom(game.options.seeded ? game.options.seed : game.platform.clock->Seed());
   game.console.scriptingOn = false;
   ReadCommandLine(game, words);
+  // A saved game to start from that is not there stops the program at once.
+  std::optional<StartingSave> starting_save;
+  if (game.options.restoreName) starting_save = ReadStartingSave(game, *game.options.restoreName, *game.platform.disk);
   HideCursor(game);
   game.world.newLifePending = true;
   game.world.lastDescribedRoom = 1000;
@@ -71,6 +76,9 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   game.world.bonusScore = 0;
   InitTokenTable(game);
   LoadGameFiles(game, GameFilesOnDisk(game));
+  // One that is another game's or damaged stops it before the introduction.
+  std::optional<SavedFields> saved_fields;
+  if (starting_save) saved_fields = CheckStartingSave(game, *starting_save);
   if (game.world.intro.start >= 1) {
     game.platform.terminal->ClearScreen();
     ShowDescription(game, "INTRO", 0);
@@ -82,7 +90,11 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   game.parser.playStarted = true;
   WriteEmptyLine(game);
   WriteEmptyLine(game);
-  DescribeRoom(game);
+  if (saved_fields) {
+    TakeOver(game, std::move(*saved_fields));
+  } else {
+    DescribeRoom(game);
+  }
 }
 
 void ReadCommandLine(Game& game, const std::vector<std::string>& words) {
@@ -161,10 +173,10 @@ void FindGameFiles(Game& game, std::string_view name) {
   f.directory = directory;
   f.playerDirectory = directory;
   f.baseName = TrimUpper(WordText(rest));
-  f.datFileName = f.baseName + ".DAT";
-  f.titleFileName = f.baseName + ".TTL";
-  f.descriptionFileName = f.baseName + ".D$$";
-  f.instructionsFileName = f.baseName + ".INS";
+  f.datFileName = f.baseName.str() + ".DAT";
+  f.titleFileName = f.baseName.str() + ".TTL";
+  f.descriptionFileName = f.baseName.str() + ".D$$";
+  f.instructionsFileName = f.baseName.str() + ".INS";
   if (GameLiesInItsDirectory(game)) return;
   // A bare name that is not here may be an installed game, in a folder of
   // its own name (in any case) in one of the installed games folders; the

@@ -13,6 +13,7 @@
 #include "narration/room_description.h"
 #include "platform/disk.h"
 #include "platform/terminal.h"
+#include "text/words.h"
 #include "world/saved_game_file.h"
 #include "world/stop.h"
 
@@ -110,7 +111,7 @@ void CheckGameDisk(Game& game, Disk& disk) {
     WriteEmptyLine(game);
     WaitForReturn(game);
     WriteEmptyLine(game);
-  } while (!FindIgnoringCase(disk, GameDirectory(game), game.files.descriptionFileName.str()));
+  } while (!FindIgnoringCase(disk, GameDirectory(game), game.files.descriptionFileName));
 }
 
 // Until the disk has room for the estimate, asks for a fresh one. True when
@@ -157,8 +158,14 @@ void RestoreFrom(Game& game, Disk& disk, const std::filesystem::path& path, cons
     WriteLine(game, reading.refusal);
     return;
   }
-  reading.fields->restoreCount = Wrap16(reading.fields->restoreCount + 1);
-  ApplySavedFields(game, *reading.fields);
+  TakeOver(game, *reading.fields);
+}
+
+}  // namespace
+
+void TakeOver(Game& game, SavedFields fields) {
+  fields.restoreCount = Wrap16(fields.restoreCount + 1);
+  ApplySavedFields(game, fields);
   game.platform.terminal->ClearScreen();
   // Mended: the restored room is described as on arrival, also when it is
   // the room the player was in, so the cleared screen does not stay empty.
@@ -166,7 +173,29 @@ void RestoreFrom(Game& game, Disk& disk, const std::filesystem::path& path, cons
   DescribeRoom(game);
 }
 
-}  // namespace
+StartingSave ReadStartingSave(const Game& game, std::string_view typed, Disk& disk) {
+  // The name as RESTORE would take it from the keyboard: in upper case.
+  std::string upper(typed);
+  for (char& c : upper) c = UpperChar(c);
+  const std::string name = SaveName(upper);
+  if (name.empty() || !IsSafeName(name)) {
+    throw FormatError("--restore " + std::string(typed),
+                      "a saved game's name holds 1 to 8 letters, digits or ! # $ % & ' ( ) - @ ^ _ ` { } ~");
+  }
+  StartingSave save;
+  save.file = name + std::string(kExtension);
+  const auto path = FindSave(game, disk, save.file);
+  if (!path) throw FormatError(save.file, "no such saved game in the game's directory");
+  std::string reason;
+  if (!disk.ReadFile(*path, kMaxSavedGameBytes, save.text, reason)) throw FormatError(save.file, reason);
+  return save;
+}
+
+SavedFields CheckStartingSave(const Game& game, const StartingSave& save) {
+  SavedGameReading reading = ReadSavedGame(game, save.text, save.file, GameFilePlaces(game));
+  if (!reading.fields) throw FormatError(save.file, reading.refusal);
+  return std::move(*reading.fields);
+}
 
 // The locations the game's noun and creature files give their things. A
 // game may keep a thing out of play at a number that names no place; a save

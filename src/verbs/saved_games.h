@@ -5,9 +5,12 @@
 // test gives it.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/game.h"
+#include "world/saved_game_file.h"
 
 namespace yol {
 
@@ -26,6 +29,22 @@ bool ListSavedGames(Game& game, Disk& disk);
 // saved game may hold them even where they name no place); nothing when the
 // files cannot be read again.
 std::vector<Int16> GameFilePlaces(const Game& game);
+
+// Puts a saved game's fields in place as RESTORE does: one more restore
+// counted, the screen cleared and the room described.
+void TakeOver(Game& game, SavedFields fields);
+
+// Starting from a saved game (--restore NAME), in two steps: before the
+// title, the file NAME names as RESTORE names it is read from the game's
+// directory; once the game is loaded, it is checked against the game. Each
+// step stops the program with a FormatError naming the file and what is
+// wrong.
+struct StartingSave {
+  std::string file;
+  std::string text;
+};
+StartingSave ReadStartingSave(const Game& game, std::string_view typed, Disk& disk);
+SavedFields CheckStartingSave(const Game& game, const StartingSave& save);
 
 // The free bytes of the file system that holds the game's directory; without
 // limit when that cannot be told.

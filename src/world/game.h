@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -51,6 +52,7 @@ struct Platform {
 struct SessionOptions {
   bool noDelay = false;
   bool noPause = false;  // no pauses for a full screen
+  std::optional<std::string> restoreName;  // the saved game to start from
   bool seeded = false;
   std::uint32_t seed = 0;
   // Folders of installed games, each holding one folder a game; a NAME
@@ -66,7 +68,9 @@ struct GameFiles {
   // folder is not the player's to write in.
   std::filesystem::path playerDirectory;
   WordText baseName;
-  WordText datFileName, titleFileName, descriptionFileName, instructionsFileName;
+  // NAME.DAT, NAME.TTL, NAME.D$$ and NAME.INS: longer than a word when the
+  // name is longer than 18 characters, so they are never cut.
+  std::string datFileName, titleFileName, descriptionFileName, instructionsFileName;
   bool finalVersion = false;
 };
 

@@ -268,6 +268,9 @@ TEST(Compiler, RefusesNamesOfTheWrongKindAndMisplacedTokens) {
        "t.qln:12:14: \"hall\" is a room; IF_CARRIED takes a noun or creature there\n"
        "t.qln:13:22: \"lantern\" is a noun; DO_START_FOLLOWING takes a creature there\n"
        "t.qln:14:21: \"dog\" is a creature; DO_SEND_TREASURES takes a room there\n"},
+      {"room cellar\n  descripton \"Dark.\"\nend\n",
+       "t.qln:11:3: a room has no field \"descripton\" (did you mean description?)\n"},
+      {"lifes 3\n", "t.qln:10:1: unknown statement \"lifes\" (did you mean lives?)\n"},
       {"command GET\n  IF_CARRIED lanter\nend\n", "t.qln:11:14: unknown name \"lanter\" (did you mean lantern?)\n"},
       {"command GET\n  IF_FLAG_CLAER 3\nend\n", "t.qln:11:3: unknown token \"IF_FLAG_CLAER\" (did you mean IF_FLAG_CLEAR?)\n"},
       {"command GET\n  flag_clar 3 DO_END_TURN\nend\n",
@@ -347,6 +350,12 @@ TEST(Compiler, WarnsOfWhatWillNotPlayAsMeant) {
               "command PUT lamp \"BOXX\"\nend\n",
        "t.qln:11:13: warning: no noun or creature answers to \"LAMPS\", so the player can never type this command\n"
        "t.qln:13:18: warning: no noun or creature answers to \"BOXX\", so the player can never type this command\n"},
+      {hall + "end\nnoun bed\nend\ncommand LOOK in bed\nend\n",
+       "t.qln:8:14: warning: \"IN\" is a preposition, never a noun or object word: the player's sentence VERB IN "
+       "THING has THING as both its noun and its object\n"},
+      {hall + "end\ncommand \"DIG\"\nend\n",
+       "t.qln:6:9: warning: \"DIG\" is no verb of the vocabulary, so the player can never type this command; declare "
+       "the game's own verbs with \"verb\"\n"},
       {hall + "  points -5\nend\nnoun rock\n  weight -10\n  size 3\nend\n",
        "t.qln:5:10: warning: a negative points, -5, takes points away from the score\n"
        "t.qln:8:10: warning: a negative weight, -10, lets the player carry more than the limit of 100\n"},

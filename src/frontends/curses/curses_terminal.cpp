@@ -724,6 +724,7 @@ void CursesTerminal::Resized() {
         ::wmove(stdscr, row, 0);
         ::wclrtoeol(stdscr);
       }
+      for (int row = top; row < top + shift; ++row) screen_->scrollback.Keep(before, row);
       if (last_col >= 0) ::copywin(before, stdscr, top + shift, 0, top, 0, LINES - 1, last_col, FALSE);
       y = old_y - shift;
       x = old_x;

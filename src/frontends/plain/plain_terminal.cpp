@@ -180,6 +180,8 @@ PlainTerminal::Typed PlainTerminal::TypedByPerson(unsigned char byte, unsigned c
   if (byte == 4 || is(VEOF)) return line_key(LineKey::kEndOfInput);
   if (is(VKILL)) return line_key(LineKey::kEraseLine);
   if (is(VWERASE)) return line_key(LineKey::kEraseWord);
+  if (byte == 16) return line_key(LineKey::kPrevious);  // Ctrl-P and Ctrl-N: the lines typed before
+  if (byte == 14) return line_key(LineKey::kNext);
   if (byte != 27) return Typed::kAsItIs;
   // Escape: a key's whole sequence, or the Escape key itself.
   std::string sequence(1, '\x1b');

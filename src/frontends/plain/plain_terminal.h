@@ -3,8 +3,9 @@
 // byte at a time, no status line (unless asked for as a line of text), clears,
 // colours or cursor shapes. When a person types at a terminal, keys are read
 // as they are meant: the terminal's erase key is BACKSPACE, its kill and
-// word-erase keys erase the line and the word, Ctrl-D on an empty line ends
-// the input, and a function or cursor key's escape sequence is one key.
+// word-erase keys erase the line and the word, Ctrl-P and Ctrl-N recall the
+// command lines typed before, Ctrl-D on an empty line ends the input, and a
+// function or cursor key's escape sequence is one key.
 #pragma once
 
 #include <optional>

@@ -528,6 +528,7 @@ TEST(CursesConsole, ThePlainConsoleReadsATerminalsKeysAsMeant) {
       {"n o r t h C-u w a i t Enter", "What Now? WAIT\n\nTime passes...\n"},
       {"Escape H", "What Now? NORTH\n"},
       {"l C-d Enter", "What Now? L\n"},
+      {"C-p C-p C-p C-p C-n Space x Enter", "What Now? WAIT X\n"},
   };
   for (const auto& [sent, shown] : keys) {
     SCOPED_TRACE(sent);
