@@ -173,10 +173,10 @@ void FindGameFiles(Game& game, std::string_view name) {
   f.directory = directory;
   f.playerDirectory = directory;
   f.baseName = TrimUpper(WordText(rest));
-  f.datFileName = f.baseName + ".DAT";
-  f.titleFileName = f.baseName + ".TTL";
-  f.descriptionFileName = f.baseName + ".D$$";
-  f.instructionsFileName = f.baseName + ".INS";
+  f.datFileName = f.baseName.str() + ".DAT";
+  f.titleFileName = f.baseName.str() + ".TTL";
+  f.descriptionFileName = f.baseName.str() + ".D$$";
+  f.instructionsFileName = f.baseName.str() + ".INS";
   if (GameLiesInItsDirectory(game)) return;
   // A bare name that is not here may be an installed game, in a folder of
   // its own name (in any case) in one of the installed games folders; the

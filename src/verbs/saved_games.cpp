@@ -111,7 +111,7 @@ void CheckGameDisk(Game& game, Disk& disk) {
     WriteEmptyLine(game);
     WaitForReturn(game);
     WriteEmptyLine(game);
-  } while (!FindIgnoringCase(disk, GameDirectory(game), game.files.descriptionFileName.str()));
+  } while (!FindIgnoringCase(disk, GameDirectory(game), game.files.descriptionFileName));
 }
 
 // Until the disk has room for the estimate, asks for a fresh one. True when

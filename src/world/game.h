@@ -68,7 +68,9 @@ struct GameFiles {
   // folder is not the player's to write in.
   std::filesystem::path playerDirectory;
   WordText baseName;
-  WordText datFileName, titleFileName, descriptionFileName, instructionsFileName;
+  // NAME.DAT, NAME.TTL, NAME.D$$ and NAME.INS: longer than a word when the
+  // name is longer than 18 characters, so they are never cut.
+  std::string datFileName, titleFileName, descriptionFileName, instructionsFileName;
   bool finalVersion = false;
 };
 

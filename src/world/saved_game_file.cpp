@@ -152,15 +152,17 @@ class Reader {
          const std::vector<Int16>& game_file_places)
       : game_(game), lines_(lines), file_(file_name), needed_(needed), gameFilePlaces_(game_file_places) {}
 
-  // The next line, cut to a word's length as the format reads it.
-  WordText Next() {
+  // The next line as it is.
+  std::string_view NextLine() {
     if (at_ >= lines_.complete.size()) Incomplete();
     // Only the last value may lack its line end; before it, a line without
     // one was cut off.
     if (at_ + 1 == lines_.complete.size() && lines_.lastUnended && static_cast<int>(at_ + 1) < needed_) Incomplete();
     ++at_;
-    return WordText(lines_.complete[at_ - 1]);
+    return lines_.complete[at_ - 1];
   }
+  // The next line, cut to a word's length as the format reads its values.
+  WordText Next() { return WordText(NextLine()); }
   [[noreturn]] void Incomplete() {
     Refuse("Saved game " + file_ + " is incomplete (it holds " + std::to_string(lines_.ended()) + " of " +
            std::to_string(needed_) + " lines) - can't restore");
@@ -361,9 +363,11 @@ SavedGameReading ReadSavedGame(const Game& game, std::string_view text, std::str
   SavedFields fields = EmptyFieldsFor(game);
   Reader reader(game, lines, file_name, LineCount(fields), game_file_places);
   try {
-    const WordText saved_from = reader.Next();
+    // The game's file name, whole: a long game name makes it longer than a word.
+    const std::string_view saved_from = reader.NextLine();
     if (saved_from != game.files.datFileName) {
-      return {std::nullopt, "Saved from game \"" + Shown(saved_from) + "\" - can't restore"};
+      // Shown no longer than a line, however long the line in the file is.
+      return {std::nullopt, "Saved from game \"" + Shown(LineText(saved_from)) + "\" - can't restore"};
     }
     const long records = reader.AnyNumber();
     const long ours = game.descriptionFile ? game.descriptionFile->RecordCount() : 0;

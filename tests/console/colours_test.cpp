@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"DefaultWinsOverNames", false, "COLORS WHITE BLUE DEFAULT", kDefault},
         ColourCase{"NamesOnAMonochromeDisplayStillChangeTheSettings", true, "COLORS WHITE BLUE", {15, 1, 0, 4, 7}},
         ColourCase{"TitleFileColourLine", false, "COLOR LIGHTGREEN WHITE BLUE", {10, 15, 1, 4, 7}}),
-    [](const ::testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ColourCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST(ColourNumber, NamesTheSixteenColours) {
   const char* names[] = {"BLACK",    "BLUE",      "GREEN",      "CYAN",      "RED",      "MAGENTA",

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EmptyLine", "\r", true, "", "\r\r\n"},
         LineCase{"The81stCharacterIsEchoedButNotKept", k85 + "\r", false, std::string(80, 'X'),
                  std::string(85, 'X') + "\r\r\n"}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LineCase>& param_info) { return std::string(param_info.param.name); });
 
 // Every extended key of the shortcut table, pressed at the command prompt.
 struct ShortcutCase {

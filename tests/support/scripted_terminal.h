@@ -14,6 +14,11 @@ class ScriptedTerminal : public Terminal {
   explicit ScriptedTerminal(std::string keys = {}) : keys_(std::move(keys)) {}
 
   void AddKeys(std::string_view keys) { keys_.append(keys); }
+  // Forgets the keys not read yet.
+  void DropKeys() {
+    keys_.clear();
+    at_ = 0;
+  }
 
   void Write(std::string_view text) override { screen_.append(text); }
   std::optional<unsigned char> ReadKey() override {
