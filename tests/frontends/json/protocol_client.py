@@ -278,6 +278,33 @@ class ProtocolTest(unittest.TestCase):
         self.assertIn("What Now? READ SIGN\r \r\n", copy)
         self.assertIn("Beware the mire", copy)
 
+    def test_a_game_saved_through_the_protocol_starts_again_with_restore(self):
+        p = Player()
+        p.next_event()
+        p.until_input()
+        p.line("")
+        p.line("N")
+        p.line("N")
+        self.assertEqual(p.line("SAVE")[-1]["kind"], "filename")
+        got = p.line("JSONSAVE")
+        self.assertEqual(got[-1]["kind"], "command")
+        saved = last(p.events, "status")
+        self.assertEqual(saved["room"], "Village Green")
+        p.close()
+        p = Player("--restore", "JSONSAVE")
+        p.next_event()
+        self.assertEqual(p.until_input()[-1]["kind"], "return")
+        self.assertEqual(p.line("")[-1]["kind"], "yesno")
+        got = p.line("N")
+        self.assertEqual(got[-1]["kind"], "command")
+        self.assertEqual(last(got, "status"), saved)
+        p.close()
+        run = subprocess.run([YOL, "--json", "--no-delay", "--restore", "NOSUCH", GAME], stdin=subprocess.DEVNULL,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=30)
+        end = json.loads(run.stdout.splitlines()[-1])
+        self.assertEqual((end["type"], end["code"], run.returncode), ("end", 1, 1))
+        self.assertIn("NOSUCH", end["message"])
+
     def test_a_game_that_cannot_be_played_ends_with_its_reason(self):
         # A missing game is told as text, as the consoles tell it; a damaged
         # one ends with the reason in the end event.
