@@ -4,7 +4,8 @@
 #   format text world platform console parser narration engine verbs control
 # A layer includes only itself and the layers before it. A front end
 # (src/frontends/NAME) includes the layers and its own folder, and may build on
-# the POSIX services of src/frontends/posix; main.cpp may include any of them.
+# the POSIX services of src/frontends/posix (the browser's front end also on
+# the protocol's events of src/frontends/json); main.cpp may include any of them.
 # The author's tools (src/compiler, tools/) use only format and text. Terminal
 # libraries belong to the front ends alone.
 set -euo pipefail
@@ -23,6 +24,7 @@ allowed_for() {
     src/compiler/*) echo "format text compiler" ;;
     tools/*) echo "format text compiler" ;;
     src/frontends/posix/*) echo "${layers[*]} frontends/posix" ;;
+    src/frontends/web/*) echo "${layers[*]} frontends/web frontends/json frontends/posix" ;;
     src/frontends/*/*)
       local name=${file#src/frontends/}
       echo "${layers[*]} frontends/${name%%/*} frontends/posix" ;;

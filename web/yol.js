@@ -140,7 +140,8 @@
   const INPUT_HINTS = ['Type a command', 'Which one?', 'y or n', 'A number', 'Your answer', 'The saved game\'s name',
     'Press RETURN'];
   function showInputKind(kind) {
-    keysEl.placeholder = INPUT_HINTS[kind] || 'Type here';
+    keysEl.title = INPUT_HINTS[kind] || 'Type here';
+    $('hint').textContent = keysEl.title;
     keysEl.inputMode = kind === 3 ? 'numeric' : 'text';
     document.body.dataset.input = String(kind);
   }
@@ -215,11 +216,22 @@
     event.preventDefault();
     pushKey(key);
   }
-  // Phones type into the visible text field without key events of their own.
-  function onInput() {
-    for (const ch of keysEl.value) pushKey(ch === '\n' ? 13 : ch.codePointAt(0));
-    keysEl.value = '';
+  // Phones type into the visible text field without key events of their own
+  // (a key code of 229). The field holds one invisible character, so that
+  // Backspace on an empty line still changes it and is seen.
+  const KEPT = '\u200b';
+  function resetField() {
+    keysEl.value = KEPT;
+    keysEl.setSelectionRange(1, 1);
   }
+  function onInput() {
+    const value = keysEl.value;
+    if (!value.startsWith(KEPT)) pushKey(8);
+    for (const ch of value.replace(KEPT, '')) pushKey(ch === '\n' ? 13 : ch.codePointAt(0));
+    resetField();
+  }
+  keysEl.addEventListener('focus', resetField);
+  resetField();
   document.addEventListener('keydown', onKeyDown);
   // After a button or a choice of the page, typing goes to the game again.
   document.getElementById('controls').addEventListener('change', () => keysEl.focus());

@@ -158,7 +158,15 @@ bool Compilation::NeedArgs(const Statement& s, std::size_t count) {
 }
 
 void Compilation::NoMoreArgs(const Statement& s, std::size_t count) {
-  if (s.args.size() > count) d.Error(s.args[count].at, "unexpected \"" + s.args[count].text + "\"");
+  if (s.args.size() <= count) return;
+  const std::string keyword = LowerAscii(s.keyword.text);
+  if (count == 0) {
+    d.Error(s.args[0].at, "\"" + keyword + "\" takes no value; \"" + s.args[0].text + "\" is one too many");
+  } else {
+    d.Error(s.args[count].at, "\"" + keyword + "\" takes " + std::to_string(count) +
+                                  (count == 1 ? " value" : " values") + "; \"" + s.args[count].text +
+                                  "\" is one too many");
+  }
 }
 
 namespace {
@@ -233,8 +241,11 @@ Int16 Compilation::Value(const Token& token, ParameterKind kind, std::string_vie
 
 Int16 Compilation::ValueArg(const Statement& s, std::size_t index, ParameterKind kind, std::string_view role) {
   if (!NeedArgs(s, index + 1)) return 0;
-  NoMoreArgs(s, index + 1);
-  return Value(s.args[index], kind, role);
+  // The first mistake of a statement is the one reported.
+  const std::size_t before = d.ErrorCount();
+  const Int16 value = Value(s.args[index], kind, role);
+  if (d.ErrorCount() == before) NoMoreArgs(s, index + 1);
+  return value;
 }
 
 bool Compilation::FlagArg(const Statement& s) {

@@ -14,7 +14,7 @@ namespace {
 // The game's synonym lines or a room's key words hold the word: then UNDO is
 // the game's own.
 bool GameUsesTheWord(const Game& game, std::string_view word) {
-  for (int v = 1; v <= kLastVerb; ++v) {
+  for (std::size_t v = 1; v <= kLastVerb; ++v) {
     if (ContainsBlankedWord(game.parser.verbSynonyms[v], word)) return true;
   }
   for (int room = kFirstRoom; room <= game.world.roomCount; ++room) {
@@ -30,11 +30,12 @@ bool IsUndoLine(const Game& game, const LineText& cleaned) {
   std::string_view line = cleaned.view();
   while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
   while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-  return line == "UNDO" && !GameUsesTheWord(game, "UNDO");
+  return line == "UNDO" && game.undo != nullptr && game.undo->keepsPoints();
 }
 
 void NoteLineStarts(Game& game) {
-  if (game.undo == nullptr) game.undo = std::make_unique<UndoHistory>(game);
+  // The game's words are looked at once, when play begins.
+  if (game.undo == nullptr) game.undo = std::make_unique<UndoHistory>(game, !GameUsesTheWord(game, "UNDO"));
 }
 
 void NoteLinePlayed(Game& game, const LineText& typed) {

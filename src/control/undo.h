@@ -8,7 +8,8 @@
 
 namespace yol {
 
-// True when the cleaned command line is UNDO for this game.
+// True when the cleaned command line is UNDO for this game (after
+// NoteLineStarts).
 bool IsUndoLine(const Game& game, const LineText& cleaned);
 
 // The UNDO command: "Taken back: " and the line, or that there is nothing

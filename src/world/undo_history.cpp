@@ -80,13 +80,19 @@ bool GameDiffers(const PlayMoment& a, const PlayMoment& b) {
          a.answerCorrect != b.answerCorrect || a.enteredNumber != b.enteredNumber || a.placings != b.placings;
 }
 
-UndoHistory::UndoHistory(const Game& game)
-    : pool_(kLines + 2), ring_(kLines), lines_(kLines), present_(kLines), after_(kLines + 1) {
+UndoHistory::UndoHistory(const Game& game, bool keeps_points) : keepsPoints_(keeps_points) {
+  if (!keepsPoints_) return;
+  pool_.resize(kLines + 2);
+  ring_.resize(kLines);
+  lines_.resize(kLines);
+  present_ = kLines;
+  after_ = kLines + 1;
   for (std::size_t k = 0; k < kLines; ++k) ring_[k] = k;
   CaptureMoment(game, pool_[present_]);
 }
 
 void UndoHistory::NoteLinePlayed(const Game& game, const LineText& typed) {
+  if (!keepsPoints_) return;
   CaptureMoment(game, pool_[after_]);
   if (GameDiffers(pool_[after_], pool_[present_])) {
     const std::size_t slot = (head_ + count_) % kLines;
@@ -113,11 +119,13 @@ std::optional<LineText> UndoHistory::TakeBack(Game& game) {
   return lines_[slot];
 }
 
-void UndoHistory::ReturnToPresent(Game& game) const { RestoreMoment(game, pool_[present_]); }
+void UndoHistory::ReturnToPresent(Game& game) const {
+  if (keepsPoints_) RestoreMoment(game, pool_[present_]);
+}
 
 std::size_t UndoHistory::Bytes() const {
-  std::size_t bytes = sizeof(*this) + pool_.capacity() * sizeof(PlayMoment) +
-                      ring_.capacity() * sizeof(std::size_t) + lines_.capacity() * sizeof(LineText);
+  std::size_t bytes = sizeof(*this) + pool_.capacity() * sizeof(PlayMoment) + ring_.capacity() * sizeof(std::size_t) +
+                      lines_.capacity() * sizeof(LineText);
   for (const PlayMoment& m : pool_) {
     bytes += m.saved.rooms.capacity() * sizeof(SavedRoom) + m.saved.nouns.capacity() * sizeof(SavedNoun) +
              m.saved.creatures.capacity() * sizeof(SavedCreature) + m.placings.capacity() * sizeof(NounPlacing);

@@ -67,7 +67,10 @@ class UndoHistory {
  public:
   static constexpr std::size_t kLines = 100;
 
-  explicit UndoHistory(const Game& game);
+  // A game that keeps the word UNDO for itself needs no points: then none
+  // are noted.
+  UndoHistory(const Game& game, bool keeps_points);
+  bool keepsPoints() const { return keepsPoints_; }
 
   // After a command line: when the line changed the game, the moment before
   // it becomes an undo point, kept with the line as typed.
@@ -86,9 +89,10 @@ class UndoHistory {
   std::size_t Bytes() const;
 
  private:
+  bool keepsPoints_ = true;
   // Moments are kept in a pool and passed around by their place in it, so
   // that keeping one copies nothing.
-  std::vector<PlayMoment> pool_;  // kLines + 2 moments
+  std::vector<PlayMoment> pool_;   // kLines + 2 moments
   std::vector<std::size_t> ring_;  // kLines places in the pool, the oldest at head_
   std::vector<LineText> lines_;    // the line played from each point
   std::size_t head_ = 0;

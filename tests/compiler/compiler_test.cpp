@@ -271,6 +271,9 @@ TEST(Compiler, RefusesNamesOfTheWrongKindAndMisplacedTokens) {
       {"room cellar\n  descripton \"Dark.\"\nend\n",
        "t.qln:11:3: a room has no field \"descripton\" (did you mean description?)\n"},
       {"lifes 3\n", "t.qln:10:1: unknown statement \"lifes\" (did you mean lives?)\n"},
+      {"room cellar\n  north gate garden\n  south attic garden\nend\n",
+       "t.qln:11:14: \"north\" takes 1 value; \"garden\" is one too many\n"
+       "t.qln:12:9: unknown name \"attic\"\n"},
       {"command GET\n  IF_CARRIED lanter\nend\n", "t.qln:11:14: unknown name \"lanter\" (did you mean lantern?)\n"},
       {"command GET\n  IF_FLAG_CLAER 3\nend\n", "t.qln:11:3: unknown token \"IF_FLAG_CLAER\" (did you mean IF_FLAG_CLEAR?)\n"},
       {"command GET\n  flag_clar 3 DO_END_TURN\nend\n",

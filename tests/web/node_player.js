@@ -45,4 +45,27 @@ async function playInNode(playerJs, gameDir, input, words, refusal = '') {
   return { code, out: out.replace(/\r\n/g, '\n').replace(/\r/g, '') };
 }
 
-module.exports = { playInNode };
+// Plays through the protocol for programs (--json among the words): the
+// messages are the client's lines; gives the events as the lines `yol
+// --json` writes.
+async function playJsonInNode(playerJs, gameDir, messages, words) {
+  let at = 0;
+  let events = '';
+  let finished;
+  const gameOver = new Promise((resolve) => { finished = resolve; });
+  const host = {
+    event(line) { events += `${line}\n`; },
+    receive() { return Promise.resolve(at < messages.length ? messages[at++] : null); },
+    seed() { return 1; },
+    sleep() { return Promise.resolve(); },
+    persist() { return Promise.resolve(''); },
+    ended(code) { finished(code); },
+  };
+  const player = await require(path.resolve(playerJs))({ yolHost: host, print() {}, printErr() {} });
+  player.FS.mkdir('/game');
+  for (const name of fs.readdirSync(gameDir)) player.FS.writeFile(`/game/${name}`, fs.readFileSync(path.join(gameDir, name)));
+  player.callMain(words.map((w) => w.replace('@GAME@', '/game')));
+  return { code: await gameOver, events };
+}
+
+module.exports = { playInNode, playJsonInNode };

@@ -7,7 +7,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { playInNode } = require('./node_player');
+const { playInNode, playJsonInNode } = require('./node_player');
 
 const root = path.resolve(__dirname, '../..');
 const native = process.env.YOL_BINARY || path.join(root, 'build/yol');
@@ -51,6 +51,17 @@ function folderWithGame() {
     }
     console.log(`ok - ${c.name}`);
   }
+
+  // A program in the page plays through the protocol's events as one plays
+  // `yol --json` through its pipes: the same events, byte for byte.
+  const messages = ['', 'N', ...walkthrough, 'not json', '{"type":"key","code":65}'].map(
+    (text) => (text.startsWith('{') || text === 'not json' ? text : JSON.stringify({ type: 'line', text })));
+  const nativeEvents = execFileSync(native, ['--json', '--no-delay', '--seed', '7', path.join(folderWithGame(), 'MIRETON')],
+    { input: messages.map((m) => `${m}\n`).join('') }).toString('utf8');
+  const webEvents = await playJsonInNode(playerJs, folderWithGame(), messages, ['--json', '--no-delay', '--seed', '7', '@GAME@/MIRETON']);
+  assert.ok(nativeEvents.includes('"type":"end"'), nativeEvents.slice(-500));
+  assert.strictEqual(webEvents.events, nativeEvents);
+  console.log('ok - the protocol for programs gives the events of yol --json');
 
   // A save the browser refuses to store is a failed save, with its reason.
   const dir = folderWithGame();

@@ -132,6 +132,21 @@ async function step(name, body) {
       assert.deepStrictEqual(rows.slice(-3, -1), ['What Now? LOOK', 'What Now? LOOK'], rows.join('\n'));
     });
 
+    await step('text put into the text field, as a phone\'s keyboard does, is typed', async () => {
+      await page.evaluate("document.getElementById('keys').focus()");
+      await page.call('Input.insertText', { text: 'LOOX' });
+      await page.evaluate(`(() => {
+        const field = document.getElementById('keys');
+        field.value = '';  // a phone's Backspace takes the field's last character
+        field.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward' }));
+      })()`);
+      await page.call('Input.insertText', { text: 'K' });
+      await page.press('Enter');
+      await idle(page);
+      const rows = (await page.windowText()).split('\n').filter((row) => row.startsWith('What Now? '));
+      assert.strictEqual(rows[rows.length - 2], 'What Now? LOOK', rows.join('\n'));
+    });
+
     await step('COLORS sets the play window\'s colours from the PC\'s sixteen', async () => {
       await page.type('COLORS WHITE YELLOW BLUE\n');
       await idle(page);

@@ -1,6 +1,8 @@
 #include "frontends/json/json_reader.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstdint>
 
 namespace yol::json {
@@ -177,8 +179,17 @@ class Reader {
       if (!Digits()) return Fail("a number needs digits in its exponent");
     }
     value.text = std::string(text_.substr(from, at_ - from));
-    const auto result = std::from_chars(text_.data() + from, text_.data() + at_, value.number);
-    if (result.ec != std::errc()) value.number = value.text.starts_with('-') ? -1e308 : 1e308;  // out of range
+#ifdef __EMSCRIPTEN__
+    // The browser build's library reads no floating-point numbers with
+    // from_chars; it runs in the C locale, where strtod reads JSON's numbers.
+    errno = 0;
+    value.number = std::strtod(value.text.c_str(), nullptr);
+    const bool out_of_range = errno == ERANGE;
+#else
+    const bool out_of_range =
+        std::from_chars(text_.data() + from, text_.data() + at_, value.number).ec != std::errc();
+#endif
+    if (out_of_range) value.number = value.text.starts_with('-') ? -1e308 : 1e308;
     return true;
   }
 

@@ -10,8 +10,10 @@
 #include "console/game_files.h"
 #include "control/options.h"
 #include "control/session.h"
+#include "frontends/json/protocol.h"
 #include "frontends/posix/system_services.h"
 #include "frontends/web/web_platform.h"
+#include "frontends/web/web_port.h"
 #include "narration/room_description.h"
 #include "verbs/saved_games.h"
 #include "world/game.h"
@@ -48,6 +50,18 @@ void Resume(yol::Game& game, const std::string& path) {
   yol::DescribeRoom(game);
 }
 
+// The game's name for the protocol's first event: the first word that is
+// not a switch, without its directory, in upper case.
+std::string GameName(const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    if (word.size() == 2 && word[0] == '/') continue;  // the switches /L and /B
+    std::string name = word.substr(word.find_last_of("/\\:") + 1);
+    for (char& c : name) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return name == "?" || name == "HELP" ? std::string() : name;
+  }
+  return {};
+}
+
 int Run(std::vector<std::string> args) {
   // The page's own words, first: --autosave PATH, where the game's state is
   // kept when the page asks, and --resume to continue from it.
@@ -69,9 +83,18 @@ int Run(std::vector<std::string> args) {
   }
   const yol::ProgramOptions& options = parsed.options;
 
-  yol::WebTerminal terminal;
-  yol::WebClock clock(options.noDelay);
-  yol::WebSpeaker speaker(clock);
+  // The page's screen, or with --json the protocol's events for a program
+  // in the page.
+  yol::WebTerminal screen;
+  yol::WebClock page_clock(options.noDelay);
+  yol::WebSpeaker page_speaker(page_clock);
+  yol::WebPort port;
+  yol::json::JsonTerminal events(port);
+  yol::json::JsonClock events_clock(events, page_clock);
+  yol::json::JsonSpeaker events_speaker(events, events_clock);
+  yol::Terminal& terminal = options.json ? static_cast<yol::Terminal&>(events) : screen;
+  yol::Clock& clock = options.json ? static_cast<yol::Clock&>(events_clock) : page_clock;
+  yol::Speaker& speaker = options.json ? static_cast<yol::Speaker&>(events_speaker) : page_speaker;
   yol::WebDisk disk;
   auto game = std::make_unique<yol::Game>();
   game->options.noDelay = options.noDelay;
@@ -92,7 +115,8 @@ int Run(std::vector<std::string> args) {
       options.printer.has_value());
   game->platform.printer = &printer;
 
-  if (!autosave.empty()) terminal.onAutosave = [&game, &disk, &autosave]() { Autosave(*game, disk, autosave); };
+  if (!autosave.empty()) screen.onAutosave = [&game, &disk, &autosave]() { Autosave(*game, disk, autosave); };
+  if (options.json) events.Hello(GameName(options.words), YOL_VERSION);
 
   std::ostringstream errors;
   int code = 1;
@@ -104,6 +128,11 @@ int Run(std::vector<std::string> args) {
     errors << "yol: internal error: " << error.what() << '\n';
   }
   terminal.Flush();
+  if (options.json) {
+    std::string message = errors.str();
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    events.End(code, message);
+  }
   std::cerr << errors.str();
   return code;
 }

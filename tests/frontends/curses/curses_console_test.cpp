@@ -584,5 +584,37 @@ TEST(CursesConsole, PlainOutputIntoAClosedPipeGivesTheTerminalBack) {
   EXPECT_EQ(game.File("modes.after"), game.File("modes.before")) << "the terminal's line modes changed";
 }
 
+// --no-pause and UNDO on the full screen: a 40-line room shown without a
+// pause, and UNDO taking the move there back, status line and all.
+TEST(CursesConsole, NoPauseAndUndoPlayOnTheFullScreen) {
+  PlayedGame game;
+  TestGame two_rooms;
+  const int porch = two_rooms.AddRoom("Porch", {"A small porch."});
+  std::vector<std::string> description;
+  for (int k = 1; k <= 40; ++k) description.push_back("Hall line " + std::to_string(k) + ".");
+  const int hall = two_rooms.AddRoom("Hall", description);
+  two_rooms.Room(porch).exits[0] = static_cast<Int16>(hall);
+  two_rooms.WriteTo(game.dir.path());
+  TmuxPane pane;
+  if (!pane.Start(game.Command(false, "--no-pause"))) {
+    GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  }
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  const auto moves_are = [&](const std::string& moves) {
+    const std::string row = pane.Rows().at(0);
+    const std::size_t end = 71 + moves.size();
+    return row.size() >= end && row.compare(71, moves.size(), moves) == 0 && (row.size() == end || row[end] == ' ');
+  };
+  pane.Keys("n Enter");
+  ASSERT_TRUE(pane.WaitFor("Hall line 40.")) << pane.Screen();
+  ASSERT_TRUE(pane.WaitUntil([&] { return moves_are("1"); })) << pane.Rows().at(0);
+  EXPECT_EQ(pane.Screen().find("Hit <RETURN>"), std::string::npos) << pane.Screen();
+  pane.Keys("u n d o Enter");
+  ASSERT_TRUE(pane.WaitFor("Taken back: N\n\nA small porch.")) << pane.Screen();
+  ASSERT_TRUE(pane.WaitUntil([&] { return moves_are("0"); })) << pane.Rows().at(0);
+  pane.Keys("C-d");
+  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+}
+
 }  // namespace
 }  // namespace yol::testing

@@ -9,8 +9,10 @@ the status fields, the kinds of input asked for, that nothing typed comes
 back as text, that the text equals the plain console's word for word, and
 that bad messages are refused with an error while the game waits again.
 """
+import atexit
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -18,7 +20,10 @@ import threading
 import unittest
 
 YOL, QLNMAKE, SOURCE = sys.argv[1:4]
-GAME_DIR = tempfile.mkdtemp(prefix="yol-json-")
+ROOT = tempfile.mkdtemp(prefix="yol-json-")
+atexit.register(shutil.rmtree, ROOT, ignore_errors=True)
+GAME_DIR = os.path.join(ROOT, "mireton")
+os.mkdir(GAME_DIR)
 GAME = os.path.join(GAME_DIR, "MIRETON")
 EVENT_TYPES = {"hello", "text", "status", "input", "echo", "clear", "tone", "error", "end"}
 
@@ -185,7 +190,7 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual("".join(rebuilt), plain)
 
     def test_every_kind_of_question_and_a_tone(self):
-        kinds_dir = tempfile.mkdtemp(prefix="yol-json-kinds-")
+        kinds_dir = tempfile.mkdtemp(prefix="yol-json-kinds-", dir=ROOT)
         subprocess.run([QLNMAKE, os.path.join(SOURCE, "tests/frontends/json/KINDS.qln"), "-o", kinds_dir],
                        check=True, stdout=subprocess.DEVNULL)
         p = Player(game=os.path.join(kinds_dir, "KINDS"))
@@ -261,7 +266,7 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual(code, 0)
 
     def test_the_printer_copy_holds_what_was_typed(self):
-        printer = os.path.join(tempfile.mkdtemp(prefix="yol-json-printer-"), "copy.txt")
+        printer = os.path.join(tempfile.mkdtemp(prefix="yol-json-printer-", dir=ROOT), "copy.txt")
         p = Player("--printer", printer)
         p.next_event()
         p.until_input()
@@ -278,10 +283,37 @@ class ProtocolTest(unittest.TestCase):
         self.assertIn("What Now? READ SIGN\r \r\n", copy)
         self.assertIn("Beware the mire", copy)
 
+    def test_a_game_saved_through_the_protocol_starts_again_with_restore(self):
+        p = Player()
+        p.next_event()
+        p.until_input()
+        p.line("")
+        p.line("N")
+        p.line("N")
+        self.assertEqual(p.line("SAVE")[-1]["kind"], "filename")
+        got = p.line("JSONSAVE")
+        self.assertEqual(got[-1]["kind"], "command")
+        saved = last(p.events, "status")
+        self.assertEqual(saved["room"], "Village Green")
+        p.close()
+        p = Player("--restore", "JSONSAVE")
+        p.next_event()
+        self.assertEqual(p.until_input()[-1]["kind"], "return")
+        self.assertEqual(p.line("")[-1]["kind"], "yesno")
+        got = p.line("N")
+        self.assertEqual(got[-1]["kind"], "command")
+        self.assertEqual(last(got, "status"), saved)
+        p.close()
+        run = subprocess.run([YOL, "--json", "--no-delay", "--restore", "NOSUCH", GAME], stdin=subprocess.DEVNULL,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=30)
+        end = json.loads(run.stdout.splitlines()[-1])
+        self.assertEqual((end["type"], end["code"], run.returncode), ("end", 1, 1))
+        self.assertIn("NOSUCH", end["message"])
+
     def test_a_game_that_cannot_be_played_ends_with_its_reason(self):
         # A missing game is told as text, as the consoles tell it; a damaged
         # one ends with the reason in the end event.
-        broken = tempfile.mkdtemp(prefix="yol-json-broken-")
+        broken = tempfile.mkdtemp(prefix="yol-json-broken-", dir=ROOT)
         for name in os.listdir(GAME_DIR):
             with open(os.path.join(GAME_DIR, name), "rb") as src, open(os.path.join(broken, name), "wb") as dst:
                 dst.write(src.read() if name != "MIRETON.DA2" else src.read()[:10])
