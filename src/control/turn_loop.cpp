@@ -13,7 +13,6 @@
 #include "narration/room_description.h"
 #include "parser/cleanup.h"
 #include "parser/sentence.h"
-#include "platform/disk.h"
 #include "platform/terminal.h"
 #include "text/words.h"
 #include "verbs/dispatch.h"
