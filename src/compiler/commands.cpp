@@ -158,9 +158,9 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
       c.d.Error(t.at, "a command names a verb, a noun and an object, then \"under\" or \"code\"");
       continue;
     }
-    if (words == 0) r.verb = VerbWord(c, t, false);
-    if (words == 1) r.noun = ThingWord(c, t, false);
-    if (words == 2) r.object = ThingWord(c, t, false);
+    if (words == 0) r.verb = WordText::Cut(VerbWord(c, t, false));
+    if (words == 1) r.noun = WordText::Cut(ThingWord(c, t, false));
+    if (words == 2) r.object = WordText::Cut(ThingWord(c, t, false));
     ++words;
   }
   if (words == 0) c.d.Error(s.keyword.at, "a command needs at least its verb");
@@ -245,9 +245,9 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
         target_words[given] = given == 0 ? VerbWord(c, w, true) : ThingWord(c, w, true);
       }
       if (given < 3) c.d.Error(t.at, "\"redirect\" names the new verb, noun and object");
-      target.verb = target_words[0];
-      target.noun = target_words[1];
-      target.object = target_words[2];
+      target.verb = WordText::Cut(target_words[0]);
+      target.noun = WordText::Cut(target_words[1]);
+      target.object = WordText::Cut(target_words[2]);
       int to = StandardVerbNumber(target.verb.view());
       if (i + 1 < items.size() && items[i + 1].Is("under")) {
         if (i + 2 < items.size()) {

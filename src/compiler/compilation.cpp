@@ -300,7 +300,7 @@ DescriptionRange Compilation::AddLines(const std::vector<std::string>& lines, So
   }
   range.start = static_cast<Int16>(all.size());
   range.count = static_cast<Int16>(lines.size());
-  for (const auto& line : lines) all.push_back(LineText(line));
+  for (const auto& line : lines) all.push_back(LineText::Cut(line));
   return range;
 }
 

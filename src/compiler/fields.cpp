@@ -21,7 +21,7 @@ FieldReader TextField(Compilation& c, DescriptionRange& field) {
 }
 
 FieldReader WordListField(Compilation& c, LineText& field) {
-  return [&c, &field](const Statement& s) { field = c.WordListArgs(s); };
+  return [&c, &field](const Statement& s) { field = LineText::Cut(c.WordListArgs(s)); };
 }
 
 void ApplyFields(Compilation& c, const Statement& block, const FieldTable& table) {

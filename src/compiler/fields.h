@@ -23,7 +23,7 @@ FieldReader ValueField(Compilation& c, Int16& field, ParameterKind kind = Parame
 FieldReader TextField(Compilation& c, DescriptionRange& field);
 template <std::size_t N>
 FieldReader WordField(Compilation& c, FixedText<N>& field, bool upper) {
-  return [&c, &field, upper](const Statement& s) { field = c.TextArgs(s, N, upper); };
+  return [&c, &field, upper](const Statement& s) { field = FixedText<N>::Cut(c.TextArgs(s, N, upper)); };
 }
 FieldReader WordListField(Compilation& c, LineText& field);
 

@@ -20,7 +20,7 @@ void KeepOwnWord(Compilation& c, const Statement& s, LineText& synonyms, const W
     c.d.Error(s.keyword.at, "the synonyms with the word " + name.str() + " make a line of " +
                                 std::to_string(line.size()) + " characters; it holds 80");
   }
-  synonyms = line;
+  synonyms = LineText::Cut(line);
 }
 
 // A block's name stands for the thing's word (or a room's shown name) unless
@@ -82,7 +82,7 @@ FieldTable RoomFields(Compilation& c, RoomRecord& r, RoomTexts& t, int number) {
       {"dark", [&r](const Statement&) { r.light = 1; }},
       {"key_verb", [&c, &r](const Statement& st) {
          const int verb = st.args.size() == 1 ? VerbOf(c, st.args[0]) : -1;
-         r.keyVerb = verb >= 0 ? WordText(StandardVerbName(verb)) : WordText(c.TextArgs(st, 22, true));
+         r.keyVerb = verb >= 0 ? WordText::Cut(StandardVerbName(verb)) : WordText::Cut(c.TextArgs(st, 22, true));
        }},
       {"key_words", WordListField(c, r.keyWords)},
       {"item_count", [&c, number](const Statement& st) { c.overrides.itemCounts[number] = c.ValueArg(st); }},
@@ -106,7 +106,7 @@ void BuildRoom(Compilation& c, const Statement& s, int number) {
   RoomTexts& t = c.header().roomTexts[number - kFirstRoom];
   const Statement values = ValuesAfterName(s);
   if (values.args.empty()) NameMustFit(c, s, "name", RoomNameText::kCapacity, "a room's name");
-  r.name = values.args.empty() ? s.args[0].text : c.TextArgs(values, RoomNameText::kCapacity, false);
+  r.name = RoomNameText::Cut(values.args.empty() ? s.args[0].text : c.TextArgs(values, RoomNameText::kCapacity, false));
   r.keyVerb = "none";
   r.keyWords = "none";
   ApplyFields(c, s, RoomFields(c, r, t, number));
@@ -124,7 +124,7 @@ FieldTable NounFields(Compilation& c, NounRecord& n, NounTexts& t, int number, b
       {"has_positioned", FlagField(c, n.hasPositioned)},
       {"positioned_at", ValueField(c, n.positionedAt, ParameterKind::kNoun, "positioned_at takes a noun")},
       {"synonyms", [&c, &n, &synonym_words](const Statement& st) {
-         n.synonyms = c.WordListArgs(st);
+         n.synonyms = LineText::Cut(c.WordListArgs(st));
          n.hasSynonyms = true;
          synonym_words = GivenAsWords(st);
        }},
@@ -171,7 +171,7 @@ void BuildNoun(Compilation& c, const Statement& s, int number) {
   NounTexts& t = c.header().nounTexts[number - kFirstNoun];
   c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
   NameMustFit(c, s, "word", WordText::kCapacity, "a noun's word");
-  n.name = UpperAscii(s.args[0].text);
+  n.name = WordText::Cut(UpperAscii(s.args[0].text));
   n.adjective = " ";
   n.position = "none";
   n.movable = true;
@@ -189,7 +189,7 @@ FieldTable CreatureFields(Compilation& c, CreatureRecord& k, DescriptionRange& t
       {"short", WordField(c, k.shortDescription, false)},
       {"adjective", WordField(c, k.adjective, true)},
       {"synonyms", [&c, &k, &synonym_words](const Statement& st) {
-         k.synonyms = c.WordListArgs(st);
+         k.synonyms = LineText::Cut(c.WordListArgs(st));
          k.hasSynonyms = true;
          synonym_words = GivenAsWords(st);
        }},
@@ -232,7 +232,7 @@ void BuildCreature(Compilation& c, const Statement& s, int number) {
   DescriptionRange& text = c.header().creatureTexts[number - kFirstCreature];
   c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
   NameMustFit(c, s, "word", WordText::kCapacity, "a creature's word");
-  k.name = UpperAscii(s.args[0].text);
+  k.name = WordText::Cut(UpperAscii(s.args[0].text));
   k.adjective = " ";
   bool synonym_words = false;
   ApplyFields(c, s, CreatureFields(c, k, text, number, synonym_words));

@@ -109,8 +109,8 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
       if (t.kind != TokenKind::kString && t.kind != TokenKind::kWord) c.d.Error(t.at, "expected a string");
       if (t.text.size() > 80) c.d.Error(t.at, "a question or answer holds 80 characters");
     }
-    h.questions[n] = values.args[0].text;
-    h.answers[n] = values.args[1].kind == TokenKind::kString ? values.args[1].text : UpperAscii(values.args[1].text);
+    h.questions[n] = LineText::Cut(values.args[0].text);
+    h.answers[n] = LineText::Cut(values.args[1].kind == TokenKind::kString ? values.args[1].text : UpperAscii(values.args[1].text));
   } else if (key == "synonyms") {
     if (!c.NeedArgs(s, 1)) return;
     const int verb = VerbOf(c, s.args[0]);
@@ -167,7 +167,7 @@ void BuildWorld(Compilation& c, const std::vector<Statement>& statements) {
     c.NoMoreArgs(s, 0);
     for (const auto& line : s.text) {
       if (line.text.size() > kLineCapacity) c.d.Error(line.at, "a description line holds 80 characters");
-      g.descriptionLines.push_back(LineText(line.text));
+      g.descriptionLines.push_back(LineText::Cut(line.text));
     }
   }
   if (!raw_lines) g.descriptionLines.push_back(LineText());  // record 0 holds no text
@@ -189,7 +189,7 @@ void BuildWorld(Compilation& c, const std::vector<Statement>& statements) {
   }
   for (int v = 0; v < kVerbCount; ++v) {
     if (synonyms.exact.count(v)) {
-      h.verbSynonyms[v] = synonyms.exact[v];
+      h.verbSynonyms[v] = LineText::Cut(synonyms.exact[v]);
       continue;
     }
     if (!synonyms.words.count(v)) continue;
@@ -203,7 +203,7 @@ void BuildWorld(Compilation& c, const std::vector<Statement>& statements) {
         reported = true;
       }
     }
-    h.verbSynonyms[v] = line;
+    h.verbSynonyms[v] = LineText::Cut(line);
   }
   if (!c.overrides.resurrectionGiven) h.resurrectionRoom = h.startRoom;
 }

@@ -41,7 +41,7 @@ void ApplyColours(Game& game, std::string_view line) {
         {&c.statusTextColour, 16},
         {&c.statusBackgroundColour, 8},
     }};
-    LineText rest = line;
+    LineText rest = LineText::Cut(line);
     for (const auto& [setting, modulus] : settings) {
       rest = RestAfterFirstWord(rest);
       const int number = ColourNumber(FirstWord(rest));

@@ -215,7 +215,7 @@ LineText ReadInputLine(Game& game, InputKind kind) {
   if (at_command_prompt) Remember(game, t);
   HideCursor(game);
   UseTextColours(game);
-  return LineText(t.line);
+  return LineText::Cut(t.line);
 }
 
 void ShowKeyChart(Game& game) {

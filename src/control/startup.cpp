@@ -101,7 +101,7 @@ void ReadCommandLine(Game& game, const std::vector<std::string>& words) {
   game.files.finalVersion = false;
   game.console.echoUpperCase = true;
   int n = static_cast<int>(words.size());
-  const auto word = [&](int k) { return k < n ? TrimUpper(WordText(words[k])) : LineText(); };
+  const auto word = [&](int k) { return k < n ? TrimUpper(WordText::Cut(words[k])) : LineText(); };
   // The name keeps its directory part as typed; only its blanks go.
   std::string name = n >= 1 ? words[0] : std::string();
   while (!name.empty() && name.front() == ' ') name.erase(name.begin());
@@ -124,7 +124,7 @@ void ReadCommandLine(Game& game, const std::vector<std::string>& words) {
     --n;
   }
   if (take_switch(third)) --n;
-  const LineText upper_name = TrimUpper(WordText(name));
+  const LineText upper_name = TrimUpper(WordText::Cut(name));
   const bool asked = upper_name == "?" || upper_name == "HELP";
   if (n == 1 && !asked) {
     FindGameFiles(game, name);
@@ -172,7 +172,7 @@ void FindGameFiles(Game& game, std::string_view name) {
   GameFiles& f = game.files;
   f.directory = directory;
   f.playerDirectory = directory;
-  f.baseName = TrimUpper(WordText(rest));
+  f.baseName = WordText::Cut(TrimUpper(WordText::Cut(rest)));
   f.datFileName = f.baseName.str() + ".DAT";
   f.titleFileName = f.baseName.str() + ".TTL";
   f.descriptionFileName = f.baseName.str() + ".D$$";

@@ -17,7 +17,7 @@ bool TextFileReader::Next(LineText& line) {
     if (text.size() <= LineText::kCapacity) text.push_back(c);  // one more for a CR
   }
   if (!text.empty() && text.back() == '\r') text.pop_back();
-  line = text;
+  line = LineText::Cut(text);
   return true;
 }
 

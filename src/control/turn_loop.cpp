@@ -110,10 +110,10 @@ LineText CutSentence(Game& game) {
   t.severalSentences = true;
   t.moreSentences = true;
   const std::size_t cut = std::min(then_at, and_at);
-  const LineText sentence(line.substr(0, cut));
+  const LineText sentence = LineText::Cut(line.substr(0, cut));
   // The rest starts five characters after the cut: after " AND " with its
   // next word, after " THEN " with a blank.
-  t.remainingLine = LineText(line.substr(std::min(line.size(), cut + 5)));
+  t.remainingLine = LineText::Cut(line.substr(std::min(line.size(), cut + 5)));
   return sentence;
 }
 

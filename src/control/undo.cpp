@@ -14,7 +14,7 @@ namespace {
 // The game's synonym lines or a room's key words hold the word: then UNDO is
 // the game's own.
 bool GameUsesTheWord(const Game& game, std::string_view word) {
-  for (int v = 1; v <= kLastVerb; ++v) {
+  for (std::size_t v = 1; v <= kLastVerb; ++v) {
     if (ContainsBlankedWord(game.parser.verbSynonyms[v], word)) return true;
   }
   for (int room = kFirstRoom; room <= game.world.roomCount; ++room) {

@@ -45,12 +45,12 @@ Flow AskQuestion(const TokenCall& c) {
   w.answerCorrect = false;
   if (c.p1 < 1 || c.p1 > kMaxQuestions || w.questions[c.p1] == "NONE") return Flow::kGoOn;
   LineText& answer = w.answers[c.p1];
-  answer = " " + WithoutBlanks(answer) + " ";
+  answer = LineText::Cut(" " + WithoutBlanks(answer) + " ");
   LineText& question = w.questions[c.p1];
   const std::string asked = question.str();
-  question = asked.substr(std::min(asked.size(), asked.find_first_not_of(' ')));
+  question = LineText::Cut(asked.substr(std::min(asked.size(), asked.find_first_not_of(' '))));
   Write(c.game, question);
-  const LineText typed = std::string("   ") + ReadInputLine(c.game, InputKind::kAnswer) + "   ";
+  const LineText typed = LineText::Cut(std::string("   ") + ReadInputLine(c.game, InputKind::kAnswer) + "   ");
   w.answerCorrect = typed.view().find(answer.view()) != std::string_view::npos;
   return Flow::kGoOn;
 }

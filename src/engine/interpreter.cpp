@@ -78,7 +78,7 @@ WordText TargetWord(const Call& call, const WordText& word) {
   if (word == "VERB") return call.verb;
   if (word == "NOUN") return call.noun;
   if (word == "OBJECT") return call.object;
-  if (word == "NAME") return WordText(TrimUpper(call.game.parser.addressedName));
+  if (word == "NAME") return WordText::Cut(TrimUpper(call.game.parser.addressedName));
   return word;
 }
 

@@ -1,6 +1,9 @@
 // Fixed-capacity texts of the game files: a word of at most 22 characters, a
-// line of at most 80. Text stored into one is cut at its capacity, exactly as
-// the length-prefixed string fields of the compiled records cut it.
+// line of at most 80. A literal or a smaller fixed text goes in as it is;
+// anything else only through Cut (or CutFrom), which cuts it at the capacity
+// exactly as the length-prefixed string fields of the compiled records cut
+// it. Any other conversion into a fixed text does not compile, so that no
+// text is cut where no cut is meant.
 #pragma once
 
 #include <algorithm>
@@ -21,21 +24,39 @@ class FixedText {
   static constexpr std::size_t kCapacity = Capacity;
 
   constexpr FixedText() = default;
-  constexpr FixedText(std::string_view text) { Assign(text); }  // NOLINT: cuts on purpose
-  constexpr FixedText(const char* text) : FixedText(std::string_view(text)) {}
-  FixedText(const std::string& text) : FixedText(std::string_view(text)) {}
+  // A literal fits, or the program does not compile.
+  template <std::size_t N>
+  constexpr FixedText(const char (&text)[N]) {  // NOLINT: a literal that fits is never cut
+    static_assert(N - 1 <= Capacity, "the literal is longer than the text holds");
+    Assign(std::string_view(text, N - 1));
+  }
+  // A text that fits whatever it holds.
   template <std::size_t Other>
-  constexpr FixedText(const FixedText<Other>& other) : FixedText(other.view()) {}
+    requires(Other <= Capacity)
+  constexpr FixedText(const FixedText<Other>& other) {  // NOLINT: never cuts
+    Assign(other.view());
+  }
+  // Any other text is taken only through Cut, which says that what does not
+  // fit is dropped, as the length-prefixed fields of the files drop it.
+  static constexpr FixedText Cut(std::string_view text) {
+    FixedText cut;
+    cut.Assign(text);
+    return cut;
+  }
+  // Takes the text in place, cut as Cut cuts it.
+  constexpr void CutFrom(std::string_view text) { Assign(text); }
 
-  constexpr FixedText& operator=(std::string_view text) {
-    Assign(text);
+  template <std::size_t N>
+  constexpr FixedText& operator=(const char (&text)[N]) {
+    static_assert(N - 1 <= Capacity, "the literal is longer than the text holds");
+    Assign(std::string_view(text, N - 1));
     return *this;
   }
-  constexpr FixedText& operator=(const char* text) { return *this = std::string_view(text); }
-  FixedText& operator=(const std::string& text) { return *this = std::string_view(text); }
   template <std::size_t Other>
+    requires(Other <= Capacity)
   constexpr FixedText& operator=(const FixedText<Other>& other) {
-    return *this = other.view();
+    Assign(other.view());
+    return *this;
   }
 
   constexpr std::string_view view() const { return {data_.data(), size_}; }

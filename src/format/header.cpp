@@ -104,17 +104,17 @@ GameHeader ParseHeader(std::string_view text, const std::string& file_name) {
   h.wornCount = in.Number("the number of things worn");
   h.intro = in.Range("the introduction");
   for (int k = 1; k <= kMaxQuestions; ++k) {
-    h.questions[k] = in.NextLine("a question");
-    h.answers[k] = in.NextLine("an answer");
+    h.questions[k] = LineText::Cut(in.NextLine("a question"));
+    h.answers[k] = LineText::Cut(in.NextLine("an answer"));
   }
-  h.hasCommands = WordText(in.NextLine("the metacommand mark")) == "TRUE";
+  h.hasCommands = WordText::Cut(in.NextLine("the metacommand mark")) == "TRUE";
   if (h.hasCommands) {
     for (int k = 0; k < kIndexEntries; ++k) {
       h.commandStart[k] = in.Number("the metacommand index");
       h.commandEnd[k] = in.Number("the metacommand index");
     }
   }
-  for (auto& line : h.verbSynonyms) line = in.NextLine("a verb synonym line");
+  for (auto& line : h.verbSynonyms) line = LineText::Cut(in.NextLine("a verb synonym line"));
   for (int m = 1; m <= kMaxMessages; ++m) h.messages[m] = in.Range("a message range");
   for (int r = 0; r < h.RoomRecordCount(); ++r) {
     RoomTexts t;

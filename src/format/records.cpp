@@ -26,7 +26,7 @@ class FieldReader {
     const std::size_t length = std::min<std::size_t>(bytes_[at_], N);
     const char* chars = reinterpret_cast<const char*>(bytes_.data() + at_ + 1);
     at_ += N + 1;
-    return FixedText<N>(std::string_view(chars, length));
+    return FixedText<N>::Cut(std::string_view(chars, length));
   }
   std::size_t at() const { return at_; }
 

@@ -25,12 +25,12 @@ LineText SubstituteNumbers(LineText line, std::string_view marker, const std::ar
     const std::size_t after = p + marker.size();
     if (after >= text.size()) {
       text.erase(p, marker.size());  // nothing follows the marker: drop it
-      line = text;
+      line = LineText::Cut(text);
       continue;
     }
     const char c = text[after];
     text.erase(after, 1);
-    line = text;
+    line = LineText::Cut(text);
     if (c >= '0' && c <= '9') line = ReplaceAll(closing, std::to_string(values[c - '0']), line);
   }
 }

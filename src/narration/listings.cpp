@@ -20,7 +20,7 @@ void ListHeld(Game& game, ObjectNumber place) {
     // indent the line as if the noun lay inside the one above.
     if (noun.adjective != "NO_ADJ" && noun.adjective != " ") line += noun.adjective + " ";
     line += noun.name.view();
-    WriteLine(game, LowerCase(WordText(line)));
+    WriteLine(game, LowerCase(WordText::Cut(line)));
     if (noun.open) ListContents(game, n, 2);
   }
 }

@@ -83,7 +83,7 @@ void ListContents(Game& game, int location, int level) {
     const NounRecord& noun = NounAt(game, n);
     if (noun.location != location) continue;
     PageBeforeLine(game);
-    std::string line(WordText(std::string(2 * level, ' ')).view());
+    std::string line(WordText::Cut(std::string(2 * level, ' ')).view());
     line += noun.shortDescription.view();
     if (level == 1 && noun.position != "none") line += " (" + noun.position + ")";
     if (level > 1) line += " (in the " + DisplayName(game, location) + ")";

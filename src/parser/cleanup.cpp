@@ -38,7 +38,7 @@ LineText TakeAddressee(Game& game, const LineText& line) {
   p.addressedCreature = static_cast<ObjectNumber>(addressee);
   std::string name = LowerCase(word);
   if (!name.empty()) name[0] = UpperChar(name[0]);
-  p.addressedName = name;
+  p.addressedName = WordText::Cut(name);
   LineText rest = RestAfterFirstWord(line);
   if (FirstWord(rest) == "AND") rest = RestAfterFirstWord(rest);
   return rest;

@@ -72,14 +72,14 @@ bool NormaliseVerb(Game& game, WordList& words) {
   WordText w1 = words[1];
   for (const Abbreviation& a : kAbbreviations) {
     if (w1 == a.typed) {
-      w1 = a.verb;
+      w1 = WordText::Cut(a.verb);
       break;
     }
   }
   for (const SynonymRow& row : kSynonyms) {
     if (!RowFits(row, w1, words[2])) continue;
-    p.typedVerb = row.typed.empty() ? w1 : WordText(row.typed);
-    w1 = row.verb;
+    p.typedVerb = row.typed.empty() ? w1 : WordText::Cut(row.typed);
+    w1 = WordText::Cut(row.verb);
     if (row.removeSecond) RemoveWord(words, 2);
     break;
   }
@@ -109,7 +109,7 @@ bool NormaliseVerb(Game& game, WordList& words) {
   } else {
     p.typedVerb = p.previousVerb;
   }
-  p.typedVerb = LowerCase(p.typedVerb);
+  p.typedVerb = WordText::Cut(LowerCase(p.typedVerb));
   return is_verb;
 }
 

@@ -5,7 +5,7 @@
 namespace yol {
 
 void BuildVerbVocabulary(Game& game) {
-  for (int v = 0; v <= kLastVerb; ++v) game.parser.verbVocabulary[v] = StandardVerbName(v);
+  for (int v = 0; v <= kLastVerb; ++v) game.parser.verbVocabulary[v] = WordText::Cut(StandardVerbName(v));
   for (auto& line : game.parser.verbSynonyms) line = "none";
 }
 

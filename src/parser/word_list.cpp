@@ -50,7 +50,7 @@ bool SplitWords(std::string_view text, WordList& words) {
     }
     std::size_t end = at + 1;
     while (end < text.size() && IsWordPart(text[end])) ++end;
-    words.entries[++words.count] = WordText(text.substr(at, end - at));
+    words.entries[++words.count] = WordText::Cut(text.substr(at, end - at));
     at = SkipToWord(text, end, text.size());
   }
   for (int k = words.count; k >= 1; --k) {

@@ -1,5 +1,7 @@
 // The small platform services besides the console: the printer that SCRIPT
-// copies the play to, the clock, and the speaker.
+// copies the play to, the clock, and the speaker. A front end gives one of
+// each to the game through Platform; none of their calls throws (a printer
+// that fails says so, and SCRIPT reports it).
 #pragma once
 
 #include <cstdint>

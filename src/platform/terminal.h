@@ -8,6 +8,10 @@
 // are the echo of what the player typed, and what kind of answer a read
 // waits for. These calls have defaults that keep a screen-drawing console's
 // output exactly as it is.
+//
+// A front end gives the game one Terminal through Platform::terminal. None of
+// its calls throws: the end of the input is told by ReadKey and ReadPlainLine
+// giving nothing, and the game ends itself from there.
 #pragma once
 
 #include <optional>

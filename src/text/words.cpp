@@ -12,7 +12,7 @@ LineText TrimUpper(std::string_view text) {
   while (last > first && text[last - 1] == ' ') --last;
   std::string out(text.substr(first, last - first));
   for (char& c : out) c = UpperChar(c);
-  return LineText(out);
+  return LineText::Cut(out);
 }
 
 std::string LowerCase(std::string_view text) {
@@ -26,7 +26,7 @@ WordText FirstWord(std::string_view text) {
   while (i < text.size() && !IsWordChar(text[i])) ++i;
   std::size_t j = i;
   while (j < text.size() && IsWordChar(text[j])) ++j;
-  return WordText(text.substr(i, j - i));
+  return WordText::Cut(text.substr(i, j - i));
 }
 
 LineText RestAfterFirstWord(std::string_view text) {
@@ -39,7 +39,7 @@ LineText RestAfterFirstWord(std::string_view text) {
   while (j < text.size() && j - i < WordText::kCapacity && IsWordChar(text[j])) ++j;
   std::string rest(text.substr(j));
   rest.push_back(' ');
-  return LineText(rest);
+  return LineText::Cut(rest);
 }
 
 std::size_t SkipToWord(std::string_view text, std::size_t position, std::size_t limit) {
@@ -63,12 +63,12 @@ Int16 FirstNumber(std::string_view text) {
 LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::string_view text, bool lower_new) {
   // Most texts hold none of the words looked for: they stay as they are.
   const std::string_view old_word = old_text.substr(0, WordText::kCapacity);
-  if (!old_word.empty() && text.find(old_word) == std::string_view::npos) return LineText(text);
+  if (!old_word.empty() && text.find(old_word) == std::string_view::npos) return LineText::Cut(text);
   std::string replacement(new_text.substr(0, WordText::kCapacity));
   if (lower_new) {
     for (char& c : replacement) c = LowerChar(c);
   }
-  if (old_word.empty() || replacement.find(old_word) != std::string::npos) return LineText(text);
+  if (old_word.empty() || replacement.find(old_word) != std::string::npos) return LineText::Cut(text);
   std::string out(text.substr(0, LineText::kCapacity));
   // A replacement holding the old text would never end; the callers' texts
   // never do, and the bound keeps any other pair from running away.
@@ -77,7 +77,7 @@ LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::s
     out.replace(at, old_word.size(), replacement);
     if (out.size() > LineText::kCapacity) out.resize(LineText::kCapacity);
   }
-  return LineText(out);
+  return LineText::Cut(out);
 }
 
 bool FindBlankedWord(std::string_view text, std::string_view word) {

@@ -45,7 +45,7 @@ void ConsumeOne(Game& game, const WordText& noun, const Consuming& how) {
   if (!IsPresent(game, n)) {
     WriteLine(game, how.notHere(game, n, word));
   } else if (Fits(game, n, how)) {
-    ConsumeObject(game, WordText(word));
+    ConsumeObject(game, WordText::Cut(word));
   } else {
     WriteLine(game, how.notFit(word));
   }

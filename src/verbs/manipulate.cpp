@@ -104,9 +104,9 @@ void TurnObject(Game& game, const WordText& noun, const WordText& preposition, c
   } else if (thing.lightSource) {
     // TURN LAMP ON lights it; OFF, or any other word, puts it out.
     if (preposition == "ON") {
-      LightObject(game, WordText(h->word));
+      LightObject(game, WordText::Cut(h->word));
     } else {
-      ExtinguishObject(game, WordText(h->word));
+      ExtinguishObject(game, WordText::Cut(h->word));
     }
   } else {
     WriteLine(game, "You can't seem to turn the " + h->word + ".");
@@ -178,7 +178,7 @@ void ChangeLocations(Game& game, const WordText& noun) {
 
 void SayMagicWord(Game& game) {
   WordText& typed = game.parser.typedVerb;
-  typed = TrimUpper(typed);
+  typed = WordText::Cut(TrimUpper(typed));
   const World& w = game.world;
   if (IsRoom(game, w.currentRoom)) {
     const RoomRecord& room = RoomAt(game, w.currentRoom);

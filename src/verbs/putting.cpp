@@ -110,7 +110,7 @@ void PutBeside(Game& game, const Putting& put, const WordText& object_word) {
   if (thing.location <= game.world.roomCount) {
     MoveThing(game, put.n, holder);
     WriteLine(game, now + " " + where);
-    thing.position = put.preposition + " the " + put.object;
+    thing.position = WordText::Cut(put.preposition + " the " + put.object);
     thing.positionedAt = o;
     NounAt(game, o).hasPositioned = true;
     return;
@@ -151,7 +151,7 @@ void PutObject(Game& game, const WordText& noun, const WordText& preposition, co
   put.noun = LowerCase(noun);
   put.preposition = LowerCase(preposition);
   WordText& verb = game.parser.command.verb;
-  verb = LowerCase(verb);
+  verb = WordText::Cut(LowerCase(verb));
   if (!IsPresent(game, put.n)) {
     WriteLine(game, "Sorry, but there " + IsAreWord(game, put.n).str() + " no " + put.noun + " here.");
     return;

@@ -104,7 +104,7 @@ WordText DisplayName(const Game& game, int thing) {
   } else if (IsRoom(game, thing)) {
     name = RoomAt(game, thing).name;
   }
-  return WordText(LowerCase(WordText(name)));
+  return WordText::Cut(LowerCase(WordText::Cut(name)));
 }
 
 WordText DisplayAdjective(const Game& game, int thing) {
@@ -112,7 +112,7 @@ WordText DisplayAdjective(const Game& game, int thing) {
   if (IsNoun(game, thing)) adjective = NounAt(game, thing).adjective;
   if (IsCreature(game, thing)) adjective = CreatureAt(game, thing).adjective;
   if (adjective == " ") return {};
-  return WordText(LowerCase(adjective));
+  return WordText::Cut(LowerCase(adjective));
 }
 
 void MoveFollowers(Game& game, int from, int to) {

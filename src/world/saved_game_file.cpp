@@ -162,7 +162,7 @@ class Reader {
     return lines_.complete[at_ - 1];
   }
   // The next line, cut to a word's length as the format reads its values.
-  WordText Next() { return WordText(NextLine()); }
+  WordText Next() { return WordText::Cut(NextLine()); }
   [[noreturn]] void Incomplete() {
     Refuse("Saved game " + file_ + " is incomplete (it holds " + std::to_string(lines_.ended()) + " of " +
            std::to_string(needed_) + " lines) - can't restore");
@@ -367,7 +367,7 @@ SavedGameReading ReadSavedGame(const Game& game, std::string_view text, std::str
     const std::string_view saved_from = reader.NextLine();
     if (saved_from != game.files.datFileName) {
       // Shown no longer than a line, however long the line in the file is.
-      return {std::nullopt, "Saved from game \"" + Shown(LineText(saved_from)) + "\" - can't restore"};
+      return {std::nullopt, "Saved from game \"" + Shown(LineText::Cut(saved_from)) + "\" - can't restore"};
     }
     const long records = reader.AnyNumber();
     const long ours = game.descriptionFile ? game.descriptionFile->RecordCount() : 0;

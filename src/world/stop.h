@@ -1,11 +1,12 @@
-// How play stops from deep inside a game. Both unwind to the program's top
-// level, which leaves the terminal as it found it.
+// How play stops from deep inside a game. Both unwind to PlayGame
+// (control/session.h), the one place they are caught, as is FormatError for a
+// game file that cannot be used; the front end gives its terminal back after.
 #pragma once
 
 namespace yol {
 
-// The program stops with this exit code (usage text, missing game files,
-// the end of a game).
+// The program stops with this exit code before play begins: the usage text,
+// a missing directory or game.
 struct ProgramExit {
   int code = 0;
 };

@@ -124,8 +124,8 @@ void UndoHistory::ReturnToPresent(Game& game) const {
 }
 
 std::size_t UndoHistory::Bytes() const {
-  std::size_t bytes = sizeof(*this) + pool_.capacity() * sizeof(PlayMoment) +
-                      ring_.capacity() * sizeof(std::size_t) + lines_.capacity() * sizeof(LineText);
+  std::size_t bytes = sizeof(*this) + pool_.capacity() * sizeof(PlayMoment) + ring_.capacity() * sizeof(std::size_t) +
+                      lines_.capacity() * sizeof(LineText);
   for (const PlayMoment& m : pool_) {
     bytes += m.saved.rooms.capacity() * sizeof(SavedRoom) + m.saved.nouns.capacity() * sizeof(SavedNoun) +
              m.saved.creatures.capacity() * sizeof(SavedCreature) + m.placings.capacity() * sizeof(NounPlacing);

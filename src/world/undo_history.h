@@ -89,10 +89,10 @@ class UndoHistory {
   std::size_t Bytes() const;
 
  private:
+  bool keepsPoints_ = true;
   // Moments are kept in a pool and passed around by their place in it, so
   // that keeping one copies nothing.
-  bool keepsPoints_ = true;
-  std::vector<PlayMoment> pool_;  // kLines + 2 moments
+  std::vector<PlayMoment> pool_;   // kLines + 2 moments
   std::vector<std::size_t> ring_;  // kLines places in the pool, the oldest at head_
   std::vector<LineText> lines_;    // the line played from each point
   std::size_t head_ = 0;

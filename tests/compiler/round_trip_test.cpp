@@ -171,8 +171,8 @@ TEST(RoundTrip, RandomGamesCompileBackToTheSameBytes) {
       room.lockedDoor = pick(0, 1);
       room.seen = pick(0, 1);
       room.killsPlayer = pick(0, 1);
-      room.keyVerb = pick(0, 1) ? bytes(22) : "none";
-      room.keyWords = pick(0, 1) ? words() : "none";
+      room.keyVerb.CutFrom(pick(0, 1) ? bytes(22) : "none");
+      room.keyWords.CutFrom(pick(0, 1) ? words() : "none");
       texts.push_back([&game, r, &bytes, &pick] {
         game.RoomText(r).help = game.AddText(std::vector<std::string>(pick(1, 3), Cp437ToUtf8(bytes(80))));
       });
@@ -181,9 +181,9 @@ TEST(RoundTrip, RandomGamesCompileBackToTheSameBytes) {
     for (int k = 0; k < nouns; ++k) {
       const int n = game.AddNoun(pick(0, 5) == 0 ? "none" : bytes(22), Cp437ToUtf8(bytes(80)), value());
       NounRecord& noun = game.Noun(n);
-      noun.adjective = pick(0, 1) ? " " : bytes(22);
-      noun.position = pick(0, 1) ? "none" : bytes(22);
-      noun.synonyms = pick(0, 1) ? LineText() : LineText(words());
+      noun.adjective.CutFrom(pick(0, 1) ? " " : bytes(22));
+      noun.position.CutFrom(pick(0, 1) ? "none" : bytes(22));
+      noun.synonyms = pick(0, 1) ? LineText() : LineText::Cut(words());
       noun.hasSynonyms = pick(0, 1);
       noun.weight = value();
       noun.key = value();
@@ -209,19 +209,19 @@ TEST(RoundTrip, RandomGamesCompileBackToTheSameBytes) {
     std::shuffle(texts.begin(), texts.end(), random);
     for (auto& add : texts) add();
     for (int q = 1; q <= 25; ++q) {
-      if (pick(0, 5) == 0) game.Header().questions[q] = header_line(80);
+      if (pick(0, 5) == 0) game.Header().questions[q].CutFrom(header_line(80));
     }
     for (int v = 0; v <= kLastVerb; ++v) {
-      if (pick(0, 10) == 0) game.Header().verbSynonyms[v] = words();
+      if (pick(0, 10) == 0) game.Header().verbSynonyms[v].CutFrom(words());
     }
     game.Header().maxLives = value();
     game.Header().treasureRoom = value();
     for (int k = pick(0, 12); k > 0; --k) {
       CommandRecord r;
       r.verbCode = pick(0, 3) == 0 ? static_cast<Int16>(pick(2000, 2399)) : value();
-      r.verb = pick(0, 1) ? WordText(StandardVerbName(pick(0, kLastVerb))) : WordText(bytes(22));
-      r.noun = pick(0, 1) ? WordText("ANY") : WordText(bytes(22));
-      r.object = pick(0, 1) ? WordText("ANY") : WordText(bytes(22));
+      r.verb = pick(0, 1) ? WordText::Cut(StandardVerbName(pick(0, kLastVerb))) : WordText::Cut(bytes(22));
+      r.noun = pick(0, 1) ? WordText::Cut("ANY") : WordText::Cut(bytes(22));
+      r.object = pick(0, 1) ? WordText::Cut("ANY") : WordText::Cut(bytes(22));
       for (int w = 0, end = pick(0, 30); w < end; ++w) {
         r.tokens[w] = static_cast<Int16>(pick(0, 2) == 0 ? pick(-32768, 32767) : pick(0, 171));
       }

@@ -45,7 +45,7 @@ TEST_P(ApplyColoursCases, SetsTheFiveSettingsAndClearsTheWindow) {
   auto game = std::make_unique<Game>();
   game->platform.terminal = &terminal;
   game->console.colours = {3, 0, 14, 4, 7};  // the colour defaults, on either display
-  ApplyColours(*game, CleanUpLine(LineText(c.typed)));
+  ApplyColours(*game, CleanUpLine(LineText::Cut(c.typed)));
   EXPECT_EQ(SettingsOf(*game), c.expected);
   EXPECT_EQ(terminal.windowClears(), 1);
 }

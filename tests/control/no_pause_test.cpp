@@ -36,7 +36,7 @@ TestGame LongTextsGame() {
 TEST(NoPause, OnlyThePausesTheGameAsksForAreLeft) {
   struct Case {
     std::vector<std::string> args;
-    std::string input;  // a RETURN for every pause that takes a line
+    std::string input;        // a RETURN for every pause that takes a line
     std::vector<int> pauses;  // before the first prompt, then in each turn
   };
   const Case cases[] = {

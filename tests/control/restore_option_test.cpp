@@ -28,8 +28,9 @@ TEST(RestoreOption, PlayGoesOnFromTheSavedGame) {
   const auto turns = SplitTurns(run.output);
   ASSERT_EQ(turns.size(), 4u) << run.output;
   // The introduction and its pause come first; the start room is not shown.
-  EXPECT_NE(turns[0].find("Once upon a time.\n\n                    -- Hit <RETURN> to continue --\n\n\n\nIt is damp.\n\n"),
-            std::string::npos)
+  EXPECT_NE(
+      turns[0].find("Once upon a time.\n\n                    -- Hit <RETURN> to continue --\n\n\n\nIt is damp.\n\n"),
+      std::string::npos)
       << turns[0];
   EXPECT_EQ(turns[0].find("You are in a hall."), std::string::npos) << turns[0];
   EXPECT_EQ(turns[1],
@@ -52,7 +53,8 @@ TEST(RestoreOption, ASavedGameThatCannotBeRestoredStopsBeforePlay) {
        "yol: --restore ../PLACE: a saved game's name holds 1 to 8 letters, digits or ! # $ % & ' ( ) - @ ^ _ ` { } "
        "~\n"},
       {"another game's", "PLACE", 1, "OTHER.DAT", "yol: PLACE.$AV: Saved from game \"OTHER.DAT\" - can't restore\n"},
-      {"damaged", "PLACE", 3, "three", "yol: PLACE.$AV: Saved game PLACE.$AV is damaged (line 3 is not a number) - can't restore\n"},
+      {"damaged", "PLACE", 3, "three",
+       "yol: PLACE.$AV: Saved game PLACE.$AV is damaged (line 3 is not a number) - can't restore\n"},
   };
   for (const Case& c : cases) {
     GameSession session(HallGame());

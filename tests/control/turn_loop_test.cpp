@@ -43,7 +43,7 @@ TEST(CutSentence, ALineIsCutAtTheFirstThenOrAnd) {
   };
   for (const Case& c : cases) {
     ParserWorld w;
-    w.game.turn.remainingLine = c.line;
+    w.game.turn.remainingLine.CutFrom(c.line);
     std::vector<std::string> cut;
     do {
       cut.push_back(CutSentence(w.game).str());
@@ -214,7 +214,7 @@ TEST(TurnLoop, TheParserTakesAnyLineInProcess) {
     for (int i = 0; i < length; ++i) {
       typed.push_back(round % 2 == 0 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()]);
     }
-    w.game.turn.remainingLine = TakeAddressee(w.game, CleanUpLine(LineText(typed)));
+    w.game.turn.remainingLine = TakeAddressee(w.game, CleanUpLine(LineText::Cut(typed)));
     w.game.turn.severalSentences = false;
     w.game.turn.moreSentences = false;
     w.game.parser.previousVerb = " ";

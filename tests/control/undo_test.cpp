@@ -37,8 +37,8 @@ const std::string kHallLook = "You are in a hall.\n  A brass lamp. \n";
 
 // The answer to UNDO: its line, then the room as LOOK shows it.
 std::string Undone(const std::string& line, const std::string& room = kHallLook) {
-  return "UNDO\n\n" + (line.empty() ? std::string("There is nothing to take back.") : "Taken back: " + line) +
-         "\n\n" + room + "\n";
+  return "UNDO\n\n" + (line.empty() ? std::string("There is nothing to take back.") : "Taken back: " + line) + "\n\n" +
+         room + "\n";
 }
 
 std::string Score(int seen, int turns, int saves = 0) {
@@ -72,25 +72,26 @@ TEST(Undo, TakesBackTheLastLineThatChangedTheGame) {
        "GET LAMP\nLOOK\nGET XYZZY\n\nCOLORS\nUNDO\nUNDO\n",
        {{6, Undone("LOOK", "You are in a hall.\n")}, {7, Undone("GET LAMP")}}},
       // The line AGAIN repeats is the one before the line taken back.
-      {"the memory of AGAIN", "GET LAMP\nN\nUNDO\nAGAIN\n",
-       {{4, "AGAIN\n\nYou already have the  lamp!\n\n"}}},
+      {"the memory of AGAIN", "GET LAMP\nN\nUNDO\nAGAIN\n", {{4, "AGAIN\n\nYou already have the  lamp!\n\n"}}},
       // The life used comes back: the next death asks the first question
       // again, where one more death would have been the last.
       {"a death and a resurrection",
        "D\nY\nUNDO\nD\nY\nSCORE\n",
        {{2, Undone("D")},
-        {3, "D\n\nYou fall into a pit.\n\nOh dear, you seem to have gotten yourself killed.\n\n"
-            "Would you like me to try to get you resurrected?.... Y\n\n"
-            "I'll try...but don't blame me if something goes wr@#%&&\n\n"
-            "                 ---- POOF----\n\n"
-            "You are engulfed in a cloud of thick orange smoke, and\n"
-            "you emerge coughing and gasping, and find that\n"
-            "you must start all over ...\n\n"
-            "You are in a hall.\n\n"},
+        {3,
+         "D\n\nYou fall into a pit.\n\nOh dear, you seem to have gotten yourself killed.\n\n"
+         "Would you like me to try to get you resurrected?.... Y\n\n"
+         "I'll try...but don't blame me if something goes wr@#%&&\n\n"
+         "                 ---- POOF----\n\n"
+         "You are engulfed in a cloud of thick orange smoke, and\n"
+         "you emerge coughing and gasping, and find that\n"
+         "you must start all over ...\n\n"
+         "You are in a hall.\n\n"},
         {4, Score(2, 2).substr(0, Score(2, 2).size() - 1) + kHallLook + "\n"}}},  // the hall after the new life
       // The random draws come back too: the same line draws the same, where
       // the line after it draws anew.
-      {"a random event", "WAIT\nUNDO\nWAIT\nWAIT\n",
+      {"a random event",
+       "WAIT\nUNDO\nWAIT\nWAIT\n",
        {{1, "WAIT\n\nMessage 4.\n\n"}, {3, "WAIT\n\nMessage 4.\n\n"}, {4, "WAIT\n\nMessage 9.\n\n"}}},
       // A save written stays written, and so does its count.
       {"a SAVE", "SAVE\nS1\nUNDO\nSCORE\n", {{2, Undone("SAVE")}, {3, Score(1, 1, 1)}}},
@@ -131,7 +132,8 @@ TEST(Undo, AGameThatUsesTheWordKeepsIt) {
          g.Header().verbSynonyms[56] = " UNDO ";
          g.AddCommand(56, Command("DUMMY_VERB1", "ANY", "ANY", {T("DO_MESSAGE"), 1, T("DO_END_TURN")}));
        }},
-      {"a synonym of a standard verb", [](TestGame& g) { g.Header().verbSynonyms[VerbEntry("SCORE")] = " TALLY UNDO "; }},
+      {"a synonym of a standard verb",
+       [](TestGame& g) { g.Header().verbSynonyms[static_cast<std::size_t>(VerbEntry("SCORE"))] = " TALLY UNDO "; }},
       {"a room's key words",
        [](TestGame& g) {
          g.Room(kCellar).keyVerb = "SCORE";

@@ -505,7 +505,7 @@ TEST(QuestionActions, AskAQuestionAndLookForTheAnswerAsAWord) {
   for (const Case& c : cases) {
     TestGame declared = StandardWorld();
     declared.Header().questions[3] = "   Which city? ";
-    declared.Header().answers[3] = c.answer;
+    declared.Header().answers[3].CutFrom(c.answer);
     LoadedGame g(declared, c.keys);
     g.world().answerCorrect = !c.right;
     RunAction(g, T("DO_ASK_QUESTION"), 3, 0);

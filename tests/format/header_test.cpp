@@ -22,7 +22,7 @@ GameHeader SampleHeader() {
   h.wornCount = 0;
   h.intro = {1, 3};
   for (int k = 1; k <= kMaxQuestions; ++k) {
-    h.questions[k] = "QUESTION " + std::to_string(k);
+    h.questions[k].CutFrom("QUESTION " + std::to_string(k));
     h.answers[k] = "ANSWER";
   }
   h.hasCommands = true;

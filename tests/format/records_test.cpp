@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "format/records.h"
 
@@ -175,6 +178,21 @@ TEST(Records, FlagsAreTrueForAnyNonZeroByteAndWrittenAsOne) {
   EncodeRoom(DecodeRoom(bytes), bytes);
   EXPECT_EQ(bytes[161], 1);
 }
+
+}  // namespace
+}  // namespace yol
+
+namespace yol {
+namespace {
+
+// A text goes into a fixed text uncut, or through a named cut: an implicit
+// conversion that could cut does not compile.
+static_assert(std::is_convertible_v<WordText, LineText>);
+static_assert(!std::is_convertible_v<LineText, WordText>);
+static_assert(!std::is_convertible_v<std::string, WordText>);
+static_assert(!std::is_convertible_v<std::string_view, LineText>);
+static_assert(!std::is_constructible_v<WordText, std::string>);
+static_assert(WordText::Cut("ABCDEFGHIJKLMNOPQRSTUVWXYZ").view() == "ABCDEFGHIJKLMNOPQRSTUV");
 
 }  // namespace
 }  // namespace yol

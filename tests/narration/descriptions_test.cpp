@@ -41,11 +41,11 @@ std::string ShowMessageLine(const MarkerCase& c) {
 void Variable(Game& g, int d, int value) { g.world.variables[d] = static_cast<Int16>(value); }
 void Counter(Game& g, int d, int value) { g.world.counters[d] = static_cast<Int16>(value); }
 void Sentence(Game& g, const char* verb, const char* noun, const char* preposition = "", const char* object = "") {
-  g.parser.command.verb = verb;
-  g.parser.command.noun = noun;
-  g.parser.command.preposition = preposition;
-  g.parser.command.object = object;
-  g.parser.typedVerb = LowerCase(verb);
+  g.parser.command.verb.CutFrom(verb);
+  g.parser.command.noun.CutFrom(noun);
+  g.parser.command.preposition.CutFrom(preposition);
+  g.parser.command.object.CutFrom(object);
+  g.parser.typedVerb.CutFrom(LowerCase(verb));
 }
 
 TEST(ShowDescription, ReplacesEveryMarkerOfALine) {

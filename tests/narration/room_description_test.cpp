@@ -71,7 +71,7 @@ TEST(DescribeRoom, ChoosesFullBriefOrNothing) {
     g.world.verbose = c.verbose;
     g.world.firstVisit = c.firstVisit;
     RoomAt(g, kHall).seen = c.seen;
-    g.parser.command.verb = c.verb;
+    g.parser.command.verb.CutFrom(c.verb);
     g.console.scriptingOn = c.scripting;
     DescribeRoom(g);
     EXPECT_EQ(scripted.Shown(), c.shown) << c.name;

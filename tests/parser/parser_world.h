@@ -22,7 +22,7 @@ class ParserWorld {
     World& w = game.world;
     w.roomCount = 3;
     for (int r = 2; r <= 3; ++r) {
-      w.rooms[r].name = r == 2 ? "Hall" : "Cellar";
+      w.rooms[r].name.CutFrom(r == 2 ? "Hall" : "Cellar");
       w.rooms[r].keyVerb = "none";
       w.rooms[r].keyWords = "none";
     }
@@ -35,11 +35,11 @@ class ParserWorld {
     World& w = game.world;
     w.lastNoun = static_cast<Int16>(w.lastNoun + 1);
     NounRecord& n = w.nouns[w.lastNoun - kFirstNoun];
-    n.name = name;
-    n.adjective = adjective;
+    n.name.CutFrom(name);
+    n.adjective.CutFrom(adjective);
     n.location = static_cast<Int16>(location);
     n.hasSynonyms = !synonyms.empty();
-    n.synonyms = synonyms;
+    n.synonyms.CutFrom(synonyms);
     return w.lastNoun;
   }
 
@@ -48,8 +48,8 @@ class ParserWorld {
     if (w.lastCreature == 0) w.lastCreature = kFirstCreature - 1;
     w.lastCreature = static_cast<Int16>(w.lastCreature + 1);
     CreatureRecord& c = w.creatures[w.lastCreature - kFirstCreature];
-    c.name = name;
-    c.adjective = adjective;
+    c.name.CutFrom(name);
+    c.adjective.CutFrom(adjective);
     c.location = static_cast<Int16>(location);
     return w.lastCreature;
   }

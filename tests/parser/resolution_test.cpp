@@ -9,8 +9,8 @@ namespace yol::testing {
 namespace {
 
 const ParsedCommand& Parse(ParserWorld& w, const std::string& sentence) {
-  w.game.turn.remainingLine = sentence;
-  ParseSentence(w.game, sentence);
+  w.game.turn.remainingLine.CutFrom(sentence);
+  ParseSentence(w.game, LineText::Cut(sentence));
   return w.game.parser.command;
 }
 

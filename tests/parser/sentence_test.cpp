@@ -23,8 +23,8 @@ struct Hall : ParserWorld {
   const ParsedCommand& Parse(const std::string& sentence, bool several = false, const std::string& rest = "") {
     game.turn.severalSentences = several;
     game.turn.moreSentences = several;
-    game.turn.remainingLine = several ? rest : sentence;
-    ParseSentence(game, sentence);
+    game.turn.remainingLine.CutFrom(several ? rest : sentence);
+    ParseSentence(game, LineText::Cut(sentence));
     game.parser.previousVerb = game.parser.command.verb;
     return game.parser.command;
   }

@@ -43,7 +43,7 @@ class GameOnMemoryDisk {
   std::string Play(const std::string& line, const std::string& keys = {}) {
     terminal.ClearShown();
     terminal.AddKeys(keys);
-    PlayCommandLine(game, LineText(line), TotalScore(game));
+    PlayCommandLine(game, LineText::Cut(line), TotalScore(game));
     return WithoutCarriageReturns(terminal.screen());
   }
 

@@ -43,7 +43,7 @@ TestGame MaximalGame() {
     const int location = n < 10 ? 2 : 2 + (n * 7) % 198;
     const int noun = game.AddNoun(names[n % 10], std::string("A ") + adjectives[n / 10] + " thing lies here.", location);
     NounRecord& rec = game.Noun(noun);
-    rec.adjective = adjectives[n / 10];
+    rec.adjective.CutFrom(adjectives[n / 10]);
     rec.weight = static_cast<Int16>(n % 7);
     rec.size = static_cast<Int16>(n % 5);
     rec.points = static_cast<Int16>(n % 4);
@@ -56,14 +56,14 @@ TestGame MaximalGame() {
   }
   for (int c = 0; c < 100; ++c) {
     const int creature = game.AddCreature(c % 2 ? "GOBLIN" : "BAT", "A creature watches you.", 2 + (c * 13) % 198);
-    game.Creature(creature).adjective = adjectives[c % 10];
+    game.Creature(creature).adjective.CutFrom(adjectives[c % 10]);
     game.Creature(creature).gender = static_cast<std::uint8_t>(c % 3);
   }
   for (int m = 1; m <= 250; ++m) game.SetMessage(m, {"Message number " + std::to_string(m) + " for $VERB$ $NOUN$."});
   // 400 metacommands: 150 every-turn rules under ANY, the rest under verbs.
   for (int k = 0; k < 400; ++k) {
     CommandRecord c;
-    c.verb = k < 150 ? "ANY" : RuleVerb(k);
+    c.verb.CutFrom(k < 150 ? "ANY" : RuleVerb(k));
     c.noun = "ANY";
     c.object = "ANY";
     c.tokens = {};

@@ -30,7 +30,7 @@ bool InProcessGame::PlayLine(const std::string& line, const std::string& answers
   terminal_.DropKeys();
   terminal_.AddKeys(answers);
   try {
-    PlayCommandLine(*game_, LineText(line), TotalScore(*game_));
+    PlayCommandLine(*game_, LineText::Cut(line), TotalScore(*game_));
   } catch (const InputEnded&) {
     over_ = true;
   }

@@ -52,13 +52,13 @@ DescriptionRange TestGame::AddText(const std::vector<std::string>& lines) {
   if (lines.empty()) return range;
   range.start = static_cast<Int16>(game_.descriptionLines.size());
   range.count = static_cast<Int16>(lines.size());
-  for (const auto& line : lines) game_.descriptionLines.push_back(LineText(Utf8ToCp437(line)));
+  for (const auto& line : lines) game_.descriptionLines.push_back(LineText::Cut(Utf8ToCp437(line)));
   return range;
 }
 
 int TestGame::AddRoom(const std::string& name, const std::vector<std::string>& description) {
   RoomRecord room;
-  room.name = Utf8ToCp437(name);
+  room.name.CutFrom(Utf8ToCp437(name));
   room.keyVerb = "none";
   room.keyWords = "none";
   game_.rooms.push_back(room);
@@ -76,8 +76,8 @@ int TestGame::AddRoom(const std::string& name, const std::vector<std::string>& d
 
 int TestGame::AddNoun(const std::string& name, const std::string& short_description, int location) {
   NounRecord noun;
-  noun.name = name;
-  noun.shortDescription = Utf8ToCp437(short_description);
+  noun.name.CutFrom(name);
+  noun.shortDescription.CutFrom(Utf8ToCp437(short_description));
   noun.adjective = " ";
   noun.position = "none";
   noun.location = static_cast<Int16>(location);
@@ -91,8 +91,8 @@ int TestGame::AddNoun(const std::string& name, const std::string& short_descript
 
 int TestGame::AddCreature(const std::string& name, const std::string& short_description, int location) {
   CreatureRecord creature;
-  creature.name = name;
-  creature.shortDescription = Utf8ToCp437(short_description);
+  creature.name.CutFrom(name);
+  creature.shortDescription.CutFrom(Utf8ToCp437(short_description));
   creature.adjective = " ";
   creature.location = static_cast<Int16>(location);
   game_.creatures.push_back(creature);
@@ -155,9 +155,9 @@ CommandRecord Command(const std::string& verb, const std::string& noun, const st
                       const std::vector<int>& tokens, int verb_code) {
   CommandRecord r;
   r.verbCode = static_cast<Int16>(verb_code);
-  r.verb = verb;
-  r.noun = noun;
-  r.object = object;
+  r.verb.CutFrom(verb);
+  r.noun.CutFrom(noun);
+  r.object.CutFrom(object);
   for (std::size_t k = 0; k < tokens.size() && k < r.tokens.size(); ++k) r.tokens[k] = static_cast<Int16>(tokens[k]);
   return r;
 }

@@ -123,10 +123,10 @@ TEST(CleanUp, PunctuationAndWordPairs) {
       {"WAIT NEAR BY TREE", "WAIT BY TREE"},
       {"N   AND  AND  E", "N AND E"},
   };
-  for (const auto& [typed, cleaned] : cases) EXPECT_EQ(CleanUpLine(typed), cleaned) << typed;
+  for (const auto& [typed, cleaned] : cases) EXPECT_EQ(CleanUpLine(LineText::Cut(typed)), cleaned) << typed;
   std::string commas;
   while (commas.size() < 78) commas += "A,";
-  const LineText grown = CleanUpLine(commas);
+  const LineText grown = CleanUpLine(LineText::Cut(commas));
   std::string cut;
   for (int i = 0; i < 13; ++i) cut += "A AND ";
   EXPECT_EQ(grown, cut + "A ");  // cut at 80 as it grows
@@ -151,7 +151,7 @@ TEST(CleanUp, TakeAddresseeNamesTheCreatureAndLeavesTheRest) {
       {"LAMP, GET", 0, "", "LAMP AND GET"},
   };
   for (const Case& c : cases) {
-    const LineText rest = TakeAddressee(w.game, CleanUpLine(c.line));
+    const LineText rest = TakeAddressee(w.game, CleanUpLine(LineText::Cut(c.line)));
     EXPECT_EQ(w.game.parser.addressedCreature, c.creature) << c.line;
     EXPECT_EQ(w.game.parser.addressedName, c.name) << c.line;
     EXPECT_EQ(rest, c.rest) << c.line;

@@ -45,7 +45,7 @@ TEST(Dispatch, ShowScoreIsTheScoreAndAnEmptyVerbWritesNothing) {
   const std::vector<std::string> score = loaded.Play("SCORE");
   EXPECT_EQ(score.size(), 3u);
   EXPECT_EQ(loaded.Play("SHOW", "SCORE"), score);
-  DispatchVerb(loaded.game, WordText(), WordText("LAMP"), WordText(), WordText());
+  DispatchVerb(loaded.game, WordText(), WordText::Cut("LAMP"), WordText(), WordText());
   EXPECT_EQ(loaded.Shown(), "");
 }
 

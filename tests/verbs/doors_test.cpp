@@ -189,7 +189,7 @@ TEST(Doors, AllHandlesNounsOfOneNameEachAsItself) {
   const int key = game.AddNoun("KEY", "A key.", 1);
   for (const char* colour : {"RED", "BLUE"}) {
     NounRecord& box = game.Noun(game.AddNoun("BOX", std::string("A ") + colour + " box.", hall));
-    box.adjective = colour;
+    box.adjective.CutFrom(colour);
     box.closable = box.lockable = true;
     box.key = static_cast<Int16>(key);
   }
@@ -231,7 +231,7 @@ TEST(PresenceCheck, RefusesAKnownThingThatIsNotHere) {
   // The words door and doors, words that name nothing and things here pass.
   for (const char* noun : {"DOOR", "DOORS", "FOO", "KEY", "GUARD", ""}) {
     loaded.game.world.continueTurn = false;
-    CheckNounsPresent(loaded.game, WordText(noun), WordText("STONE"));
+    CheckNounsPresent(loaded.game, WordText::Cut(noun), WordText::Cut("STONE"));
     EXPECT_TRUE(loaded.game.world.continueTurn) << noun;
   }
   EXPECT_EQ(loaded.Shown(), "");

@@ -132,7 +132,7 @@ TEST(Lighting, AnotherVerbSaysOnAndOff) {
            {false, "The lamp is now off!"},
            {false, "The lamp is not even on!"},
        }) {
-    light ? LightObject(game, WordText("LAMP")) : ExtinguishObject(game, WordText("LAMP"));
+    light ? LightObject(game, WordText::Cut("LAMP")) : ExtinguishObject(game, WordText::Cut("LAMP"));
     EXPECT_EQ(loaded.Shown(), expected + "\r\n");
   }
 }
@@ -145,7 +145,7 @@ TEST(Reading, ExaminingAThingThatIsNotHere) {
   Game& game = loaded.game;
   game.parser.command.noun = "MAP";
   game.parser.command.nounNum = static_cast<ObjectNumber>(s.game.Header().lastNoun);
-  ExamineObject(game, WordText("MAP"));
+  ExamineObject(game, WordText::Cut("MAP"));
   EXPECT_EQ(loaded.Shown(), "I see no map here.\r\n");
   EXPECT_EQ(loaded.Play("EXAMINE", "FOO"), (std::vector<std::string>{"The foo isn't here."}));
 }

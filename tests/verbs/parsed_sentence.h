@@ -26,11 +26,11 @@ inline void SetParsedSentence(Game& game, const std::string& verb, const std::st
                               const std::string& typed = "") {
   ParsedCommand& c = game.parser.command;
   c = ParsedCommand{};
-  c.verb = verb;
-  c.noun = noun;
-  c.preposition = preposition;
-  c.object = object;
-  game.parser.typedVerb = LowerCase(typed.empty() ? verb : typed);
+  c.verb.CutFrom(verb);
+  c.noun.CutFrom(noun);
+  c.preposition.CutFrom(preposition);
+  c.object.CutFrom(object);
+  game.parser.typedVerb.CutFrom(LowerCase(typed.empty() ? verb : typed));
   if (!noun.empty()) c.nounNum = ResolveNoun(game, noun);
   if (!object.empty()) c.objectNum = ResolveNoun(game, object);
 }

@@ -220,7 +220,7 @@ TEST(Taking, ItemCountsFollowEveryMove) {
   for (const char* line : {"GET ALL", "WEAR HAT", "GET COIN", "DROP LAMP", "WEAR ALL", "REMOVE CAPE", "NORTH",
                            "DROP ALL", "GET HAT", "REMOVE ALL", "GET CAPE", "WEAR CAPE", "SOUTH", "GET ALL",
                            "REMOVE HAT", "DROP PURSE", "GET ALL", "DROP ALL", "REMOVE ALL"}) {
-    PlayCommandLine(game, LineText(line), 0);
+    PlayCommandLine(game, LineText::Cut(line), 0);
     expect_counts_true(line);
   }
   EXPECT_EQ(ItemCountAt(game, hall), 3);  // the lamp, the hat and the cape

@@ -27,7 +27,7 @@ TEST(TypedSentences, WalkingTakingWearingAndLocking) {
   game.AddNoun("COIN", "A gold coin.", chest);
   for (const char* colour : {"RED", "BLUE"}) {
     const int hat = game.AddNoun("HAT", std::string("A ") + colour + " hat.", tower);
-    game.Noun(hat).adjective = colour;
+    game.Noun(hat).adjective.CutFrom(colour);
     game.Noun(hat).wearable = true;
   }
   ExpectTranscript(game, {

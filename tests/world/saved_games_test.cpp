@@ -149,7 +149,7 @@ void ChangeEverySavedField(Game& game, int k) {
     noun.shots = Wrap16(n - 205 - k);
     noun.location = (n == kLamp ? lamp_places : box_places)[k % 4];
     noun.itemCount = Wrap16(k + n - kLamp);
-    noun.position = k % 2 == 1 ? "in" : "behind the sofa";
+    noun.position.CutFrom(k % 2 == 1 ? "in" : "behind the sofa");
   }
   CreatureRecord& cat = CreatureAt(game, kCat);
   cat.location = k % 2 == 1 ? kCellar : kHall;

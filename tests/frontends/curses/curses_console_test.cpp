@@ -596,7 +596,9 @@ TEST(CursesConsole, NoPauseAndUndoPlayOnTheFullScreen) {
   two_rooms.Room(porch).exits[0] = static_cast<Int16>(hall);
   two_rooms.WriteTo(game.dir.path());
   TmuxPane pane;
-  if (!pane.Start(game.Command(false, "--no-pause"))) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  if (!pane.Start(game.Command(false, "--no-pause"))) {
+    GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
+  }
   ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
   const auto moves_are = [&](const std::string& moves) {
     const std::string row = pane.Rows().at(0);
