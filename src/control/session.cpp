@@ -1,5 +1,6 @@
 #include "control/session.h"
 
+#include "console/colours.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "control/ending.h"
@@ -25,8 +26,10 @@ int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& er
   } catch (const ProgramExit& exit) {
     return exit.code;
   } catch (const InputEnded&) {
-    // The input has ended: close the line in progress, report, stop.
+    // The input has ended: close the line in progress, report, stop. The
+    // report is game text, as after QUIT, not part of the typed line.
     Write(game, kLineEnd);
+    UseTextColours(game);
     if (game.descriptionFile != nullptr) ScoreReport(game);
     return 0;
   } catch (const FormatError& error) {

@@ -265,6 +265,26 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual(rest[-1], {"type": "end", "code": 0})
         self.assertEqual(code, 0)
 
+    def test_the_report_at_the_end_of_input_comes_in_the_text_colours(self):
+        # Only the line end that closes the typed line is in the input colours;
+        # the score report that follows looks as it does after QUIT.
+        reports = []
+        for answers in (["QUIT", "Y"], []):
+            p = Player()
+            p.next_event()
+            p.until_input()
+            p.line("")
+            prompt = p.line("N")
+            for answer in answers:
+                p.line(answer)
+            rest, code = p.close()
+            self.assertEqual(code, 0)
+            report = [e for e in p.events if e["type"] == "text" and "You have seen" in e["text"]]
+            self.assertEqual(len(report), 1, p.events[-6:])
+            reports.append((report[0]["fg"], report[0]["bg"]))
+            self.assertEqual(reports[-1], (prompt[-2]["fg"], prompt[-2]["bg"]))
+        self.assertEqual(reports[0], reports[1])
+
     def test_the_printer_copy_holds_what_was_typed(self):
         printer = os.path.join(tempfile.mkdtemp(prefix="yol-json-printer-", dir=ROOT), "copy.txt")
         p = Player("--printer", printer)
