@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds YOL and its game compiler, compiles MIRETON and plays it.
-# Options for the player (such as --plain) may be given: ./play.sh --plain
+# Options for the player (such as --plain) and the switches /L and /B may be
+# given: ./play.sh --plain /B
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure_packages.sh
@@ -12,4 +13,12 @@ if [ ! -f build/CMakeCache.txt ]; then
 fi
 cmake --build build >/dev/null
 ./build/qlnmake games/mireton/MIRETON.qln -o build/games/mireton
-exec ./build/yol "$@" build/games/mireton/MIRETON
+# Options go before the game's name, the switches /L and /B after it.
+options=() switches=()
+for word in "$@"; do
+  case "$word" in
+    /*) switches+=("$word") ;;
+    *) options+=("$word") ;;
+  esac
+done
+exec ./build/yol "${options[@]}" build/games/mireton/MIRETON "${switches[@]}"
