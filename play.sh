@@ -12,7 +12,7 @@ if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_TESTS=OFF >/dev/null
 fi
 cmake --build build >/dev/null
-./build/qlnmake games/mireton/MIRETON.qln -o build/games/mireton
+./build/qlnmake games/mireton/MIRETON.qln -o build/games/mireton >/dev/null  # its errors and warnings still show
 # Options go before the game's name, the switches /L and /B after it.
 options=() switches=()
 for word in "$@"; do
