@@ -49,6 +49,19 @@ void SetOptions(yol::Game& game, const yol::ProgramOptions& options) {
   game.options.installedGames = InstalledGamesFolders();
 }
 
+// Plays the game; an error that nothing below caught ends it as a failure,
+// with one line among the errors.
+int PlayCatchingErrors(yol::Game& game, const std::vector<std::string>& words, std::ostream& errors) {
+  try {
+    return yol::PlayGame(game, words, errors);
+  } catch (const std::exception& error) {
+    errors << "yol: internal error: " << error.what() << '\n';
+  } catch (...) {
+    errors << "yol: internal error\n";
+  }
+  return 1;
+}
+
 // SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory
 // (the current one for an installed game). A path given by the player is
 // followed wherever it leads; the default name is not followed when it is
@@ -99,14 +112,7 @@ int RunJson(const yol::ProgramOptions& options) {
 
   terminal.Hello(GameName(options.words), YOL_VERSION);
   std::ostringstream errors;
-  int code = 1;
-  try {
-    code = yol::PlayGame(*game, options.words, errors);
-  } catch (const std::exception& error) {
-    errors << "yol: internal error: " << error.what() << '\n';
-  } catch (...) {
-    errors << "yol: internal error\n";
-  }
+  const int code = PlayCatchingErrors(*game, options.words, errors);
   std::string message = errors.str();
   while (!message.empty() && message.back() == '\n') message.pop_back();
   terminal.End(code, message);
@@ -151,14 +157,7 @@ int Run(const yol::ProgramOptions& options) {
   game->platform.printer = &printer;
 
   std::ostringstream errors;
-  int code = 1;
-  try {
-    code = yol::PlayGame(*game, options.words, errors);
-  } catch (const std::exception& error) {
-    errors << "yol: internal error: " << error.what() << '\n';
-  } catch (...) {
-    errors << "yol: internal error\n";
-  }
+  const int code = PlayCatchingErrors(*game, options.words, errors);
   terminal.Flush();
   if (full_screen) full_screen->Close();
   std::cerr << errors.str();
