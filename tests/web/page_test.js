@@ -110,6 +110,18 @@ async function step(name, body) {
     });
 
     const keysToSave = `\nN\n${lines(walk.slice(0, 12))}\x1bA?\nSAVE\nWEB1\n`;
+    await step('no row covers the descenders of the row above: a row is as tall as its text', async () => {
+      const sizes = await page.evaluate(`(() => {
+        const rows = [...document.querySelectorAll('#window .row')].filter((r) => r.textContent.trim() !== '');
+        const row = rows[rows.length - 1];
+        const range = document.createRange();
+        range.selectNodeContents(row);
+        return JSON.stringify({ row: row.getBoundingClientRect().height, text: range.getClientRects()[0].height });
+      })()`);
+      const { row, text } = JSON.parse(sizes);
+      assert.ok(row >= text - 0.5, `a row is ${row}px high, its text ${text}px`);
+    });
+
     await step('a saved game downloads byte-identical to the native one', async () => {
       await page.type('SAVE\nWEB1\n');
       await idle(page);
