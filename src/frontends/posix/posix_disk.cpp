@@ -20,6 +20,21 @@ namespace {
 
 std::string Reason(int error) { return std::generic_category().message(error); }
 
+// The names of the entries of a directory (the current one when it is
+// empty) that pass the test, in no particular order.
+template <typename Keep>
+std::vector<std::string> NamesIn(const std::filesystem::path& directory, Keep keep) {
+  std::vector<std::string> names;
+  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    std::error_code kind;
+    if (keep(*it, kind)) names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
 std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
   const auto parent = path.parent_path();
   return parent.empty() ? std::filesystem::path(".") : parent;
@@ -110,15 +125,9 @@ std::unique_ptr<ReadableFile> PosixDisk::OpenForReading(const std::filesystem::p
 bool PosixDisk::Exists(const std::filesystem::path& path) { return EntryExists(path); }
 
 std::vector<std::string> PosixDisk::EntryNames(const std::filesystem::path& directory) {
-  std::vector<std::string> names;
-  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
-  std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
-    std::error_code kind;
-    if (it->exists(kind)) names.push_back(it->path().filename().string());
-  }
-  return names;
+  return NamesIn(directory, [](const std::filesystem::directory_entry& entry, std::error_code& ec) {
+    return entry.exists(ec);
+  });
 }
 
 bool PosixDisk::IsDirectory(const std::filesystem::path& path) {
@@ -134,17 +143,11 @@ std::optional<double> PosixDisk::FreeBytes(const std::filesystem::path& director
 }
 
 std::vector<std::string> PosixDisk::FileNames(const std::filesystem::path& directory) {
-  std::vector<std::string> names;
-  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
-  std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
-    // A symbolic link is not followed: a link with a saved game's name could
-    // lead anywhere.
-    std::error_code kind;
-    if (std::filesystem::is_regular_file(it->symlink_status(kind))) names.push_back(it->path().filename().string());
-  }
-  return names;
+  // A symbolic link is not followed: a link with a saved game's name could
+  // lead anywhere.
+  return NamesIn(directory, [](const std::filesystem::directory_entry& entry, std::error_code& ec) {
+    return std::filesystem::is_regular_file(entry.symlink_status(ec));
+  });
 }
 
 bool PosixDisk::ReadFile(const std::filesystem::path& path, std::size_t max_bytes, std::string& contents,
