@@ -5,19 +5,6 @@
 namespace yol::compiler {
 namespace {
 
-std::vector<std::string_view> SplitLines(std::string_view source) {
-  std::vector<std::string_view> lines;
-  std::size_t at = 0;
-  while (at < source.size()) {
-    std::size_t end = source.find('\n', at);
-    if (end == std::string_view::npos) end = source.size();
-    std::string_view line = source.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    at = end + 1;
-  }
-  return lines;
-}
 
 bool IsBlankChar(char32_t c) { return c == ' ' || c == '\t'; }
 
@@ -83,12 +70,26 @@ bool ReadsLikeSource(std::string_view raw) {
          (tokens.size() == 4 && tokens[2].kind == TokenKind::kEquals && tokens[3].kind == TokenKind::kNumber);
 }
 
+std::vector<std::string_view> SourceLines(std::string_view source) {
+  std::vector<std::string_view> lines;
+  std::size_t at = 0;
+  while (at < source.size()) {
+    std::size_t end = source.find('\n', at);
+    if (end == std::string_view::npos) end = source.size();
+    std::string_view line = source.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
 bool IsBlockKeyword(const Token& token) {
   return token.Is("room") || token.Is("noun") || token.Is("creature") || token.Is("command");
 }
 
 std::vector<Statement> ParseStatements(std::string_view source, Diagnostics& diagnostics) {
-  const auto lines = SplitLines(source);
+  const auto lines = SourceLines(source);
   std::vector<Statement> top;
   Statement* block = nullptr;
   for (std::size_t n = 0; n < lines.size(); ++n) {

@@ -31,6 +31,9 @@ struct Statement {
   SourcePosition at;
 };
 
+// The lines of a text, without their line ends (LF or CR LF).
+std::vector<std::string_view> SourceLines(std::string_view source);
+
 bool IsBlockKeyword(const Token& token);
 
 // A line inside a text that reads as source: "end" alone, a line ending in

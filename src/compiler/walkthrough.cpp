@@ -2,21 +2,14 @@
 
 #include <algorithm>
 
+#include "compiler/statements.h"
+
 namespace yol::compiler {
 namespace {
 
 std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string line(text.substr(at, end - at));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    at = end + 1;
-  }
-  return lines;
+  const std::vector<std::string_view> lines = SourceLines(text);
+  return {lines.begin(), lines.end()};
 }
 
 std::string Trimmed(std::string_view s) {
