@@ -2,7 +2,6 @@
 // file may take their place.
 #include <gtest/gtest.h>
 
-#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -13,7 +12,7 @@ TEST(StandardDescriptors, AClosedStandardInputIsAnInputThatHasEnded) {
   game.AddRoom("Hall", {"You are in a hall.", "GET LAMP THEN QUIT"});
   GameSession session(game);
   const RunResult run =
-      RunPlayerWithClosed({"--plain", "--no-delay", "--seed", "1", "TEST"}, "", session.directory(), {0});
+      RunPlayer({"--plain", "--no-delay", "--seed", "1", "TEST"}, "", session.directory(), {0});
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   // Nothing of the game's texts is read as typed keys.

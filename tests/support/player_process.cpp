@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -19,26 +18,6 @@ std::vector<char*> Argv(std::vector<std::string>& text) {
   for (auto& a : text) argv.push_back(a.data());
   argv.push_back(nullptr);
   return argv;
-}
-
-// Waits for the process for up to thirty seconds, then kills it.
-RunResult Wait(pid_t pid, const std::filesystem::path& out, const std::filesystem::path& err) {
-  RunResult result;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) != pid) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      result.timedOut = true;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.output = ReadBytes(out);
-  result.errors = ReadBytes(err);
-  return result;
 }
 
 }  // namespace
@@ -98,40 +77,9 @@ RunResult PlayerProcess::Finish() {
   if (input_fd_ >= 0) ::close(input_fd_);
   input_fd_ = -1;
   if (pid_ <= 0) return {};
-  const RunResult result = Wait(pid_, io_.path() / "stdout", io_.path() / "stderr");
+  const RunResult result = WaitForPlayer(pid_, io_.path() / "stdout", io_.path() / "stderr");
   pid_ = -1;
   return result;
-}
-
-RunResult RunPlayerWithClosed(const std::vector<std::string>& args, const std::string& input,
-                              const std::filesystem::path& directory, const std::vector<int>& closed) {
-  TempDir io;
-  const auto in_path = io.path() / "stdin";
-  const auto out_path = io.path() / "stdout";
-  const auto err_path = io.path() / "stderr";
-  WriteBytes(in_path, input);
-  std::vector<std::string> argv_text = {YOL_BINARY};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
-  std::vector<char*> argv = Argv(argv_text);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int in_fd = ::open(in_path.c_str(), O_RDONLY);
-    const int out_fd = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err_fd = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in_fd < 0 || out_fd < 0 || err_fd < 0 || ::chdir(directory.c_str()) != 0) ::_exit(127);
-    const int fds[3] = {in_fd, out_fd, err_fd};
-    for (int fd = 0; fd <= 2; ++fd) {
-      if (std::find(closed.begin(), closed.end(), fd) == closed.end()) ::dup2(fds[fd], fd);
-    }
-    // Every descriptor but the standard ones that stay open is closed.
-    for (int fd = 0; fd < 64; ++fd) {
-      const bool keep = fd <= 2 && std::find(closed.begin(), closed.end(), fd) == closed.end();
-      if (!keep) ::close(fd);
-    }
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  return Wait(pid, out_path, err_path);
 }
 
 }  // namespace yol::testing

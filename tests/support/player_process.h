@@ -37,10 +37,4 @@ class PlayerProcess {
   int input_fd_ = -1;
 };
 
-// Runs build/yol with the arguments in the directory, with the standard
-// descriptors listed in `closed` (0, 1, 2) closed and the others as
-// RunPlayer sets them.
-RunResult RunPlayerWithClosed(const std::vector<std::string>& args, const std::string& input,
-                              const std::filesystem::path& directory, const std::vector<int>& closed);
-
 }  // namespace yol::testing

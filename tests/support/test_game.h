@@ -2,6 +2,8 @@
 // the format library, and the player run on it in its plain console.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -80,9 +82,14 @@ struct RunResult {
 };
 
 // Runs build/yol with the arguments in the directory, feeding the input on
-// standard input.
+// standard input. The standard descriptors listed in `closed` (0, 1, 2) are
+// left closed, and then every other descriptor is closed too.
 RunResult RunPlayer(const std::vector<std::string>& args, const std::string& input,
-                    const std::filesystem::path& directory);
+                    const std::filesystem::path& directory, const std::vector<int>& closed = {});
+
+// Waits up to thirty seconds for a player process to end (then kills it),
+// and gives its exit code and what it wrote into the two files.
+RunResult WaitForPlayer(pid_t pid, const std::filesystem::path& out, const std::filesystem::path& err);
 
 // Writes the game into a fresh directory and plays it with
 // --plain --no-delay --seed N.
