@@ -1,6 +1,7 @@
 #include "engine/actions_things.h"
 
 #include <array>
+#include <utility>
 
 #include "world/placement.h"
 
@@ -34,7 +35,7 @@ Flow NounHere(const TokenCall& c) { return Put(c, TheNoun(c), Here(c)); }
 Flow MoveAllAt(const TokenCall& c, int from, int to, int above_points = -32769) {
   if (!IsPlace(c.game, to)) return Flow::kGoOn;
   for (int n = kFirstNoun; n <= c.game.world.lastNoun; ++n) {
-    const NounRecord& noun = NounAt(c.game, n);
+    const NounRecord& noun = NounAt(std::as_const(c.game), n);
     if (noun.location == from && noun.points > above_points) PutThing(c.game, n, to);
   }
   return Flow::kGoOn;

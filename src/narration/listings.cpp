@@ -1,6 +1,7 @@
 #include "narration/listings.h"
 
 #include <string>
+#include <utility>
 
 #include "console/output.h"
 #include "narration/room_description.h"
@@ -13,7 +14,7 @@ namespace {
 // One line for each noun at the place, and the contents of the open ones.
 void ListHeld(Game& game, ObjectNumber place) {
   for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
-    const NounRecord& noun = NounAt(game, n);
+    const NounRecord& noun = NounAt(std::as_const(game), n);
     if (noun.location != place) continue;
     std::string line = "  ";
     // A noun without an adjective holds a single blank; writing it would

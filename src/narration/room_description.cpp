@@ -1,6 +1,7 @@
 #include "narration/room_description.h"
 
 #include <string>
+#include <utility>
 
 #include "console/output.h"
 #include "narration/descriptions.h"
@@ -80,7 +81,7 @@ void DescribeRoom(Game& game) {
 void ListContents(Game& game, int location, int level) {
   if (ItemCountAt(game, location) < 1 || game.world.lastNoun < kFirstNoun || level > kMaxListingLevel) return;
   for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
-    const NounRecord& noun = NounAt(game, n);
+    const NounRecord& noun = NounAt(std::as_const(game), n);
     if (noun.location != location) continue;
     PageBeforeLine(game);
     std::string line(WordText::Cut(std::string(2 * level, ' ')).view());
@@ -96,7 +97,7 @@ void ListContents(Game& game, int location, int level) {
 
 void ListCreatures(Game& game, int room) {
   for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) {
-    const CreatureRecord& creature = CreatureAt(game, c);
+    const CreatureRecord& creature = CreatureAt(std::as_const(game), c);
     if (creature.location != room) continue;
     PageBeforeLine(game);
     WriteLine(game, "  " + creature.shortDescription);

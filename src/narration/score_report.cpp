@@ -1,6 +1,7 @@
 #include "narration/score_report.h"
 
 #include <string>
+#include <utility>
 
 #include "console/output.h"
 #include "world/placement.h"
@@ -28,8 +29,9 @@ void ScoreReport(Game& game) {
   int seen = 0;
   int locations = 0;
   for (int r = kFirstRoom; r <= w.roomCount; ++r) {
-    if (RoomAt(game, r).seen) ++seen;
-    if (RoomAt(game, r).name != "none") ++locations;
+    const RoomRecord& room = RoomAt(std::as_const(game), r);
+    if (room.seen) ++seen;
+    if (room.name != "none") ++locations;
   }
   WriteLine(game, "You have seen " + Number(seen) + " locations (out of " + Number(locations) + "), in " +
                       Number(w.turnCount) + " turns.");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "parser/vocabulary.h"
 #include "text/words.h"
@@ -94,7 +95,7 @@ bool NormaliseVerb(Game& game, WordList& words) {
       }
     }
     if (p.playStarted && IsRoom(game, game.world.currentRoom)) {
-      const RoomRecord& room = RoomAt(game, game.world.currentRoom);
+      const RoomRecord& room = RoomAt(std::as_const(game), game.world.currentRoom);
       if (ContainsBlankedWord(room.keyWords, w)) {
         p.typedVerb = w;
         w1 = room.keyVerb;

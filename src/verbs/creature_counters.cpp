@@ -1,6 +1,7 @@
 #include "verbs/creature_counters.h"
 
 #include <string>
+#include <utility>
 
 #include "console/output.h"
 #include "narration/room_description.h"
@@ -34,18 +35,21 @@ void Kill(Game& game, int c) {
 }
 
 void CreatureTurn(Game& game, int c) {
-  // Every creature has its turn on every turn: its record is read straight.
-  CreatureRecord& creature = game.world.creatures[static_cast<std::size_t>(c - kFirstCreature)];
-  const bool here = creature.location == game.world.currentRoom;
-  if (here && creature.attackCount >= creature.attackThreshold && creature.hostile && RoomIsLit(game)) {
+  // Every creature has its turn on every turn: its record is read straight,
+  // and reached for writing only when it changes.
+  const auto place = static_cast<std::size_t>(c - kFirstCreature);
+  const CreatureRecord& seen = std::as_const(game.world.creatures)[place];
+  const bool here = seen.location == game.world.currentRoom;
+  if (here && seen.attackCount >= seen.attackThreshold && seen.hostile && RoomIsLit(game)) {
     Kill(game, c);
-    creature.attackCount = 0;
+    game.world.creatures[place].attackCount = 0;
     return;
   }
-  if (!here || !creature.hostile || creature.timeThreshold <= 0 || !RoomIsLit(game)) {
-    creature.timeCounter = 0;
+  if (!here || !seen.hostile || seen.timeThreshold <= 0 || !RoomIsLit(game)) {
+    if (seen.timeCounter != 0) game.world.creatures[place].timeCounter = 0;
     return;
   }
+  CreatureRecord& creature = game.world.creatures[place];
   creature.timeCounter = Wrap16(creature.timeCounter + 1);
   if (creature.timeCounter == creature.timeThreshold) {
     Kill(game, c);

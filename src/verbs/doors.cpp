@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/output.h"
 #include "parser/nouns.h"
@@ -71,7 +72,7 @@ void ForEachPresent(Game& game, bool Fastening::*flag, std::string_view nothing,
   for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
     if (!IsPresent(game, n) || !(FasteningOf(game, n).*flag)) continue;
     any = true;
-    const WordText name = NounAt(game, n).name;
+    const WordText name = NounAt(std::as_const(game), n).name;
     c.noun = name;
     c.nounNum = static_cast<ObjectNumber>(n);
     handle(name);

@@ -1,6 +1,7 @@
 #include "verbs/eating.h"
 
 #include <string>
+#include <utility>
 
 #include "console/output.h"
 #include "parser/nouns.h"
@@ -59,7 +60,7 @@ void ConsumeAll(Game& game, const Consuming& how) {
   for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
     if (!IsPresent(game, n) || !Fits(game, n, how)) continue;
     any = true;
-    const NounRecord& thing = NounAt(game, n);
+    const NounRecord& thing = NounAt(std::as_const(game), n);
     ParserState& p = game.parser;
     p.command.nounNum = static_cast<ObjectNumber>(n);
     p.command.noun = thing.name;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "console/output.h"
 #include "parser/nouns.h"
@@ -48,8 +49,8 @@ void ClearPositions(Game& game, int noun) {
   record.position = "none";
   if (!record.hasPositioned) return;
   for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+    if (NounAt(std::as_const(game), n).positionedAt != noun) continue;
     NounRecord& other = NounAt(game, n);
-    if (other.positionedAt != noun) continue;
     other.positionedAt = 0;
     other.position = "none";
   }
@@ -138,7 +139,7 @@ template <typename Matches>
 bool ForEachMatchingNoun(Game& game, Matches matches, void (*handle)(Game&, const WordText&)) {
   bool any = false;
   for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
-    const NounRecord& noun = NounAt(game, n);
+    const NounRecord& noun = NounAt(std::as_const(game), n);
     if (!matches(noun)) continue;
     any = true;
     ParsedCommand& c = game.parser.command;

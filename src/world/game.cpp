@@ -27,31 +27,15 @@ void Game::RewindRandom(std::uint64_t draws) {
   randomDraws = draws;
 }
 
-bool IsRoom(const Game& game, int n) { return n >= kFirstRoom && n <= game.world.roomCount; }
-bool IsNoun(const Game& game, int n) { return n >= kFirstNoun && n <= game.world.lastNoun; }
-bool IsCreature(const Game& game, int n) { return n >= kFirstCreature && n <= game.world.lastCreature; }
-
-namespace {
-[[noreturn]] void NoRecord(const char* kind, int n) {
+void NoRecord(const char* kind, int n) {
   throw std::logic_error(std::string("no ") + kind + " record " + std::to_string(n));
 }
-}  // namespace
 
-RoomRecord& RoomAt(Game& game, int n) {
-  if (!IsRoom(game, n)) NoRecord("room", n);
-  return game.world.rooms[n];
+int RoomRecords(const Game& game) { return game.world.roomCount >= kFirstRoom ? game.world.roomCount - 1 : 0; }
+int NounRecords(const Game& game) { return game.world.lastNoun >= kFirstNoun ? game.world.lastNoun - 199 : 0; }
+int CreatureRecords(const Game& game) {
+  return game.world.lastCreature >= kFirstCreature ? game.world.lastCreature - 299 : 0;
 }
-NounRecord& NounAt(Game& game, int n) {
-  if (!IsNoun(game, n)) NoRecord("noun", n);
-  return game.world.nouns[n - kFirstNoun];
-}
-CreatureRecord& CreatureAt(Game& game, int n) {
-  if (!IsCreature(game, n)) NoRecord("creature", n);
-  return game.world.creatures[n - kFirstCreature];
-}
-const RoomRecord& RoomAt(const Game& game, int n) { return RoomAt(const_cast<Game&>(game), n); }
-const NounRecord& NounAt(const Game& game, int n) { return NounAt(const_cast<Game&>(game), n); }
-const CreatureRecord& CreatureAt(const Game& game, int n) { return CreatureAt(const_cast<Game&>(game), n); }
 
 DescriptionRange DescriptionFor(const Game& game, std::string_view key, int n) {
   const World& w = game.world;

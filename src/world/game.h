@@ -19,6 +19,7 @@
 #include "format/fixed_text.h"
 #include "format/header.h"
 #include "format/records.h"
+#include "world/record_table.h"
 
 namespace yol {
 
@@ -111,10 +112,11 @@ struct World {
   std::array<Int16, kCounterCount> counters{};
   std::array<Int16, kVariableCount> variables{};
 
-  // Records, indexed by number minus the first number of their kind.
-  std::array<RoomRecord, kMaxRoom + 1> rooms{};  // indexed by room number; 0 and 1 unused
-  std::array<NounRecord, kMaxNoun - kFirstNoun + 1> nouns{};
-  std::array<CreatureRecord, kMaxCreature - kFirstCreature + 1> creatures{};
+  // Records, indexed by number minus the first number of their kind. The
+  // tables note the records reached for writing, for UNDO.
+  RecordTable<RoomRecord, kMaxRoom + 1> rooms;  // indexed by room number; 0 and 1 unused
+  RecordTable<NounRecord, kMaxNoun - kFirstNoun + 1> nouns;
+  RecordTable<CreatureRecord, kMaxCreature - kFirstCreature + 1> creatures;
 
   // Texts: description ranges by table, and the small text tables.
   std::array<RoomTexts, kMaxRoom + 1> roomTexts{};
@@ -227,17 +229,42 @@ struct Game {
 };
 
 // Range tests of the ObjectNumber scheme against the game's counts.
-bool IsRoom(const Game& game, int n);
-bool IsNoun(const Game& game, int n);
-bool IsCreature(const Game& game, int n);
+inline bool IsRoom(const Game& game, int n) { return n >= kFirstRoom && n <= game.world.roomCount; }
+inline bool IsNoun(const Game& game, int n) { return n >= kFirstNoun && n <= game.world.lastNoun; }
+inline bool IsCreature(const Game& game, int n) { return n >= kFirstCreature && n <= game.world.lastCreature; }
 
-// Records by number; the caller tests the range first.
-RoomRecord& RoomAt(Game& game, int n);
-NounRecord& NounAt(Game& game, int n);
-CreatureRecord& CreatureAt(Game& game, int n);
-const RoomRecord& RoomAt(const Game& game, int n);
-const NounRecord& NounAt(const Game& game, int n);
-const CreatureRecord& CreatureAt(const Game& game, int n);
+// The number of records of each kind the game has.
+int RoomRecords(const Game& game);
+int NounRecords(const Game& game);
+int CreatureRecords(const Game& game);
+
+// Records by number; the caller tests the range first. The const ones are
+// for reading: they note nothing for UNDO.
+[[noreturn]] void NoRecord(const char* kind, int n);
+inline const RoomRecord& RoomAt(const Game& game, int n) {
+  if (!IsRoom(game, n)) NoRecord("room", n);
+  return game.world.rooms[static_cast<std::size_t>(n)];
+}
+inline const NounRecord& NounAt(const Game& game, int n) {
+  if (!IsNoun(game, n)) NoRecord("noun", n);
+  return game.world.nouns[static_cast<std::size_t>(n - kFirstNoun)];
+}
+inline const CreatureRecord& CreatureAt(const Game& game, int n) {
+  if (!IsCreature(game, n)) NoRecord("creature", n);
+  return game.world.creatures[static_cast<std::size_t>(n - kFirstCreature)];
+}
+inline RoomRecord& RoomAt(Game& game, int n) {
+  if (!IsRoom(game, n)) NoRecord("room", n);
+  return game.world.rooms[static_cast<std::size_t>(n)];
+}
+inline NounRecord& NounAt(Game& game, int n) {
+  if (!IsNoun(game, n)) NoRecord("noun", n);
+  return game.world.nouns[static_cast<std::size_t>(n - kFirstNoun)];
+}
+inline CreatureRecord& CreatureAt(Game& game, int n) {
+  if (!IsCreature(game, n)) NoRecord("creature", n);
+  return game.world.creatures[static_cast<std::size_t>(n - kFirstCreature)];
+}
 
 // The description range of the table named by the key word ("ROOM_DESCR",
 // "HELP", "MESSAGE", ...) at entry n; (0, 0) for an unknown key or an entry

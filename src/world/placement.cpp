@@ -1,5 +1,7 @@
 #include "world/placement.h"
 
+#include <utility>
+
 #include "text/words.h"
 
 namespace yol {
@@ -9,8 +11,11 @@ namespace {
 // longer than the number of things, so every walk stops after that many steps.
 constexpr int kMaxChain = (kMaxNoun - kFirstNoun + 1) + (kMaxCreature - kFirstCreature + 1) + 1;
 
-Int16* CountAt(Game& game, int place) {
-  World& w = game.world;
+// The count of things at the place, in a Game or a const Game (which reaches
+// no record for writing).
+template <typename G>
+auto CountAt(G& game, int place) -> decltype(&game.world.wornCount) {
+  auto& w = game.world;
   if (place == kWorn) return &w.wornCount;
   if (place == kCarried) return &w.carriedCount;
   if (IsRoom(game, place)) return &RoomAt(game, place).itemCount;
@@ -78,7 +83,7 @@ void AdjustItemCount(Game& game, int place, int change) {
 }
 
 Int16 ItemCountAt(const Game& game, int place) {
-  const Int16* count = CountAt(const_cast<Game&>(game), place);
+  const Int16* count = CountAt(game, place);
   return count != nullptr ? *count : Int16{0};
 }
 
@@ -117,8 +122,8 @@ WordText DisplayAdjective(const Game& game, int thing) {
 
 void MoveFollowers(Game& game, int from, int to) {
   for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) {
-    CreatureRecord& creature = CreatureAt(game, c);
-    if (creature.location == from && creature.follows) creature.location = static_cast<Int16>(to);
+    const CreatureRecord& creature = CreatureAt(std::as_const(game), c);
+    if (creature.location == from && creature.follows) CreatureAt(game, c).location = static_cast<Int16>(to);
   }
 }
 

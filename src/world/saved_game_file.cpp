@@ -50,12 +50,6 @@ void WalkFields(Codec& c, SavedFields& f) {
   }
 }
 
-int RoomRecords(const Game& game) { return game.world.roomCount >= kFirstRoom ? game.world.roomCount - 1 : 0; }
-int NounRecords(const Game& game) { return game.world.lastNoun >= kFirstNoun ? game.world.lastNoun - 199 : 0; }
-int CreatureRecords(const Game& game) {
-  return game.world.lastCreature >= kFirstCreature ? game.world.lastCreature - 299 : 0;
-}
-
 SavedFields EmptyFieldsFor(const Game& game) {
   SavedFields f;
   f.rooms.resize(static_cast<std::size_t>(RoomRecords(game)));
@@ -245,55 +239,77 @@ std::string Shown(std::string_view text) {
 
 }  // namespace
 
+void CaptureSavedValues(const Game& game, SavedValues& v) {
+  const World& w = game.world;
+  v.turnCount = w.turnCount;
+  v.saveCount = w.saveCount;
+  v.restoreCount = w.restoreCount;
+  v.bonusScore = w.bonusScore;
+  v.treasureRoom = w.treasureRoom;
+  v.maxScore = w.maxScore;
+  v.lifeNumber = w.lifeNumber;
+  v.carriedCount = w.carriedCount;
+  v.wornCount = w.wornCount;
+  v.verbose = w.verbose;
+  v.currentRoom = w.currentRoom;
+  v.flags = w.flags;
+  v.counters = w.counters;
+  v.variables = w.variables;
+}
+
+void ApplySavedValues(Game& game, const SavedValues& v) {
+  World& w = game.world;
+  w.turnCount = v.turnCount;
+  w.saveCount = v.saveCount;
+  w.restoreCount = v.restoreCount;
+  w.bonusScore = v.bonusScore;
+  w.treasureRoom = v.treasureRoom;
+  w.maxScore = v.maxScore;
+  w.lifeNumber = v.lifeNumber;
+  w.carriedCount = v.carriedCount;
+  w.wornCount = v.wornCount;
+  w.verbose = v.verbose;
+  w.currentRoom = v.currentRoom;
+  w.flags = v.flags;
+  w.counters = v.counters;
+  w.variables = v.variables;
+}
+
+void ApplySavedRoom(RoomRecord& r, const SavedRoom& s) {
+  r.seen = s.seen;
+  r.itemCount = s.itemCount;
+  r.exits = s.exits;
+}
+
+void ApplySavedNoun(NounRecord& n, const SavedNoun& s) {
+  n.open = s.open;
+  n.on = s.on;
+  n.locked = s.locked;
+  n.canShoot = s.canShoot;
+  n.shots = s.shots;
+  n.location = s.location;
+  n.itemCount = s.itemCount;
+  n.position = s.position;
+}
+
+void ApplySavedCreature(CreatureRecord& c, const SavedCreature& s) {
+  c.location = s.location;
+  c.itemCount = s.itemCount;
+  c.attackCount = s.attackCount;
+  c.timeCounter = s.timeCounter;
+  c.follows = s.follows;
+}
+
 void CaptureSavedFields(const Game& game, SavedFields& f) {
   const World& w = game.world;
+  CaptureSavedValues(game, f);
   // Sized once for the game; later captures reuse the storage.
   f.rooms.resize(static_cast<std::size_t>(RoomRecords(game)));
   f.nouns.resize(static_cast<std::size_t>(NounRecords(game)));
   f.creatures.resize(static_cast<std::size_t>(CreatureRecords(game)));
-  f.turnCount = w.turnCount;
-  f.saveCount = w.saveCount;
-  f.restoreCount = w.restoreCount;
-  f.bonusScore = w.bonusScore;
-  f.treasureRoom = w.treasureRoom;
-  f.maxScore = w.maxScore;
-  f.lifeNumber = w.lifeNumber;
-  f.carriedCount = w.carriedCount;
-  f.wornCount = w.wornCount;
-  f.verbose = w.verbose;
-  f.currentRoom = w.currentRoom;
-  f.flags = w.flags;
-  f.counters = w.counters;
-  f.variables = w.variables;
-  // Straight through the record tables: this runs after every command line.
-  const RoomRecord* room = &w.rooms[kFirstRoom];
-  for (SavedRoom& r : f.rooms) {
-    r.seen = room->seen;
-    r.itemCount = room->itemCount;
-    r.exits = room->exits;
-    ++room;
-  }
-  const NounRecord* noun = w.nouns.data();
-  for (SavedNoun& n : f.nouns) {
-    n.open = noun->open;
-    n.on = noun->on;
-    n.locked = noun->locked;
-    n.canShoot = noun->canShoot;
-    n.shots = noun->shots;
-    n.location = noun->location;
-    n.itemCount = noun->itemCount;
-    n.position = noun->position;
-    ++noun;
-  }
-  const CreatureRecord* creature = w.creatures.data();
-  for (SavedCreature& c : f.creatures) {
-    c.location = creature->location;
-    c.itemCount = creature->itemCount;
-    c.attackCount = creature->attackCount;
-    c.timeCounter = creature->timeCounter;
-    c.follows = creature->follows;
-    ++creature;
-  }
+  for (std::size_t k = 0; k < f.rooms.size(); ++k) f.rooms[k] = SavedRoomOf(w.rooms[k + kFirstRoom]);
+  for (std::size_t k = 0; k < f.nouns.size(); ++k) f.nouns[k] = SavedNounOf(w.nouns[k]);
+  for (std::size_t k = 0; k < f.creatures.size(); ++k) f.creatures[k] = SavedCreatureOf(w.creatures[k]);
 }
 
 SavedFields SavedFieldsOf(const Game& game) {
@@ -304,47 +320,15 @@ SavedFields SavedFieldsOf(const Game& game) {
 
 void ApplySavedFields(Game& game, const SavedFields& f) {
   World& w = game.world;
-  w.turnCount = f.turnCount;
-  w.saveCount = f.saveCount;
-  w.restoreCount = f.restoreCount;
-  w.bonusScore = f.bonusScore;
-  w.treasureRoom = f.treasureRoom;
-  w.maxScore = f.maxScore;
-  w.lifeNumber = f.lifeNumber;
-  w.carriedCount = f.carriedCount;
-  w.wornCount = f.wornCount;
-  w.verbose = f.verbose;
-  w.currentRoom = f.currentRoom;
-  w.flags = f.flags;
-  w.counters = f.counters;
-  w.variables = f.variables;
-  for (std::size_t k = 0; k < f.rooms.size() && static_cast<int>(k) < RoomRecords(game); ++k) {
-    RoomRecord& r = RoomAt(game, static_cast<int>(k) + kFirstRoom);
-    r.seen = f.rooms[k].seen;
-    r.itemCount = f.rooms[k].itemCount;
-    r.exits = f.rooms[k].exits;
-  }
-  for (std::size_t k = 0; k < f.nouns.size() && static_cast<int>(k) < NounRecords(game); ++k) {
-    NounRecord& n = NounAt(game, static_cast<int>(k) + kFirstNoun);
-    const SavedNoun& s = f.nouns[k];
-    n.open = s.open;
-    n.on = s.on;
-    n.locked = s.locked;
-    n.canShoot = s.canShoot;
-    n.shots = s.shots;
-    n.location = s.location;
-    n.itemCount = s.itemCount;
-    n.position = s.position;
-  }
-  for (std::size_t k = 0; k < f.creatures.size() && static_cast<int>(k) < CreatureRecords(game); ++k) {
-    CreatureRecord& c = CreatureAt(game, static_cast<int>(k) + kFirstCreature);
-    const SavedCreature& s = f.creatures[k];
-    c.location = s.location;
-    c.itemCount = s.itemCount;
-    c.attackCount = s.attackCount;
-    c.timeCounter = s.timeCounter;
-    c.follows = s.follows;
-  }
+  ApplySavedValues(game, f);
+  // Only the records of the fields are reached, so that UNDO notes no more
+  // than a restore can change.
+  const std::size_t rooms = std::min(f.rooms.size(), static_cast<std::size_t>(RoomRecords(game)));
+  const std::size_t nouns = std::min(f.nouns.size(), static_cast<std::size_t>(NounRecords(game)));
+  const std::size_t creatures = std::min(f.creatures.size(), static_cast<std::size_t>(CreatureRecords(game)));
+  for (std::size_t k = 0; k < rooms; ++k) ApplySavedRoom(w.rooms[k + kFirstRoom], f.rooms[k]);
+  for (std::size_t k = 0; k < nouns; ++k) ApplySavedNoun(w.nouns[k], f.nouns[k]);
+  for (std::size_t k = 0; k < creatures; ++k) ApplySavedCreature(w.creatures[k], f.creatures[k]);
 }
 
 std::string FormatSavedGame(const Game& game, const SavedFields& fields) {

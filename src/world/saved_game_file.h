@@ -42,8 +42,9 @@ struct SavedCreature {
   bool operator==(const SavedCreature&) const = default;
 };
 
-// Every field a saved game holds besides the two that identify the game.
-struct SavedFields {
+// The single values of a saved game: every field besides the two that
+// identify the game and the records.
+struct SavedValues {
   Int16 turnCount = 0;
   Int16 saveCount = 0;
   Int16 restoreCount = 0;
@@ -58,6 +59,11 @@ struct SavedFields {
   std::array<bool, kFlagCount> flags{};
   std::array<Int16, kCounterCount> counters{};
   std::array<Int16, kVariableCount> variables{};
+  bool operator==(const SavedValues&) const = default;
+};
+
+// Every field a saved game holds besides the two that identify the game.
+struct SavedFields : SavedValues {
   std::vector<SavedRoom> rooms;          // room 2 first
   std::vector<SavedNoun> nouns;          // noun 200 first
   std::vector<SavedCreature> creatures;  // creature 300 first
@@ -69,6 +75,20 @@ SavedFields SavedFieldsOf(const Game& game);
 // The same, into fields that may already hold a capture of this game (whose
 // storage is then reused).
 void CaptureSavedFields(const Game& game, SavedFields& fields);
+
+// The same a part at a time, and back.
+void CaptureSavedValues(const Game& game, SavedValues& values);
+void ApplySavedValues(Game& game, const SavedValues& values);
+inline SavedRoom SavedRoomOf(const RoomRecord& r) { return {r.seen, r.itemCount, r.exits}; }
+inline SavedNoun SavedNounOf(const NounRecord& n) {
+  return {n.open, n.on, n.locked, n.canShoot, n.shots, n.location, n.itemCount, n.position};
+}
+inline SavedCreature SavedCreatureOf(const CreatureRecord& c) {
+  return {c.location, c.itemCount, c.attackCount, c.timeCounter, c.follows};
+}
+void ApplySavedRoom(RoomRecord& record, const SavedRoom& saved);
+void ApplySavedNoun(NounRecord& record, const SavedNoun& saved);
+void ApplySavedCreature(CreatureRecord& record, const SavedCreature& saved);
 
 // Puts the fields into the game, all of them at once.
 void ApplySavedFields(Game& game, const SavedFields& fields);

@@ -3,24 +3,54 @@
 #include <utility>
 
 namespace yol {
+namespace {
 
-void CaptureMoment(const Game& game, PlayMoment& m) {
+void CaptureValues(const Game& game, GameValues& v) {
   const World& w = game.world;
-  CaptureSavedFields(game, m.saved);
-  m.placings.resize(m.saved.nouns.size());
-  for (std::size_t k = 0; k < m.placings.size(); ++k) {
-    const NounRecord& noun = NounAt(game, static_cast<int>(k) + kFirstNoun);
-    m.placings[k] = {noun.hasPositioned, noun.positionedAt};
-  }
-  m.lastDescribedRoom = w.lastDescribedRoom;
-  m.firstVisit = w.firstVisit;
-  m.newLifePending = w.newLifePending;
-  m.newLife = w.newLife;
-  m.answerCorrect = w.answerCorrect;
-  m.enteredNumber = w.enteredNumber;
-  m.randomDraws = game.randomDraws;
+  CaptureSavedValues(game, v.saved);
+  v.lastDescribedRoom = w.lastDescribedRoom;
+  v.firstVisit = w.firstVisit;
+  v.newLifePending = w.newLifePending;
+  v.newLife = w.newLife;
+  v.answerCorrect = w.answerCorrect;
+  v.enteredNumber = w.enteredNumber;
+  v.randomDraws = game.randomDraws;
+}
+
+// The counts of saves and restores stay as the game has them.
+void ApplyValues(Game& game, const GameValues& v) {
+  World& w = game.world;
+  const Int16 saves = w.saveCount;
+  const Int16 restores = w.restoreCount;
+  ApplySavedValues(game, v.saved);
+  w.saveCount = saves;
+  w.restoreCount = restores;
+  w.lastDescribedRoom = v.lastDescribedRoom;
+  w.firstVisit = v.firstVisit;
+  w.newLifePending = v.newLifePending;
+  w.newLife = v.newLife;
+  w.answerCorrect = v.answerCorrect;
+  w.enteredNumber = v.enteredNumber;
+  if (game.randomDraws != v.randomDraws) game.RewindRandom(v.randomDraws);
+}
+
+// The game's values differ from the ones kept.
+bool ValuesDiffer(const Game& game, const GameValues& v) {
+  const World& w = game.world;
+  const SavedValues& s = v.saved;
+  // The turn count tells almost every played line at once.
+  return w.turnCount != s.turnCount || game.randomDraws != v.randomDraws || w.currentRoom != s.currentRoom ||
+         w.saveCount != s.saveCount || w.restoreCount != s.restoreCount || w.bonusScore != s.bonusScore ||
+         w.treasureRoom != s.treasureRoom || w.maxScore != s.maxScore || w.lifeNumber != s.lifeNumber ||
+         w.carriedCount != s.carriedCount || w.wornCount != s.wornCount || w.verbose != s.verbose ||
+         w.lastDescribedRoom != v.lastDescribedRoom || w.firstVisit != v.firstVisit ||
+         w.newLifePending != v.newLifePending || w.newLife != v.newLife || w.answerCorrect != v.answerCorrect ||
+         w.enteredNumber != v.enteredNumber || w.flags != s.flags || w.counters != s.counters ||
+         w.variables != s.variables;
+}
+
+void CaptureMemory(const Game& game, SentenceMemory& s) {
   const ParserState& p = game.parser;
-  SentenceMemory& s = m.memory;
   s.command = p.command;
   s.typedVerb = p.typedVerb;
   s.previousVerb = p.previousVerb;
@@ -36,27 +66,8 @@ void CaptureMoment(const Game& game, PlayMoment& m) {
   s.rememberedLine = game.turn.rememberedLine;
 }
 
-void RestoreMoment(Game& game, const PlayMoment& m) {
-  World& w = game.world;
-  const Int16 saves = w.saveCount;
-  const Int16 restores = w.restoreCount;
-  ApplySavedFields(game, m.saved);
-  w.saveCount = saves;
-  w.restoreCount = restores;
-  for (std::size_t k = 0; k < m.placings.size() && static_cast<int>(k) + kFirstNoun <= w.lastNoun; ++k) {
-    NounRecord& noun = NounAt(game, static_cast<int>(k) + kFirstNoun);
-    noun.hasPositioned = m.placings[k].hasPositioned;
-    noun.positionedAt = m.placings[k].positionedAt;
-  }
-  w.lastDescribedRoom = m.lastDescribedRoom;
-  w.firstVisit = m.firstVisit;
-  w.newLifePending = m.newLifePending;
-  w.newLife = m.newLife;
-  w.answerCorrect = m.answerCorrect;
-  w.enteredNumber = m.enteredNumber;
-  if (game.randomDraws != m.randomDraws) game.RewindRandom(m.randomDraws);
+void ApplyMemory(Game& game, const SentenceMemory& s) {
   ParserState& p = game.parser;
-  const SentenceMemory& s = m.memory;
   p.command = s.command;
   p.typedVerb = s.typedVerb;
   p.previousVerb = s.previousVerb;
@@ -72,63 +83,169 @@ void RestoreMoment(Game& game, const PlayMoment& m) {
   game.turn.rememberedLine = s.rememberedLine;
 }
 
+NounMoment NounMomentOf(const NounRecord& noun) {
+  return {SavedNounOf(noun), {noun.hasPositioned, noun.positionedAt}};
+}
+
+void ApplyNounMoment(NounRecord& noun, const NounMoment& m) {
+  ApplySavedNoun(noun, m.saved);
+  noun.hasPositioned = m.placing.hasPositioned;
+  noun.positionedAt = m.placing.positionedAt;
+}
+
+void ClearReached(World& w) {
+  w.rooms.ClearReached();
+  w.nouns.ClearReached();
+  w.creatures.ClearReached();
+}
+
+}  // namespace
+
+void CaptureMoment(const Game& game, PlayMoment& m) {
+  const World& w = game.world;
+  CaptureValues(game, m.values);
+  // Sized once for the game; later captures reuse the storage.
+  m.rooms.resize(static_cast<std::size_t>(RoomRecords(game)));
+  m.nouns.resize(static_cast<std::size_t>(NounRecords(game)));
+  m.creatures.resize(static_cast<std::size_t>(CreatureRecords(game)));
+  for (std::size_t k = 0; k < m.rooms.size(); ++k) m.rooms[k] = SavedRoomOf(w.rooms[k + kFirstRoom]);
+  for (std::size_t k = 0; k < m.nouns.size(); ++k) m.nouns[k] = NounMomentOf(w.nouns[k]);
+  for (std::size_t k = 0; k < m.creatures.size(); ++k) m.creatures[k] = SavedCreatureOf(w.creatures[k]);
+  CaptureMemory(game, m.memory);
+}
+
 bool GameDiffers(const PlayMoment& a, const PlayMoment& b) {
-  // The turn count, first in the saved fields, tells almost every played
-  // line at once.
-  return a.saved != b.saved || a.randomDraws != b.randomDraws || a.lastDescribedRoom != b.lastDescribedRoom ||
-         a.firstVisit != b.firstVisit || a.newLifePending != b.newLifePending || a.newLife != b.newLife ||
-         a.answerCorrect != b.answerCorrect || a.enteredNumber != b.enteredNumber || a.placings != b.placings;
+  return a.values != b.values || a.rooms != b.rooms || a.nouns != b.nouns || a.creatures != b.creatures;
 }
 
-UndoHistory::UndoHistory(const Game& game, bool keeps_points) : keepsPoints_(keeps_points) {
+UndoHistory::UndoHistory(Game& game, bool keeps_points) : keepsPoints_(keeps_points) {
   if (!keepsPoints_) return;
-  pool_.resize(kLines + 2);
+  pool_.resize(kLines + 1);
   ring_.resize(kLines);
-  lines_.resize(kLines);
-  present_ = kLines;
-  after_ = kLines + 1;
   for (std::size_t k = 0; k < kLines; ++k) ring_[k] = k;
-  CaptureMoment(game, pool_[present_]);
+  spare_ = kLines;
+  CaptureMoment(game, present_);
+  ClearReached(game.world);
 }
 
-void UndoHistory::NoteLinePlayed(const Game& game, const LineText& typed) {
+void UndoHistory::NoteLinePlayed(Game& game, const LineText& typed) {
   if (!keepsPoints_) return;
-  CaptureMoment(game, pool_[after_]);
-  if (GameDiffers(pool_[after_], pool_[present_])) {
+  World& w = game.world;
+  UndoPoint& point = pool_[spare_];
+  point.rooms.clear();
+  point.nouns.clear();
+  point.creatures.clear();
+  // The records the line reached: those it changed go into the point as
+  // they were, and into the present as they are.
+  // (Reserved for all it reached, so that a point takes no more room than
+  // its line needs.)
+  point.rooms.reserve(w.rooms.Reached().size());
+  point.nouns.reserve(w.nouns.Reached().size());
+  point.creatures.reserve(w.creatures.Reached().size());
+  const std::size_t rooms = present_.rooms.size() + kFirstRoom;
+  for (const std::uint16_t k : w.rooms.Reached()) {
+    if (k < kFirstRoom || k >= rooms) continue;
+    const SavedRoom now = SavedRoomOf(std::as_const(w.rooms)[k]);
+    SavedRoom& was = present_.rooms[k - kFirstRoom];
+    if (now == was) continue;
+    point.rooms.emplace_back(k, was);
+    was = now;
+  }
+  for (const std::uint16_t k : w.nouns.Reached()) {
+    if (k >= present_.nouns.size()) continue;
+    const NounMoment now = NounMomentOf(std::as_const(w.nouns)[k]);
+    NounMoment& was = present_.nouns[k];
+    if (now == was) continue;
+    point.nouns.emplace_back(k, was);
+    was = now;
+  }
+  for (const std::uint16_t k : w.creatures.Reached()) {
+    if (k >= present_.creatures.size()) continue;
+    const SavedCreature now = SavedCreatureOf(std::as_const(w.creatures)[k]);
+    SavedCreature& was = present_.creatures[k];
+    if (now == was) continue;
+    point.creatures.emplace_back(k, was);
+    was = now;
+  }
+  ClearReached(w);
+  if (point.ChangesRecords() || ValuesDiffer(game, present_.values)) {
+    point.line = typed;
+    point.values = present_.values;
+    point.memory = present_.memory;
     const std::size_t slot = (head_ + count_) % kLines;
     if (count_ == kLines) {
       head_ = (head_ + 1) % kLines;  // the oldest point goes
     } else {
       ++count_;
     }
-    lines_[slot] = typed;
-    std::swap(ring_[slot], present_);
+    std::swap(ring_[slot], spare_);
+    CaptureValues(game, present_.values);
   }
-  std::swap(present_, after_);
+  CaptureMemory(game, present_.memory);
+}
+
+void UndoHistory::ReturnRecordsToPresent(Game& game) {
+  World& w = game.world;
+  // Writing a record that was reached notes nothing new, so the lists stay
+  // as they are while they are walked.
+  const std::size_t rooms = present_.rooms.size() + kFirstRoom;
+  for (const std::uint16_t k : w.rooms.Reached()) {
+    if (k >= kFirstRoom && k < rooms) ApplySavedRoom(w.rooms[k], present_.rooms[k - kFirstRoom]);
+  }
+  for (const std::uint16_t k : w.nouns.Reached()) {
+    if (k < present_.nouns.size()) ApplyNounMoment(w.nouns[k], present_.nouns[k]);
+  }
+  for (const std::uint16_t k : w.creatures.Reached()) {
+    if (k < present_.creatures.size()) ApplySavedCreature(w.creatures[k], present_.creatures[k]);
+  }
+  ClearReached(w);
 }
 
 std::optional<LineText> UndoHistory::TakeBack(Game& game) {
   if (count_ == 0) return std::nullopt;
   --count_;
-  const std::size_t slot = (head_ + count_) % kLines;
-  RestoreMoment(game, pool_[ring_[slot]]);
+  const UndoPoint& point = pool_[ring_[(head_ + count_) % kLines]];
+  // The game is the present but for what was reached since; then each
+  // record the line changed goes back, in the game and in the present.
+  ReturnRecordsToPresent(game);
+  World& w = game.world;
+  for (const auto& [k, was] : point.rooms) {
+    ApplySavedRoom(w.rooms[k], was);
+    present_.rooms[k - kFirstRoom] = was;
+  }
+  for (const auto& [k, was] : point.nouns) {
+    ApplyNounMoment(w.nouns[k], was);
+    present_.nouns[k] = was;
+  }
+  for (const auto& [k, was] : point.creatures) {
+    ApplySavedCreature(w.creatures[k], was);
+    present_.creatures[k] = was;
+  }
+  ClearReached(w);
+  ApplyValues(game, point.values);
+  ApplyMemory(game, point.memory);
   // The moment gone back to is the present now, with the counts of saves
   // and restores the game kept.
-  std::swap(ring_[slot], present_);
-  CaptureMoment(game, pool_[present_]);
-  return lines_[slot];
+  CaptureValues(game, present_.values);
+  present_.memory = point.memory;
+  return point.line;
 }
 
-void UndoHistory::ReturnToPresent(Game& game) const {
-  if (keepsPoints_) RestoreMoment(game, pool_[present_]);
+void UndoHistory::ReturnToPresent(Game& game) {
+  if (!keepsPoints_) return;
+  ReturnRecordsToPresent(game);
+  ApplyValues(game, present_.values);
+  ApplyMemory(game, present_.memory);
 }
 
 std::size_t UndoHistory::Bytes() const {
-  std::size_t bytes = sizeof(*this) + pool_.capacity() * sizeof(PlayMoment) + ring_.capacity() * sizeof(std::size_t) +
-                      lines_.capacity() * sizeof(LineText);
-  for (const PlayMoment& m : pool_) {
-    bytes += m.saved.rooms.capacity() * sizeof(SavedRoom) + m.saved.nouns.capacity() * sizeof(SavedNoun) +
-             m.saved.creatures.capacity() * sizeof(SavedCreature) + m.placings.capacity() * sizeof(NounPlacing);
+  std::size_t bytes = sizeof(*this) + present_.rooms.capacity() * sizeof(SavedRoom) +
+                      present_.nouns.capacity() * sizeof(NounMoment) +
+                      present_.creatures.capacity() * sizeof(SavedCreature) + pool_.capacity() * sizeof(UndoPoint) +
+                      ring_.capacity() * sizeof(std::size_t);
+  for (const UndoPoint& p : pool_) {
+    bytes += p.rooms.capacity() * sizeof(p.rooms[0]) + p.nouns.capacity() * sizeof(p.nouns[0]) +
+             p.creatures.capacity() * sizeof(p.creatures[0]);
   }
   return bytes;
 }

@@ -1,13 +1,16 @@
 // The moments UNDO goes back to. After every command line the turn loop
 // notes the moment the line left behind; a line that changed the game makes
 // the moment before it an undo point, kept with the line as it was typed, in
-// a ring of the last 100.
+// a ring of the last 100. The history holds the present moment whole and
+// each point as what its line changed, so that a note reads only the game's
+// single values and the records the line reached for writing.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "world/game.h"
@@ -38,12 +41,17 @@ struct SentenceMemory {
   LineText rememberedLine;
 };
 
-// The game between two command lines.
-struct PlayMoment {
-  // The game itself: what a saved game holds and the rest of the play state
-  // that decides what the next line does.
-  SavedFields saved;
-  std::vector<NounPlacing> placings;  // noun 200 first
+// The changeable part of a noun: what a saved game holds and its placing.
+struct NounMoment {
+  SavedNoun saved;
+  NounPlacing placing;
+  bool operator==(const NounMoment&) const = default;
+};
+
+// The game apart from its records: the saved game's single values and the
+// rest of the play state that decides what the next line does.
+struct GameValues {
+  SavedValues saved;
   ObjectNumber lastDescribedRoom = 0;
   bool firstVisit = false;
   bool newLifePending = false;
@@ -51,17 +59,36 @@ struct PlayMoment {
   bool answerCorrect = false;
   Int16 enteredNumber = 0;
   std::uint64_t randomDraws = 0;
+  bool operator==(const GameValues&) const = default;
+};
+
+// The game between two command lines.
+struct PlayMoment {
+  GameValues values;
+  std::vector<SavedRoom> rooms;          // room 2 first
+  std::vector<NounMoment> nouns;         // noun 200 first
+  std::vector<SavedCreature> creatures;  // creature 300 first
   // Not part of the game: a line that changes only this changed nothing.
   SentenceMemory memory;
 };
 
 // The running game's moment, into storage that may hold an earlier one.
 void CaptureMoment(const Game& game, PlayMoment& moment);
-// Puts the game back at the moment. The counts of saves and restores stay:
-// the files written and read stay on the disk.
-void RestoreMoment(Game& game, const PlayMoment& moment);
 // True when the two moments differ in the game itself.
 bool GameDiffers(const PlayMoment& a, const PlayMoment& b);
+
+// The moment before a line, kept as what the line changed: the game's
+// values and sentence memory as they were, and the records the line
+// changed, each as it was.
+struct UndoPoint {
+  LineText line;  // as typed
+  GameValues values;
+  SentenceMemory memory;
+  std::vector<std::pair<std::uint16_t, SavedRoom>> rooms;  // by room number
+  std::vector<std::pair<std::uint16_t, NounMoment>> nouns;  // by place in the table
+  std::vector<std::pair<std::uint16_t, SavedCreature>> creatures;
+  bool ChangesRecords() const { return !rooms.empty() || !nouns.empty() || !creatures.empty(); }
+};
 
 class UndoHistory {
  public:
@@ -69,36 +96,42 @@ class UndoHistory {
 
   // A game that keeps the word UNDO for itself needs no points: then none
   // are noted.
-  UndoHistory(const Game& game, bool keeps_points);
+  UndoHistory(Game& game, bool keeps_points);
   bool keepsPoints() const { return keepsPoints_; }
 
   // After a command line: when the line changed the game, the moment before
-  // it becomes an undo point, kept with the line as typed.
-  void NoteLinePlayed(const Game& game, const LineText& typed);
+  // it becomes an undo point, kept with the line as typed. Only the records
+  // the line reached for writing are read.
+  void NoteLinePlayed(Game& game, const LineText& typed);
 
   // The newest undo point: puts the game back there and gives the line
-  // that was played from it; nothing when there is none.
+  // that was played from it; nothing when there is none. The counts of
+  // saves and restores stay: the files written and read stay on the disk.
   std::optional<LineText> TakeBack(Game& game);
 
   // Puts the game back at the moment the last line left behind (or the last
   // TakeBack went back to).
-  void ReturnToPresent(Game& game) const;
+  void ReturnToPresent(Game& game);
 
   std::size_t points() const { return count_; }
-  // The memory the ring holds, in bytes.
+  // The memory the history holds, in bytes.
   std::size_t Bytes() const;
 
  private:
+  // Puts back the records reached since the present was last brought up to
+  // date: they may have changed, but not for good.
+  void ReturnRecordsToPresent(Game& game);
+
   bool keepsPoints_ = true;
-  // Moments are kept in a pool and passed around by their place in it, so
-  // that keeping one copies nothing.
-  std::vector<PlayMoment> pool_;   // kLines + 2 moments
-  std::vector<std::size_t> ring_;  // kLines places in the pool, the oldest at head_
-  std::vector<LineText> lines_;    // the line played from each point
+  PlayMoment present_;
+  // Points are kept in a pool and passed around by their place in it, so
+  // that keeping one copies nothing: the ring holds places, the oldest at
+  // head_, and spare_ is the point the next line fills.
+  std::vector<UndoPoint> pool_;    // kLines + 1 points
+  std::vector<std::size_t> ring_;  // kLines places in the pool
   std::size_t head_ = 0;
   std::size_t count_ = 0;
-  std::size_t present_ = 0;  // the moment the last line left behind
-  std::size_t after_ = 0;    // the moment the next line leaves, compared with it
+  std::size_t spare_ = 0;
 };
 
 }  // namespace yol

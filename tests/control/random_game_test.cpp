@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <random>
 
@@ -11,6 +12,7 @@
 #include "support/big_game.h"
 #include "support/in_process.h"
 #include "world/placement.h"
+#include "world/undo_history.h"
 
 namespace yol::testing {
 namespace {
@@ -111,24 +113,90 @@ void PlayRandomly(const std::function<std::unique_ptr<InProcessGame>(std::uint32
   }
 }
 
-void PlayRandomly(const TestGame& game, int lines) {
-  PlayRandomly([&](std::uint32_t seed) { return std::make_unique<InProcessGame>(game, seed); }, lines);
+// Plays random lines with an UNDO now and then, against a whole capture of
+// the game after every line: UNDO must go back exactly to the moment before
+// the last line that changed the game, however little of it the lines reach.
+void UndoRandomly(const std::function<std::unique_ptr<InProcessGame>(std::uint32_t)>& start, int lines) {
+  auto play = start(5);
+  LineMaker maker(play->game(), 77);
+  std::mt19937 pick(3);
+  std::deque<PlayMoment> points;  // newest last
+  PlayMoment now;
+  PlayMoment after;
+  CaptureMoment(play->game(), now);
+  for (int k = 0; k < lines; ++k) {
+    const bool undo = pick() % 5 == 0;
+    const std::string line = undo ? "UNDO" : maker.Line();
+    const Int16 saves = play->game().world.saveCount;
+    const Int16 restores = play->game().world.restoreCount;
+    play->PlayLine(line, maker.Answers());
+    CaptureMoment(play->game(), after);
+    if (undo) {
+      if (!points.empty()) {
+        now = points.back();
+        points.pop_back();
+      }
+      // The files written and read stay so, and so do their counts.
+      now.values.saved.saveCount = saves;
+      now.values.saved.restoreCount = restores;
+      ASSERT_FALSE(GameDiffers(after, now)) << "UNDO after line " << k << " did not go back exactly";
+    } else if (GameDiffers(after, now)) {
+      points.push_back(now);
+      if (points.size() > UndoHistory::kLines) points.pop_front();
+    }
+    now = after;
+    if (play->over()) {
+      play = start(static_cast<std::uint32_t>(k));
+      points.clear();
+      CaptureMoment(play->game(), now);
+    }
+  }
 }
+
+// The start of a fresh game, with its random seed.
+using Start = std::function<std::unique_ptr<InProcessGame>(std::uint32_t)>;
+
+Start StartOf(const TestGame& game) {
+  return [&game](std::uint32_t seed) { return std::make_unique<InProcessGame>(game, seed); };
+}
+
+// MIRETON compiled from its source, into a directory that lasts the test.
+class Mireton {
+ public:
+  Mireton() {
+    const compiler::CompileResult mireton = compiler::CompileSource(
+        ReadWholeFile(std::filesystem::path(YOL_SOURCE_DIR) / "games" / "mireton" / "MIRETON.qln"), "MIRETON");
+    EXPECT_TRUE(mireton.Ok()) << mireton.diagnostics.Format("MIRETON.qln");
+    compiler::WriteGameFiles(mireton, dir_.path());
+  }
+  Start start() const {
+    return [this](std::uint32_t seed) { return std::make_unique<InProcessGame>(dir_.path() / "MIRETON", seed); };
+  }
+
+ private:
+  TempDir dir_;
+};
 
 TEST(RandomGame, TheMaximalGameKeepsItsInvariantsForAHundredThousandLines) {
-  PlayRandomly(MaximalGame(), 100000);
+  const TestGame maximal = MaximalGame();
+  PlayRandomly(StartOf(maximal), 100000);
 }
 
-TEST(RandomGame, TheFuzzGameKeepsItsInvariants) { PlayRandomly(FuzzGame(), 20000); }
+TEST(RandomGame, TheFuzzGameKeepsItsInvariants) {
+  const TestGame fuzz = FuzzGame();
+  PlayRandomly(StartOf(fuzz), 20000);
+}
 
 TEST(RandomGame, MiretonKeepsItsInvariantsForAHundredThousandLines) {
-  const compiler::CompileResult mireton = compiler::CompileSource(
-      ReadWholeFile(std::filesystem::path(YOL_SOURCE_DIR) / "games" / "mireton" / "MIRETON.qln"), "MIRETON");
-  ASSERT_TRUE(mireton.Ok()) << mireton.diagnostics.Format("MIRETON.qln");
-  TempDir dir;
-  compiler::WriteGameFiles(mireton, dir.path());
-  PlayRandomly([&](std::uint32_t seed) { return std::make_unique<InProcessGame>(dir.path() / "MIRETON", seed); },
-               100000);
+  const Mireton mireton;
+  PlayRandomly(mireton.start(), 100000);
+}
+
+TEST(RandomGame, UndoGoesBackExactlyInTheMaximalGameAndMireton) {
+  const TestGame maximal = MaximalGame();
+  UndoRandomly(StartOf(maximal), 30000);
+  const Mireton mireton;
+  UndoRandomly(mireton.start(), 30000);
 }
 
 }  // namespace
