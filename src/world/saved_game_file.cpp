@@ -239,66 +239,32 @@ std::string Shown(std::string_view text) {
 
 }  // namespace
 
-void CaptureSavedValues(const Game& game, SavedValues& v) {
-  const World& w = game.world;
-  v.turnCount = w.turnCount;
-  v.saveCount = w.saveCount;
-  v.restoreCount = w.restoreCount;
-  v.bonusScore = w.bonusScore;
-  v.treasureRoom = w.treasureRoom;
-  v.maxScore = w.maxScore;
-  v.lifeNumber = w.lifeNumber;
-  v.carriedCount = w.carriedCount;
-  v.wornCount = w.wornCount;
-  v.verbose = w.verbose;
-  v.currentRoom = w.currentRoom;
-  v.flags = w.flags;
-  v.counters = w.counters;
-  v.variables = w.variables;
+namespace {
+
+// The saved values and the world's own have the same names, so that one copy
+// serves both ways.
+template <typename From, typename To>
+void CopyValues(const From& from, To& to) {
+  to.turnCount = from.turnCount;
+  to.saveCount = from.saveCount;
+  to.restoreCount = from.restoreCount;
+  to.bonusScore = from.bonusScore;
+  to.treasureRoom = from.treasureRoom;
+  to.maxScore = from.maxScore;
+  to.lifeNumber = from.lifeNumber;
+  to.carriedCount = from.carriedCount;
+  to.wornCount = from.wornCount;
+  to.verbose = from.verbose;
+  to.currentRoom = from.currentRoom;
+  to.flags = from.flags;
+  to.counters = from.counters;
+  to.variables = from.variables;
 }
 
-void ApplySavedValues(Game& game, const SavedValues& v) {
-  World& w = game.world;
-  w.turnCount = v.turnCount;
-  w.saveCount = v.saveCount;
-  w.restoreCount = v.restoreCount;
-  w.bonusScore = v.bonusScore;
-  w.treasureRoom = v.treasureRoom;
-  w.maxScore = v.maxScore;
-  w.lifeNumber = v.lifeNumber;
-  w.carriedCount = v.carriedCount;
-  w.wornCount = v.wornCount;
-  w.verbose = v.verbose;
-  w.currentRoom = v.currentRoom;
-  w.flags = v.flags;
-  w.counters = v.counters;
-  w.variables = v.variables;
-}
+}  // namespace
 
-void ApplySavedRoom(RoomRecord& r, const SavedRoom& s) {
-  r.seen = s.seen;
-  r.itemCount = s.itemCount;
-  r.exits = s.exits;
-}
-
-void ApplySavedNoun(NounRecord& n, const SavedNoun& s) {
-  n.open = s.open;
-  n.on = s.on;
-  n.locked = s.locked;
-  n.canShoot = s.canShoot;
-  n.shots = s.shots;
-  n.location = s.location;
-  n.itemCount = s.itemCount;
-  n.position = s.position;
-}
-
-void ApplySavedCreature(CreatureRecord& c, const SavedCreature& s) {
-  c.location = s.location;
-  c.itemCount = s.itemCount;
-  c.attackCount = s.attackCount;
-  c.timeCounter = s.timeCounter;
-  c.follows = s.follows;
-}
+void CaptureSavedValues(const Game& game, SavedValues& values) { CopyValues(game.world, values); }
+void ApplySavedValues(Game& game, const SavedValues& values) { CopyValues(values, game.world); }
 
 void CaptureSavedFields(const Game& game, SavedFields& f) {
   const World& w = game.world;

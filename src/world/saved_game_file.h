@@ -79,16 +79,53 @@ void CaptureSavedFields(const Game& game, SavedFields& fields);
 // The same a part at a time, and back.
 void CaptureSavedValues(const Game& game, SavedValues& values);
 void ApplySavedValues(Game& game, const SavedValues& values);
-inline SavedRoom SavedRoomOf(const RoomRecord& r) { return {r.seen, r.itemCount, r.exits}; }
+
+// A record's saved fields, either way: a record and its saved fields name
+// them alike.
+template <typename From, typename To>
+void CopyRoomFields(const From& from, To& to) {
+  to.seen = from.seen;
+  to.itemCount = from.itemCount;
+  to.exits = from.exits;
+}
+template <typename From, typename To>
+void CopyNounFields(const From& from, To& to) {
+  to.open = from.open;
+  to.on = from.on;
+  to.locked = from.locked;
+  to.canShoot = from.canShoot;
+  to.shots = from.shots;
+  to.location = from.location;
+  to.itemCount = from.itemCount;
+  to.position = from.position;
+}
+template <typename From, typename To>
+void CopyCreatureFields(const From& from, To& to) {
+  to.location = from.location;
+  to.itemCount = from.itemCount;
+  to.attackCount = from.attackCount;
+  to.timeCounter = from.timeCounter;
+  to.follows = from.follows;
+}
+
+inline SavedRoom SavedRoomOf(const RoomRecord& r) {
+  SavedRoom s;
+  CopyRoomFields(r, s);
+  return s;
+}
 inline SavedNoun SavedNounOf(const NounRecord& n) {
-  return {n.open, n.on, n.locked, n.canShoot, n.shots, n.location, n.itemCount, n.position};
+  SavedNoun s;
+  CopyNounFields(n, s);
+  return s;
 }
 inline SavedCreature SavedCreatureOf(const CreatureRecord& c) {
-  return {c.location, c.itemCount, c.attackCount, c.timeCounter, c.follows};
+  SavedCreature s;
+  CopyCreatureFields(c, s);
+  return s;
 }
-void ApplySavedRoom(RoomRecord& record, const SavedRoom& saved);
-void ApplySavedNoun(NounRecord& record, const SavedNoun& saved);
-void ApplySavedCreature(CreatureRecord& record, const SavedCreature& saved);
+inline void ApplySavedRoom(RoomRecord& r, const SavedRoom& s) { CopyRoomFields(s, r); }
+inline void ApplySavedNoun(NounRecord& n, const SavedNoun& s) { CopyNounFields(s, n); }
+inline void ApplySavedCreature(CreatureRecord& c, const SavedCreature& s) { CopyCreatureFields(s, c); }
 
 // Puts the fields into the game, all of them at once.
 void ApplySavedFields(Game& game, const SavedFields& fields);

@@ -5,15 +5,21 @@
 namespace yol {
 namespace {
 
+// The play state kept besides the saved values, named alike in the world
+// and in the values kept.
+template <typename From, typename To>
+void CopyPlayState(const From& from, To& to) {
+  to.lastDescribedRoom = from.lastDescribedRoom;
+  to.firstVisit = from.firstVisit;
+  to.newLifePending = from.newLifePending;
+  to.newLife = from.newLife;
+  to.answerCorrect = from.answerCorrect;
+  to.enteredNumber = from.enteredNumber;
+}
+
 void CaptureValues(const Game& game, GameValues& v) {
-  const World& w = game.world;
   CaptureSavedValues(game, v.saved);
-  v.lastDescribedRoom = w.lastDescribedRoom;
-  v.firstVisit = w.firstVisit;
-  v.newLifePending = w.newLifePending;
-  v.newLife = w.newLife;
-  v.answerCorrect = w.answerCorrect;
-  v.enteredNumber = w.enteredNumber;
+  CopyPlayState(game.world, v);
   v.randomDraws = game.randomDraws;
 }
 
@@ -25,12 +31,7 @@ void ApplyValues(Game& game, const GameValues& v) {
   ApplySavedValues(game, v.saved);
   w.saveCount = saves;
   w.restoreCount = restores;
-  w.lastDescribedRoom = v.lastDescribedRoom;
-  w.firstVisit = v.firstVisit;
-  w.newLifePending = v.newLifePending;
-  w.newLife = v.newLife;
-  w.answerCorrect = v.answerCorrect;
-  w.enteredNumber = v.enteredNumber;
+  CopyPlayState(v, w);
   if (game.randomDraws != v.randomDraws) game.RewindRandom(v.randomDraws);
 }
 
@@ -49,37 +50,30 @@ bool ValuesDiffer(const Game& game, const GameValues& v) {
          w.variables != s.variables;
 }
 
+// The parser's memory, named alike in the parser and in the memory kept.
+template <typename From, typename To>
+void CopyParserMemory(const From& from, To& to) {
+  to.command = from.command;
+  to.typedVerb = from.typedVerb;
+  to.previousVerb = from.previousVerb;
+  to.lastNounWord = from.lastNounWord;
+  to.lastNounAdjective = from.lastNounAdjective;
+  to.adjectiveInUse = from.adjectiveInUse;
+  to.ambiguous = from.ambiguous;
+  to.candidateCount = from.candidateCount;
+  to.candidates = from.candidates;
+  to.addressedCreature = from.addressedCreature;
+  to.addressedCreatureSaved = from.addressedCreatureSaved;
+  to.addressedName = from.addressedName;
+}
+
 void CaptureMemory(const Game& game, SentenceMemory& s) {
-  const ParserState& p = game.parser;
-  s.command = p.command;
-  s.typedVerb = p.typedVerb;
-  s.previousVerb = p.previousVerb;
-  s.lastNounWord = p.lastNounWord;
-  s.lastNounAdjective = p.lastNounAdjective;
-  s.adjectiveInUse = p.adjectiveInUse;
-  s.ambiguous = p.ambiguous;
-  s.candidateCount = p.candidateCount;
-  s.candidates = p.candidates;
-  s.addressedCreature = p.addressedCreature;
-  s.addressedCreatureSaved = p.addressedCreatureSaved;
-  s.addressedName = p.addressedName;
+  CopyParserMemory(game.parser, s);
   s.rememberedLine = game.turn.rememberedLine;
 }
 
 void ApplyMemory(Game& game, const SentenceMemory& s) {
-  ParserState& p = game.parser;
-  p.command = s.command;
-  p.typedVerb = s.typedVerb;
-  p.previousVerb = s.previousVerb;
-  p.lastNounWord = s.lastNounWord;
-  p.lastNounAdjective = s.lastNounAdjective;
-  p.adjectiveInUse = s.adjectiveInUse;
-  p.ambiguous = s.ambiguous;
-  p.candidateCount = s.candidateCount;
-  p.candidates = s.candidates;
-  p.addressedCreature = s.addressedCreature;
-  p.addressedCreatureSaved = s.addressedCreatureSaved;
-  p.addressedName = s.addressedName;
+  CopyParserMemory(s, game.parser);
   game.turn.rememberedLine = s.rememberedLine;
 }
 
@@ -93,10 +87,74 @@ void ApplyNounMoment(NounRecord& noun, const NounMoment& m) {
   noun.positionedAt = m.placing.positionedAt;
 }
 
-void ClearReached(World& w) {
-  w.rooms.ClearReached();
-  w.nouns.ClearReached();
-  w.creatures.ClearReached();
+// One kind of record as the history keeps it: the game's table, and the
+// present's copy of each record, the first copy for the table's place
+// `first`.
+template <typename Record, std::size_t N, typename Kept>
+struct RecordKind {
+  using Changes = std::vector<std::pair<std::uint16_t, Kept>>;
+
+  RecordTable<Record, N>& table;
+  std::vector<Kept>& present;
+  std::size_t first;
+  Kept (*of)(const Record&);
+  void (*apply)(Record&, const Kept&);
+
+  Kept* Present(std::size_t k) const {
+    return k >= first && k - first < present.size() ? &present[k - first] : nullptr;
+  }
+
+  // The records reached since the last note that differ from the present
+  // go into `changes` as they were, and into the present as they are.
+  void KeepChanges(Changes& changes) const {
+    changes.clear();
+    // Room for all that was reached, so that a point takes no more than
+    // its line needs.
+    changes.reserve(table.Reached().size());
+    for (const std::uint16_t k : table.Reached()) {
+      Kept* was = Present(k);
+      if (was == nullptr) continue;
+      const Kept now = of(std::as_const(table)[k]);
+      if (now == *was) continue;
+      changes.emplace_back(k, *was);
+      *was = now;
+    }
+    table.ClearReached();
+  }
+
+  // The records reached since the last note go back to the present. (A
+  // record reached before is noted once, so the list stays as it is while
+  // it is walked.)
+  void ReturnReached() const {
+    for (const std::uint16_t k : table.Reached()) {
+      if (const Kept* was = Present(k)) apply(table[k], *was);
+    }
+    table.ClearReached();
+  }
+
+  // The records of a point go back, in the game and in the present.
+  void PutBack(const Changes& changes) const {
+    for (const auto& [k, was] : changes) {
+      apply(table[k], was);
+      *Present(k) = was;
+    }
+    table.ClearReached();
+  }
+};
+
+template <typename Record, std::size_t N, typename Kept>
+RecordKind<Record, N, Kept> KindOf(RecordTable<Record, N>& table, std::vector<Kept>& present, std::size_t first,
+                                   Kept (*of)(const Record&), void (*apply)(Record&, const Kept&)) {
+  return {table, present, first, of, apply};
+}
+
+// Calls visit(kind, the point's changes of that kind) for the rooms, the
+// nouns and the creatures.
+template <typename Visit>
+void ForEachKind(World& w, PlayMoment& present, Visit visit) {
+  visit(KindOf(w.rooms, present.rooms, kFirstRoom, SavedRoomOf, ApplySavedRoom), &UndoPoint::rooms);
+  visit(KindOf(w.nouns, present.nouns, 0, NounMomentOf, ApplyNounMoment), &UndoPoint::nouns);
+  visit(KindOf(w.creatures, present.creatures, 0, SavedCreatureOf, ApplySavedCreature), &UndoPoint::creatures);
 }
 
 }  // namespace
@@ -125,50 +183,21 @@ UndoHistory::UndoHistory(Game& game, bool keeps_points) : keepsPoints_(keeps_poi
   for (std::size_t k = 0; k < kLines; ++k) ring_[k] = k;
   spare_ = kLines;
   CaptureMoment(game, present_);
-  ClearReached(game.world);
+  // What loading and start-up reached is in the present.
+  game.world.rooms.ClearReached();
+  game.world.nouns.ClearReached();
+  game.world.creatures.ClearReached();
 }
 
 void UndoHistory::NoteLinePlayed(Game& game, const LineText& typed) {
   if (!keepsPoints_) return;
-  World& w = game.world;
   UndoPoint& point = pool_[spare_];
-  point.rooms.clear();
-  point.nouns.clear();
-  point.creatures.clear();
-  // The records the line reached: those it changed go into the point as
-  // they were, and into the present as they are.
-  // (Reserved for all it reached, so that a point takes no more room than
-  // its line needs.)
-  point.rooms.reserve(w.rooms.Reached().size());
-  point.nouns.reserve(w.nouns.Reached().size());
-  point.creatures.reserve(w.creatures.Reached().size());
-  const std::size_t rooms = present_.rooms.size() + kFirstRoom;
-  for (const std::uint16_t k : w.rooms.Reached()) {
-    if (k < kFirstRoom || k >= rooms) continue;
-    const SavedRoom now = SavedRoomOf(std::as_const(w.rooms)[k]);
-    SavedRoom& was = present_.rooms[k - kFirstRoom];
-    if (now == was) continue;
-    point.rooms.emplace_back(k, was);
-    was = now;
-  }
-  for (const std::uint16_t k : w.nouns.Reached()) {
-    if (k >= present_.nouns.size()) continue;
-    const NounMoment now = NounMomentOf(std::as_const(w.nouns)[k]);
-    NounMoment& was = present_.nouns[k];
-    if (now == was) continue;
-    point.nouns.emplace_back(k, was);
-    was = now;
-  }
-  for (const std::uint16_t k : w.creatures.Reached()) {
-    if (k >= present_.creatures.size()) continue;
-    const SavedCreature now = SavedCreatureOf(std::as_const(w.creatures)[k]);
-    SavedCreature& was = present_.creatures[k];
-    if (now == was) continue;
-    point.creatures.emplace_back(k, was);
-    was = now;
-  }
-  ClearReached(w);
-  if (point.ChangesRecords() || ValuesDiffer(game, present_.values)) {
+  bool changed = false;
+  ForEachKind(game.world, present_, [&](const auto& kind, auto changes) {
+    kind.KeepChanges(point.*changes);
+    changed = changed || !(point.*changes).empty();
+  });
+  if (changed || ValuesDiffer(game, present_.values)) {
     point.line = typed;
     point.values = present_.values;
     point.memory = present_.memory;
@@ -185,43 +214,17 @@ void UndoHistory::NoteLinePlayed(Game& game, const LineText& typed) {
 }
 
 void UndoHistory::ReturnRecordsToPresent(Game& game) {
-  World& w = game.world;
-  // Writing a record that was reached notes nothing new, so the lists stay
-  // as they are while they are walked.
-  const std::size_t rooms = present_.rooms.size() + kFirstRoom;
-  for (const std::uint16_t k : w.rooms.Reached()) {
-    if (k >= kFirstRoom && k < rooms) ApplySavedRoom(w.rooms[k], present_.rooms[k - kFirstRoom]);
-  }
-  for (const std::uint16_t k : w.nouns.Reached()) {
-    if (k < present_.nouns.size()) ApplyNounMoment(w.nouns[k], present_.nouns[k]);
-  }
-  for (const std::uint16_t k : w.creatures.Reached()) {
-    if (k < present_.creatures.size()) ApplySavedCreature(w.creatures[k], present_.creatures[k]);
-  }
-  ClearReached(w);
+  ForEachKind(game.world, present_, [](const auto& kind, auto) { kind.ReturnReached(); });
 }
 
 std::optional<LineText> UndoHistory::TakeBack(Game& game) {
   if (count_ == 0) return std::nullopt;
   --count_;
   const UndoPoint& point = pool_[ring_[(head_ + count_) % kLines]];
-  // The game is the present but for what was reached since; then each
-  // record the line changed goes back, in the game and in the present.
+  // The game is the present but for the records reached since; then each
+  // record the line changed goes back.
   ReturnRecordsToPresent(game);
-  World& w = game.world;
-  for (const auto& [k, was] : point.rooms) {
-    ApplySavedRoom(w.rooms[k], was);
-    present_.rooms[k - kFirstRoom] = was;
-  }
-  for (const auto& [k, was] : point.nouns) {
-    ApplyNounMoment(w.nouns[k], was);
-    present_.nouns[k] = was;
-  }
-  for (const auto& [k, was] : point.creatures) {
-    ApplySavedCreature(w.creatures[k], was);
-    present_.creatures[k] = was;
-  }
-  ClearReached(w);
+  ForEachKind(game.world, present_, [&](const auto& kind, auto changes) { kind.PutBack(point.*changes); });
   ApplyValues(game, point.values);
   ApplyMemory(game, point.memory);
   // The moment gone back to is the present now, with the counts of saves

@@ -84,10 +84,10 @@ struct UndoPoint {
   LineText line;  // as typed
   GameValues values;
   SentenceMemory memory;
-  std::vector<std::pair<std::uint16_t, SavedRoom>> rooms;  // by room number
-  std::vector<std::pair<std::uint16_t, NounMoment>> nouns;  // by place in the table
+  // Each by its place in the world's table.
+  std::vector<std::pair<std::uint16_t, SavedRoom>> rooms;
+  std::vector<std::pair<std::uint16_t, NounMoment>> nouns;
   std::vector<std::pair<std::uint16_t, SavedCreature>> creatures;
-  bool ChangesRecords() const { return !rooms.empty() || !nouns.empty() || !creatures.empty(); }
 };
 
 class UndoHistory {
