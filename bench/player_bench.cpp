@@ -13,6 +13,7 @@
 #include "support/big_game.h"
 #include "support/in_process.h"
 #include "world/loader.h"
+#include "world/undo_history.h"
 
 namespace yol::testing {
 namespace {
@@ -42,8 +43,9 @@ void BM_LoadMaximalGame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMaximalGame)->Unit(benchmark::kMicrosecond);
 
-void BM_PlaySentences(benchmark::State& state) {
-  InProcessGame play(MaximalGame(), 7);
+// The lines of MaximalGameLines played in turn, counting the sentences
+// played.
+void PlaySentences(benchmark::State& state, InProcessGame& play) {
   const auto lines = MaximalGameLines();
   std::size_t k = 0;
   std::int64_t sentences = 0;
@@ -55,7 +57,22 @@ void BM_PlaySentences(benchmark::State& state) {
   }
   state.counters["sentences/s"] = benchmark::Counter(static_cast<double>(sentences), benchmark::Counter::kIsRate);
 }
+
+void BM_PlaySentences(benchmark::State& state) {
+  InProcessGame play(MaximalGame(), 7);
+  PlaySentences(state, play);
+}
 BENCHMARK(BM_PlaySentences);
+
+// The same where the turn loop takes no UNDO notes: the difference is what
+// the notes cost in play, measured in two runs (BM_UndoNoteInPlay measures
+// them in one).
+void BM_PlaySentencesWithoutUndoNotes(benchmark::State& state) {
+  InProcessGame play(MaximalGameWithItsOwnUndo(), 7);
+  PlaySentences(state, play);
+  if (play.game().undo == nullptr || play.game().undo->keepsPoints()) state.SkipWithError("UNDO notes were taken");
+}
+BENCHMARK(BM_PlaySentencesWithoutUndoNotes);
 
 // A whole `yol --plain --no-delay` process reaching its first prompt, with
 // its peak memory, for the game named by YOL_BENCH_GAME (a path and base

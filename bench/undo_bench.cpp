@@ -12,14 +12,6 @@
 namespace yol::testing {
 namespace {
 
-// The game at every limit with a word UNDO of its own (a synonym of WAIT),
-// so that its turn loop notes nothing and the notes can be timed apart.
-TestGame MaximalGameWithItsOwnUndo() {
-  TestGame maximal = MaximalGame();
-  maximal.Header().verbSynonyms[27] = " UNDO ";
-  return maximal;
-}
-
 // The sentences of BM_PlaySentences, each line followed by the note the
 // turn loop takes: the time shown is the note's, and note_share is the
 // note's time against the line's, both measured in the same run.
@@ -49,7 +41,9 @@ void BM_UndoNoteInPlay(benchmark::State& state) {
   state.counters["undo_points"] = static_cast<double>(history.points());
   state.counters["ring_kB"] = static_cast<double>(history.Bytes()) / 1000;
 }
-BENCHMARK(BM_UndoNoteInPlay)->UseManualTime();
+// A fixed number of lines: the manual time counts only the notes, so a
+// time-bound run would play for twenty times as long.
+BENCHMARK(BM_UndoNoteInPlay)->UseManualTime()->Iterations(100000);
 
 // Every line changed every record of the game (as a RESTORE can), so every
 // point holds them all: the most a ring of 100 points can take.
@@ -73,25 +67,6 @@ void BM_UndoNoteAfterALineThatChangedEverything(benchmark::State& state) {
   state.counters["kB_per_point"] = static_cast<double>(history.Bytes()) / 1000 / UndoHistory::kLines;
 }
 BENCHMARK(BM_UndoNoteAfterALineThatChangedEverything);
-
-// The sentences of BM_PlaySentences where the turn loop takes no notes: the
-// difference to BM_PlaySentences is what the notes cost in play, measured
-// in two runs.
-void BM_PlaySentencesWithoutUndoNotes(benchmark::State& state) {
-  InProcessGame play(MaximalGameWithItsOwnUndo(), 7);
-  const auto lines = MaximalGameLines();
-  std::size_t k = 0;
-  std::int64_t sentences = 0;
-  for (auto _ : state) {
-    const Int16 before = play.game().world.turnCount;
-    play.PlayLine(lines[k++ % lines.size()], "RED\r");
-    sentences += static_cast<std::uint16_t>(play.game().world.turnCount - before);
-    if (play.over()) state.SkipWithError("the game ended");
-  }
-  if (play.game().undo == nullptr || play.game().undo->keepsPoints()) state.SkipWithError("UNDO notes were taken");
-  state.counters["sentences/s"] = benchmark::Counter(static_cast<double>(sentences), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_PlaySentencesWithoutUndoNotes);
 
 }  // namespace
 }  // namespace yol::testing

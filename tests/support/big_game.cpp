@@ -81,6 +81,12 @@ TestGame MaximalGame() {
   return game;
 }
 
+TestGame MaximalGameWithItsOwnUndo() {
+  TestGame maximal = MaximalGame();
+  maximal.Header().verbSynonyms[27] = " UNDO ";
+  return maximal;
+}
+
 std::vector<std::string> MaximalGameLines() {
   return {"LOOK", "NORTH", "GET LAMP", "EXAMINE RED BOX", "N AND E THEN S", "INVENTORY", "DROP ALL",
           "OPEN BOX", "READ BOOK", "WAIT", "SOUTH", "UP", "DOWN", "GET ALL", "SCORE"};

@@ -8,6 +8,9 @@
 namespace yol::testing {
 
 TestGame MaximalGame();
+// The same with a word UNDO of its own (a synonym of WAIT), so that its turn
+// loop takes no UNDO notes.
+TestGame MaximalGameWithItsOwnUndo();
 
 // Lines a player might type in the maximal game, for in-process runs.
 std::vector<std::string> MaximalGameLines();
