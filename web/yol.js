@@ -400,6 +400,12 @@
   async function play(source) {
     $('chooser').hidden = true;
     try {
+      // The player would refuse the seed with its usage text; the address
+      // is the page's, so the page names what is wrong in it.
+      const seed = params.get('seed');
+      if (seed !== null && (!/^[0-9]+$/.test(seed) || Number(seed) > 4294967295)) {
+        throw new Error(`seed=${seed} in the address is not a whole number from 0 to 4294967295`);
+      }
       let name;
       let files = {};
       if (source.url) ({ name, files } = await fetchGame(source.url));

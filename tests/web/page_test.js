@@ -85,6 +85,16 @@ async function step(name, body) {
   let browser = await Browser.launch(profile, downloads);
   let page = browser.page;
   try {
+    await step('a seed in the address that is not a number is named, and no game starts', async () => {
+      for (const seed of ['x7', '4294967296']) {
+        await page.goto(game.replace('seed=7', `seed=${seed}`));
+        await page.waitFor(`document.getElementById('message').textContent.includes('seed=${seed}')`, 'the seed named');
+        assert.strictEqual(await page.evaluate("document.getElementById('message').textContent"),
+          `Cannot play this game: seed=${seed} in the address is not a whole number from 0 to 4294967295`);
+        assert.strictEqual(await page.evaluate("document.getElementById('chooser').hidden"), false);
+      }
+    });
+
     await step('the page starts the game and shows the status line', async () => {
       await page.goto(game);
       await page.waitForText('Hit <RETURN> to continue');
