@@ -215,8 +215,15 @@ constexpr long kWheelRows = 3;
 // does it on the ordinary one).
 constexpr std::string_view kMouseReportsOff = "\033[?1006l\033[?1000l";
 
-constexpr std::array<std::pair<const char*, LineKey>, 2> kLineEditorSequences = {{
-    {"\033[1;3A", LineKey::kPrevious}, {"\033[1;3B", LineKey::kNext},
+// Alt with Up and Down: as xterm and its kin send them, and as rxvt and
+// its kin do (Escape before the key), with the cursor keys in either mode.
+constexpr std::array<std::pair<const char*, LineKey>, 6> kLineEditorSequences = {{
+    {"\033[1;3A", LineKey::kPrevious},
+    {"\033[1;3B", LineKey::kNext},
+    {"\033\033[A", LineKey::kPrevious},
+    {"\033\033[B", LineKey::kNext},
+    {"\033\033OA", LineKey::kPrevious},
+    {"\033\033OB", LineKey::kNext},
 }};
 
 // Ctrl-D, Ctrl-N, Ctrl-P, Ctrl-U and Ctrl-W.
@@ -331,7 +338,6 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
   for (const auto& [sequence, code] : kOtherKeySequences) {
     if (::key_defined(sequence) == 0) ::define_key(sequence, code);
   }
-  // Alt with Up and Down, as xterm and its kin send them.
   int next_code = kFirstOwnKeyCode;
   for (const auto& [sequence, line_key] : kLineEditorSequences) {
     int code = ::key_defined(sequence);

@@ -259,7 +259,7 @@ TEST(CursesConsole, CtrlDAndTerminationGiveTheTerminalBack) {
 }
 
 // The line editor: Ctrl-U erases the line, Ctrl-W the last word, Ctrl-P and
-// Ctrl-N (and Alt with Up and Down) recall the command lines typed before, at
+// Ctrl-N (and Alt with Up and Down, in xterm's and rxvt's forms) recall the command lines typed before, at
 // the command prompt only. Erasing and recalling reach the printer copy as
 // typed BACKSPACEs and characters.
 TEST(CursesConsole, TheLineEditorErasesAndRecallsThroughTheOutputChannel) {
@@ -278,6 +278,9 @@ TEST(CursesConsole, TheLineEditorErasesAndRecallsThroughTheOutputChannel) {
       {"C-p C-p Enter", "What Now? WAIT"},
       {"x C-p C-p C-n C-n C-n Enter", "What Now? X"},
       {"M-Up M-Up M-Down Enter", "What Now? X"},
+      // The same as rxvt sends them: Escape before Up or Down, in either
+      // cursor key mode.
+      {"-H 1b 1b 5b 41 1b 1b 4f 41 1b 1b 5b 42 0d", "What Now? X"},
       // At a question: Ctrl-U and Ctrl-W erase, Ctrl-P and Ctrl-N do nothing.
       {"q u i t Enter y e s C-w C-p C-n n o Enter", "Are you sure you want to quit now? (y/n) NO"},
       {"C-p Enter", "What Now? QUIT"},
