@@ -147,20 +147,9 @@ bool HasCapability(const char* name) {
   return text != nullptr && text != reinterpret_cast<const char*>(-1);
 }
 
-// The glyphs of the code page's control characters, as the PC screen shows
-// them; line end, backspace and bell are carried out instead.
-constexpr std::array<char32_t, 32> kControlGlyphs = {
-    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
-    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
-    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
-    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
-};
-
-char32_t Glyph(unsigned char byte) {
-  if (byte < 32) return kControlGlyphs[byte];
-  if (byte == 127) return U'\u2302';
-  return Cp437ToCodePoint(byte);
-}
+// The glyph of a byte as the PC screen shows it (the control characters
+// as pictures; line end, backspace and bell are carried out instead).
+char32_t Glyph(unsigned char byte) { return byte == 0 ? U' ' : Cp437Picture(byte); }
 
 // PC colour numbers 0..7 (black, blue, green, cyan, red, magenta, brown,
 // light gray) as curses colours.

@@ -16,14 +16,6 @@ constexpr std::array<std::string_view, 16> kColourNames = {
 
 std::string_view ColourName(int colour) { return kColourNames[static_cast<std::size_t>(colour) & 15]; }
 
-// The pictures code page 437 shows for the control bytes 1 to 31, as on the
-// PC screen (byte 127 is a house).
-constexpr std::array<char32_t, 32> kControlPictures = {
-    0,      0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
-    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
-    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
-};
-
 // Game text as the client reads it: UTF-8, a line end as "\n", a carriage
 // return on its own left out, other control bytes as their pictures.
 void AppendText(std::string& out, std::string_view cp437, bool& pending_cr) {
@@ -40,12 +32,8 @@ void AppendText(std::string& out, std::string_view cp437, bool& pending_cr) {
       pending_cr = true;
     } else if (c == '\n' || c == 0) {
       if (c == '\n') out.push_back('\n');
-    } else if (c < 32) {
-      AppendUtf8(out, kControlPictures[c]);
-    } else if (c == 127) {
-      AppendUtf8(out, 0x2302);
     } else {
-      AppendUtf8(out, Cp437ToCodePoint(c));
+      AppendUtf8(out, Cp437Picture(c));
     }
   }
 }
