@@ -15,6 +15,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace yol {
@@ -119,6 +120,28 @@ class Terminal {
   virtual bool IsMonochrome() const = 0;
   // Sends everything written so far on its way.
   virtual void Flush() = 0;
+
+ protected:
+  // One key of a line read with ReadPlainLine's plain editing, for a
+  // console that reads it key by key: RETURN ends the line, BACKSPACE takes
+  // back the last character, other control keys do nothing and the rest are
+  // typed, each shown with Write. True once the line has ended.
+  bool TypePlainKey(std::string& typed, unsigned char key) {
+    if (key == 13) {
+      Write("\r\n");
+      return true;
+    }
+    if (key == 8) {
+      if (!typed.empty()) {
+        typed.pop_back();
+        Write("\b \b");
+      }
+    } else if (key >= 32) {
+      typed.push_back(static_cast<char>(key));
+      Write(std::string_view(&typed.back(), 1));
+    }
+    return false;
+  }
 };
 
 }  // namespace yol

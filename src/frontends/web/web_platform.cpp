@@ -124,20 +124,7 @@ bool WebTerminal::ReadPlainLine() {
       pending_.clear();
       continue;
     }
-    if (*key == 13) {
-      Write("\r\n");
-      return true;
-    }
-    if (*key == 8) {
-      if (!typed.empty()) {
-        typed.pop_back();
-        Write("\b \b");
-      }
-      continue;
-    }
-    if (*key < 32) continue;
-    typed.push_back(static_cast<char>(*key));
-    Write(std::string_view(&typed.back(), 1));
+    if (TypePlainKey(typed, *key)) return true;
   }
 }
 
