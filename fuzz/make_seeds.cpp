@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
       {"talk", "DOG, FOLLOW ME\nEVERYONE, WAIT\nTELL DOG ABOUT CAKE\nASK GOBLIN FOR KEY\nEAT CAKE\n"},
       {"again", "N AND E THEN S\nAGAIN\nG\nN AND AGAIN\nPUT LAMP AND KEY IN BOX\nQUIT\nN\n"},
       {"words", "GET THE BRASS LAMP\nPICK UP IT\nDROP THEM\nLOOK AT BOX\nSAVE\nGAME1\nRESTORE\nGAME1\nSCORE\n"},
+      {"undo", "GET LAMP\nUNDO\nDOWN\nGET KEY AND UP\nUNDO\nUNDO\nUNDO\nUNDO\nSAVE\nGAME2\nDOWN\nRESTORE\nGAME2\nUNDO\n"},
   };
   for (const auto& [name, text] : sessions) std::ofstream(out / "play" / name, std::ios::binary) << text;
   // A long typed session, so that the fuzzer tries inputs of that length:
