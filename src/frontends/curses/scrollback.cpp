@@ -5,20 +5,31 @@
 #include "format/cp437.h"
 
 namespace yol {
+namespace {
 
-Scrollback::Row Scrollback::Capture(WINDOW* window, int row) {
+// The cells of a window's row, read without moving the window's cursor.
+std::vector<cchar_t> RowCells(WINDOW* window, int row) {
   const int width = getmaxx(window);
+  if (width <= 0) return {};
   int y = 0, x = 0;
   getyx(window, y, x);
-  std::vector<cchar_t> cells(static_cast<std::size_t>(width) + 1);
+  std::vector<cchar_t> cells(static_cast<std::size_t>(width) + 1);  // and the end mark
   ::mvwin_wchnstr(window, row, 0, cells.data(), width);
   ::wmove(window, y, x);
+  cells.pop_back();
+  return cells;
+}
+
+}  // namespace
+
+Scrollback::Row Scrollback::Capture(WINDOW* window, int row) {
+  const std::vector<cchar_t> cells = RowCells(window, row);
   Row kept;
-  kept.reserve(static_cast<std::size_t>(width));
-  for (int i = 0; i < width; ++i) {
+  kept.reserve(cells.size());
+  for (const cchar_t& shown : cells) {
     wchar_t text[CCHARW_MAX + 1] = {};
     Cell cell;
-    ::getcchar(&cells[static_cast<std::size_t>(i)], text, &cell.attributes, &cell.pair, nullptr);
+    ::getcchar(&shown, text, &cell.attributes, &cell.pair, nullptr);
     cell.character = text[0] == L'\0' ? L' ' : text[0];
     kept.push_back(cell);
   }
@@ -64,18 +75,12 @@ void Scrollback::Draw(WINDOW* view, WINDOW* live, int top, std::size_t up) const
 }
 
 std::string RowText(WINDOW* window, int row) {
-  const int width = getmaxx(window);
-  int y = 0, x = 0;
-  getyx(window, y, x);
-  std::vector<cchar_t> cells(static_cast<std::size_t>(width) + 1);
-  ::mvwin_wchnstr(window, row, 0, cells.data(), width);
-  ::wmove(window, y, x);
   std::u32string text;
-  for (int i = 0; i < width; ++i) {
+  for (const cchar_t& cell : RowCells(window, row)) {
     wchar_t shown[CCHARW_MAX + 1] = {};
     attr_t attributes = 0;
     short pair = 0;
-    ::getcchar(&cells[static_cast<std::size_t>(i)], shown, &attributes, &pair, nullptr);
+    ::getcchar(&cell, shown, &attributes, &pair, nullptr);
     text.push_back(shown[0] == L'\0' ? U' ' : static_cast<char32_t>(shown[0]));
   }
   while (!text.empty() && text.back() == U' ') text.pop_back();
