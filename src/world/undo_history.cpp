@@ -35,21 +35,6 @@ void ApplyValues(Game& game, const GameValues& v) {
   if (game.randomDraws != v.randomDraws) game.RewindRandom(v.randomDraws);
 }
 
-// The game's values differ from the ones kept.
-bool ValuesDiffer(const Game& game, const GameValues& v) {
-  const World& w = game.world;
-  const SavedValues& s = v.saved;
-  // The turn count tells almost every played line at once.
-  return w.turnCount != s.turnCount || game.randomDraws != v.randomDraws || w.currentRoom != s.currentRoom ||
-         w.saveCount != s.saveCount || w.restoreCount != s.restoreCount || w.bonusScore != s.bonusScore ||
-         w.treasureRoom != s.treasureRoom || w.maxScore != s.maxScore || w.lifeNumber != s.lifeNumber ||
-         w.carriedCount != s.carriedCount || w.wornCount != s.wornCount || w.verbose != s.verbose ||
-         w.lastDescribedRoom != v.lastDescribedRoom || w.firstVisit != v.firstVisit ||
-         w.newLifePending != v.newLifePending || w.newLife != v.newLife || w.answerCorrect != v.answerCorrect ||
-         w.enteredNumber != v.enteredNumber || w.flags != s.flags || w.counters != s.counters ||
-         w.variables != s.variables;
-}
-
 // The parser's memory, named alike in the parser and in the memory kept.
 template <typename From, typename To>
 void CopyParserMemory(const From& from, To& to) {
@@ -197,7 +182,8 @@ void UndoHistory::NoteLinePlayed(Game& game, const LineText& typed) {
     kind.KeepChanges(point.*changes);
     changed = changed || !(point.*changes).empty();
   });
-  if (changed || ValuesDiffer(game, present_.values)) {
+  CaptureValues(game, values_);
+  if (changed || values_ != present_.values) {
     point.line = typed;
     point.values = present_.values;
     point.memory = present_.memory;
@@ -208,7 +194,7 @@ void UndoHistory::NoteLinePlayed(Game& game, const LineText& typed) {
       ++count_;
     }
     std::swap(ring_[slot], spare_);
-    CaptureValues(game, present_.values);
+    present_.values = values_;
   }
   CaptureMemory(game, present_.memory);
 }

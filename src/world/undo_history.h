@@ -124,6 +124,7 @@ class UndoHistory {
 
   bool keepsPoints_ = true;
   PlayMoment present_;
+  GameValues values_;  // the game's values after a line, compared with the present's
   // Points are kept in a pool and passed around by their place in it, so
   // that keeping one copies nothing: the ring holds places, the oldest at
   // head_, and spare_ is the point the next line fills.
