@@ -241,29 +241,28 @@ int CreatureRecords(const Game& game);
 // Records by number; the caller tests the range first. The const ones are
 // for reading: they note nothing for UNDO.
 [[noreturn]] void NoRecord(const char* kind, int n);
+// Record n of a table whose first record is number `first`, once `exists`
+// says that the game has it.
+template <typename Table>
+auto& RecordAt(Table& table, bool exists, const char* kind, int n, int first) {
+  if (!exists) NoRecord(kind, n);
+  return table[static_cast<std::size_t>(n - first)];
+}
 inline const RoomRecord& RoomAt(const Game& game, int n) {
-  if (!IsRoom(game, n)) NoRecord("room", n);
-  return game.world.rooms[static_cast<std::size_t>(n)];
+  return RecordAt(game.world.rooms, IsRoom(game, n), "room", n, 0);
 }
 inline const NounRecord& NounAt(const Game& game, int n) {
-  if (!IsNoun(game, n)) NoRecord("noun", n);
-  return game.world.nouns[static_cast<std::size_t>(n - kFirstNoun)];
+  return RecordAt(game.world.nouns, IsNoun(game, n), "noun", n, kFirstNoun);
 }
 inline const CreatureRecord& CreatureAt(const Game& game, int n) {
-  if (!IsCreature(game, n)) NoRecord("creature", n);
-  return game.world.creatures[static_cast<std::size_t>(n - kFirstCreature)];
+  return RecordAt(game.world.creatures, IsCreature(game, n), "creature", n, kFirstCreature);
 }
-inline RoomRecord& RoomAt(Game& game, int n) {
-  if (!IsRoom(game, n)) NoRecord("room", n);
-  return game.world.rooms[static_cast<std::size_t>(n)];
-}
+inline RoomRecord& RoomAt(Game& game, int n) { return RecordAt(game.world.rooms, IsRoom(game, n), "room", n, 0); }
 inline NounRecord& NounAt(Game& game, int n) {
-  if (!IsNoun(game, n)) NoRecord("noun", n);
-  return game.world.nouns[static_cast<std::size_t>(n - kFirstNoun)];
+  return RecordAt(game.world.nouns, IsNoun(game, n), "noun", n, kFirstNoun);
 }
 inline CreatureRecord& CreatureAt(Game& game, int n) {
-  if (!IsCreature(game, n)) NoRecord("creature", n);
-  return game.world.creatures[static_cast<std::size_t>(n - kFirstCreature)];
+  return RecordAt(game.world.creatures, IsCreature(game, n), "creature", n, kFirstCreature);
 }
 
 // The description range of the table named by the key word ("ROOM_DESCR",
