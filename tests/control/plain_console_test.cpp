@@ -9,12 +9,6 @@
 namespace yol::testing {
 namespace {
 
-TestGame OneRoomGame() {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall."});
-  return game;
-}
-
 const char kReport[] =
     "You have seen 1 locations (out of 1), in 0 turns.\n"
     "Your score is 0 out of a possible 0 points.\n"

@@ -7,12 +7,6 @@
 namespace yol::testing {
 namespace {
 
-TestGame OneRoomGame() {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall."});
-  return game;
-}
-
 // What follows the credits: the line that says the game is loading.
 const char kReading[] = "            Reading data, please wait (should take 10 to 15 seconds)\n";
 

@@ -15,7 +15,7 @@ const int kEndTurn = T("DO_END_TURN");
 std::string Turn(const std::string& typed, const std::string& answer) { return typed + "\n\n" + answer + "\n"; }
 
 // A game of one room and the messages 1 to 9, "Message 1." to "Message 9.".
-TestGame OneRoomGame() {
+TestGame OneRoomGameWithMessages() {
   TestGame game;
   game.AddRoom("Hall", {"A bare hall."});
   for (int m = 1; m <= 9; ++m) game.SetMessage(m, {"Message " + std::to_string(m) + "."});
@@ -29,7 +29,7 @@ CommandRecord Says(const std::string& verb, int message, bool end_turn = true) {
 }
 
 TEST(MetacommandPlay, ThePassesRunInOrder) {
-  TestGame game = OneRoomGame();
+  TestGame game = OneRoomGameWithMessages();
   game.AddRoom("Cellar", {"A damp cellar."});
   game.AddCreature("CAT", "A cat.", 3);
   game.AddCommand(0, Says("ANY", 1, false));
@@ -46,7 +46,7 @@ TEST(MetacommandPlay, ThePassesRunInOrder) {
 }
 
 TEST(MetacommandPlay, EndingTheTurnSkipsTheLaterPassesAndTheBuiltInVerb) {
-  TestGame game = OneRoomGame();
+  TestGame game = OneRoomGameWithMessages();
   // Every turn: once flag 5 is set, the turn ends at once.
   game.AddCommand(0, Command("ANY", "ANY", "ANY", {T("IF_FLAG_SET"), 5, T("DO_FLAG_CLEAR"), 5, kMessage, 1, kEndTurn}));
   // Every turn: with flag 6 the commands stop, but the turn goes on.
@@ -72,7 +72,7 @@ TEST(MetacommandPlay, ARoomTestSeesTheRoomAnEarlierCommandMovedTo) {
   // The every-turn rules for a room are passed over quickly elsewhere; a rule
   // that moves the player must still let the new room's rules run after it,
   // and an OR after the room test keeps its alternative.
-  TestGame game = OneRoomGame();
+  TestGame game = OneRoomGameWithMessages();
   const int cellar = game.AddRoom("Cellar", {"A damp cellar."});
   game.AddCommand(0, Command("ANY", "ANY", "ANY", {T("IF_ROOM_EQ"), cellar, kMessage, 1}));
   game.AddCommand(0, Command("ANY", "ANY", "ANY", {T("IF_FLAG_SET"), 7, T("DO_GOTO"), cellar}));
@@ -89,7 +89,7 @@ TEST(MetacommandPlay, ARoomTestSeesTheRoomAnEarlierCommandMovedTo) {
 }
 
 TEST(MetacommandPlay, AStartedCounterGrowsAfterEverySentence) {
-  TestGame game = OneRoomGame();
+  TestGame game = OneRoomGameWithMessages();
   game.AddCommand(0, Command("ANY", "ANY", "ANY", {T("IF_COUNTER_EQ"), 3, 3, kMessage, 1}));
   game.AddCommand(VerbEntry("WAIT"), Command("WAIT", "ANY", "ANY", {T("DO_COUNTER_START"), 3, kEndTurn}));
   game.AddCommand(VerbEntry("YELL"), Says("YELL", 2));
@@ -102,7 +102,7 @@ TEST(MetacommandPlay, AStartedCounterGrowsAfterEverySentence) {
 }
 
 TEST(MetacommandPlay, AKilledPlayerEndsTheGame) {
-  TestGame game = OneRoomGame();
+  TestGame game = OneRoomGameWithMessages();
   game.AddCommand(VerbEntry("WAIT"), Command("WAIT", "ANY", "ANY", {kMessage, 1, T("DO_KILL_PLAYER"), kMessage, 2}));
   const RunResult run = GameSession(game).Play("WAIT\nLOOK\n");
   const auto turns = SplitTurns(run.output);
@@ -112,7 +112,7 @@ TEST(MetacommandPlay, AKilledPlayerEndsTheGame) {
 }
 
 TEST(MetacommandPlay, ARedirectionInTheMainPassChangesTheSentence) {
-  TestGame game = OneRoomGame();
+  TestGame game = OneRoomGameWithMessages();
   const int look = VerbEntry("LOOK");
   // WAIT is played as LOOK, with the sentence's own noun and object.
   game.AddCommand(VerbEntry("WAIT"), Command("WAIT", "ANY", "ANY", {kMessage, 1, T("DO_REDIRECT")}));
@@ -135,7 +135,7 @@ TEST(MetacommandPlay, ARedirectionInTheMainPassChangesTheSentence) {
 }
 
 TEST(MetacommandPlay, TheTraceShowsEachCall) {
-  TestGame game = OneRoomGame();
+  TestGame game = OneRoomGameWithMessages();
   game.AddCommand(VerbEntry("SCORE"), Command("SCORE", "ANY", "ANY", {T("DO_FLAG_SET"), 0, kEndTurn}));
   game.AddCommand(VerbEntry("YELL"), Says("YELL", 1));
   const RunResult run = GameSession(game).Play("SCORE\nYELL\n");
@@ -157,7 +157,7 @@ TEST(MetacommandPlay, TheTraceShowsEachCall) {
 }
 
 TEST(MetacommandPlay, QuestionsReadTheAnswersTyped) {
-  TestGame game = OneRoomGame();
+  TestGame game = OneRoomGameWithMessages();
   game.Header().questions[1] = "What is the password? ";
   game.Header().answers[1] = "SWORDFISH";
   game.AddCommand(VerbEntry("WAIT"), Command("WAIT", "ANY", "ANY",
@@ -179,7 +179,7 @@ TEST(MetacommandPlay, QuestionsReadTheAnswersTyped) {
 }
 
 TEST(MetacommandPlay, TheEndOfTheInputEndsAQuestion) {
-  TestGame game = OneRoomGame();
+  TestGame game = OneRoomGameWithMessages();
   game.AddCommand(VerbEntry("WAIT"), Command("WAIT", "ANY", "ANY", {T("DO_ASK_NUMBER"), 1, 3, kEndTurn}));
   game.AddCommand(VerbEntry("YELL"), Command("YELL", "ANY", "ANY", {T("IF_PLAYER_SAYS_YES"), kEndTurn}));
   for (const char* input : {"WAIT\n7\n9\n", "YELL\n"}) {
@@ -193,7 +193,7 @@ TEST(MetacommandPlay, TheEndOfTheInputEndsAQuestion) {
 // A game holding every fault that a damaged or careless game can hold plays
 // on to the next prompt each time.
 TEST(MetacommandPlay, FaultyCommandsPlayOn) {
-  TestGame game = OneRoomGame();
+  TestGame game = OneRoomGameWithMessages();
   game.AddRoom("Cellar", {"A damp cellar."});
   const int wait = VerbEntry("WAIT");
   const int other = 56;  // the first of the game's own verbs

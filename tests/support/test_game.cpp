@@ -251,4 +251,10 @@ std::vector<std::string> SplitTurns(const std::string& output) {
   }
 }
 
+TestGame OneRoomGame() {
+  TestGame game;
+  game.AddRoom("Hall", {"You are in a hall."});
+  return game;
+}
+
 }  // namespace yol::testing

@@ -105,6 +105,9 @@ class GameSession {
   int seed_;
 };
 
+// A game of one room, a hall ("You are in a hall."), and nothing else.
+TestGame OneRoomGame();
+
 // The transcript cut at each "What Now? " prompt: entry 0 is everything
 // before the first prompt, entry k the typed line and answer of turn k.
 std::vector<std::string> SplitTurns(const std::string& output);

@@ -14,12 +14,6 @@
 namespace yol::testing {
 namespace {
 
-TestGame OneRoomGame() {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall."});
-  return game;
-}
-
 const char kNotReady[] = "What Now? SCRIPT\n\n *** Printer is not ready to Print ***\n";
 const char kLookCopy[] = " \r\nWhat Now? LOOK\r \r\n";
 
