@@ -64,19 +64,10 @@ TestGame PitGame(int max_lives, int resurrection_room) {
   return game;
 }
 
-const char kFirstQuestion[] =
-    "\nOh dear, you seem to have gotten yourself killed.\n\n"
-    "Would you like me to try to get you resurrected?.... ";
 const char kAgainQuestion[] =
     "\nOh you clumsy oaf, you've gone and done it again!\n"
     "I don't know how long I can keep patching you up....\n"
     "Would you like me to try to get you resurrected again?.... ";
-const char kPoof[] =
-    "I'll try...but don't blame me if something goes wr@#%&&\n\n"
-    "                 ---- POOF----\n\n"
-    "You are engulfed in a cloud of thick orange smoke, and\n"
-    "you emerge coughing and gasping, and find that\n"
-    "you must start all over ...\n\n";
 const char kOutOfSmoke[] =
     "\nI'm all out of orange smoke, and you've used all of\n"
     "your available lives. Better luck next time!\n";
@@ -98,37 +89,37 @@ TEST(Resurrect, DeathsInPlay) {
        1,
        kPit,
        "LOOK\nY\nLOOK\n",
-       {fall + kFirstQuestion + "Y\n\n" + kPoof + "You fall into a pit.\n\n",
+       {fall + kResurrectQuestion + "Y\n\n" + kPoof + "You fall into a pit.\n\n",
         fall + kOutOfSmoke + kDead + Report(1, 2, 2, 0, 0)}},
       {"two lives: the second death asks again",
        2,
        kPit,
        "LOOK\nYES\nLOOK\nYUP\nLOOK\n",
-       {fall + kFirstQuestion + "YES\n\n" + kPoof + "You fall into a pit.\n\n",
+       {fall + kResurrectQuestion + "YES\n\n" + kPoof + "You fall into a pit.\n\n",
         fall + kAgainQuestion + "YUP\n\n" + kPoof + "You fall into a pit.\n\n",
         fall + kOutOfSmoke + kDead + Report(1, 2, 3, 0, 0)}},
       {"no to the question ends the game",
        3,
        kPit,
        "LOOK\nN\n",
-       {fall + kFirstQuestion + "N\n\nOKay. If you're so smart, do it yourself! I'm leaving!\n" + kDead +
+       {fall + kResurrectQuestion + "N\n\nOKay. If you're so smart, do it yourself! I'm leaving!\n" + kDead +
         Report(1, 2, 1, 0, 0)}},
       {"an empty answer is no",
        3,
        kPit,
        "LOOK\n\n",
-       {fall + kFirstQuestion + "\n\nOKay. If you're so smart, do it yourself! I'm leaving!\n" + kDead +
+       {fall + kResurrectQuestion + "\n\nOKay. If you're so smart, do it yourself! I'm leaving!\n" + kDead +
         Report(1, 2, 1, 0, 0)}},
       {"input ending at the question leaves the player dead",
        3,
        kPit,
        "LOOK\n",
-       {fall + kFirstQuestion + "\n" + kDead + Report(1, 2, 1, 0, 0)}},
+       {fall + kResurrectQuestion + "\n" + kDead + Report(1, 2, 1, 0, 0)}},
       {"the rest of the line is dropped and the new room described",
        1,
        kMeadow,
        "LOOK AND SCORE AND SCORE\nY\nBRIEF\n",
-       {"LOOK AND SCORE AND SCORE\n\nYou fall into a pit.\n" + std::string(kFirstQuestion) + "Y\n\n" + kPoof +
+       {"LOOK AND SCORE AND SCORE\n\nYou fall into a pit.\n" + std::string(kResurrectQuestion) + "Y\n\n" + kPoof +
             "A sunny meadow.\n\n",
         "BRIEF\n\nA sunny meadow.\n\n", "\n" + Report(2, 2, 2, 0, 0)}},
   };
@@ -158,7 +149,7 @@ TEST(Resurrect, KeepsEverythingButThePlayersRoom) {
   w.bonusScore = 12;
   g.turn.moreSentences = true;
   Resurrect(g);
-  EXPECT_EQ(scripted.Shown(), std::string(kFirstQuestion) + "Y\n\n" + kPoof + "A sunny meadow.\n");
+  EXPECT_EQ(scripted.Shown(), std::string(kResurrectQuestion) + "Y\n\n" + kPoof + "A sunny meadow.\n");
   EXPECT_FALSE(w.playerDead);
   EXPECT_TRUE(w.newLifePending);
   EXPECT_FALSE(g.turn.moreSentences);

@@ -79,14 +79,7 @@ TEST(Undo, TakesBackTheLastLineThatChangedTheGame) {
        "D\nY\nUNDO\nD\nY\nSCORE\n",
        {{2, Undone("D")},
         {3,
-         "D\n\nYou fall into a pit.\n\nOh dear, you seem to have gotten yourself killed.\n\n"
-         "Would you like me to try to get you resurrected?.... Y\n\n"
-         "I'll try...but don't blame me if something goes wr@#%&&\n\n"
-         "                 ---- POOF----\n\n"
-         "You are engulfed in a cloud of thick orange smoke, and\n"
-         "you emerge coughing and gasping, and find that\n"
-         "you must start all over ...\n\n"
-         "You are in a hall.\n\n"},
+         "D\n\nYou fall into a pit.\n" + std::string(kResurrectQuestion) + "Y\n\n" + kPoof + "You are in a hall.\n\n"},
         {4, Score(2, 2).substr(0, Score(2, 2).size() - 1) + kHallLook + "\n"}}},  // the hall after the new life
       // The random draws come back too: the same line draws the same, where
       // the line after it draws anew.

@@ -105,6 +105,18 @@ class GameSession {
   int seed_;
 };
 
+// What a death with a life to give back shows: the question, and after a
+// yes the new life's smoke (the room follows).
+inline constexpr char kResurrectQuestion[] =
+    "\nOh dear, you seem to have gotten yourself killed.\n\n"
+    "Would you like me to try to get you resurrected?.... ";
+inline constexpr char kPoof[] =
+    "I'll try...but don't blame me if something goes wr@#%&&\n\n"
+    "                 ---- POOF----\n\n"
+    "You are engulfed in a cloud of thick orange smoke, and\n"
+    "you emerge coughing and gasping, and find that\n"
+    "you must start all over ...\n\n";
+
 // A game of one room, a hall ("You are in a hall."), and nothing else.
 TestGame OneRoomGame();
 

@@ -159,14 +159,7 @@ TEST(EatAndDrink, PoisonWithALifeLeft) {
   for (const std::string& line : kPoisoned) poisoned += line + "\n";
   const auto turns = SplitTurns(run.output);
   ASSERT_EQ(turns.size(), 3u) << run.output;
-  EXPECT_EQ(turns[1], "DRINK POTION AND EAT APPLE\n\n" + poisoned +
-                          "\nOh dear, you seem to have gotten yourself killed.\n\n"
-                          "Would you like me to try to get you resurrected?.... Y\n\n"
-                          "I'll try...but don't blame me if something goes wr@#%&&\n\n"
-                          "                 ---- POOF----\n\n"
-                          "You are engulfed in a cloud of thick orange smoke, and\n"
-                          "you emerge coughing and gasping, and find that\n"
-                          "you must start all over ...\n\n"
+  EXPECT_EQ(turns[1], "DRINK POTION AND EAT APPLE\n\n" + poisoned + kResurrectQuestion + "Y\n\n" + kPoof +
                           "A warm kitchen.\n\n");
   EXPECT_EQ(turns[2], "DRINK POTION\n\n" + poisoned +
                           "\nI'm all out of orange smoke, and you've used all of\n"
