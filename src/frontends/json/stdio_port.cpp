@@ -42,6 +42,7 @@ std::optional<std::string> StdioPort::Receive() {
   if (output_failed_) return std::nullopt;
   std::string line;
   bool any = false;
+  bool cut = false;  // more of the line was there than is kept
   while (true) {
     if (at_ >= buffer_.size() && !Fill()) {
       if (!any) return std::nullopt;
@@ -51,6 +52,7 @@ std::optional<std::string> StdioPort::Receive() {
     const std::size_t end = buffer_.find('\n', at_);
     const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
     const std::size_t room = kMaxMessageBytes + 1 - std::min(line.size(), kMaxMessageBytes + 1);
+    cut = cut || stop - at_ > room;
     line.append(buffer_, at_, std::min(room, stop - at_));
     if (end == std::string::npos) {
       at_ = buffer_.size();
@@ -59,7 +61,9 @@ std::optional<std::string> StdioPort::Receive() {
     at_ = end + 1;
     break;
   }
-  if (!line.empty() && line.back() == '\r' && line.size() <= kMaxMessageBytes) line.pop_back();
+  // A whole line's CR LF end is a line end; a line cut short keeps its
+  // excess byte, so that it is refused as too long.
+  if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
 

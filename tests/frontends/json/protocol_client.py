@@ -265,6 +265,27 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual(rest[-1], {"type": "end", "code": 0})
         self.assertEqual(code, 0)
 
+    def test_a_message_of_the_largest_size_plays_with_either_line_end(self):
+        p = Player()
+        p.next_event()
+        p.until_input()
+        p.line("")
+        p.line("N")
+        head, tail = b'{"type":"line",', b'"text":"N"}'
+        largest = head + b" " * (4096 - len(head) - len(tail)) + tail
+        self.assertEqual(len(largest), 4096)
+        for moves, end in [(1, b"\n"), (2, b"\r\n")]:
+            p.send_raw(largest + end)
+            got = p.until_input()
+            self.assertEqual([e for e in got if e["type"] == "error"], [], end)
+            self.assertEqual(last(got, "status")["moves"], moves, end)
+        for end in (b"\n", b"\r\n"):
+            p.send_raw(largest[:15] + b" " + largest[15:] + end)
+            got = p.until_input()
+            self.assertEqual([e["type"] for e in got], ["error", "input"], end)
+            self.assertIn("longer than 4096 bytes", got[0]["message"], end)
+        p.close()
+
     def test_the_report_at_the_end_of_input_comes_in_the_text_colours(self):
         # Only the line end that closes the typed line is in the input colours;
         # the score report that follows looks as it does after QUIT.
