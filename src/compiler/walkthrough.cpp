@@ -1,6 +1,7 @@
 #include "compiler/walkthrough.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "compiler/statements.h"
 
@@ -45,11 +46,11 @@ Walkthrough ParseWalkthrough(std::string_view text) {
         w.wonLine = number;
       } else if (directive.rfind("score ", 0) == 0) {
         const std::string value = Trimmed(std::string_view(directive).substr(6));
-        const bool digits = !value.empty() && std::all_of(value.begin(), value.end(), [](char ch) {
-          return (ch >= '0' && ch <= '9') || ch == '-';
-        });
-        if (digits && value.size() < 7) {
-          w.expectScore = std::stoi(value);
+        int score = 0;
+        const char* end = value.data() + value.size();
+        const auto read = std::from_chars(value.data(), end, score);
+        if (!value.empty() && value.size() < 7 && read.ec == std::errc() && read.ptr == end) {
+          w.expectScore = score;
           w.scoreLine = number;
         } else {
           w.errors.push_back(std::to_string(number) + ": \"# score\" is followed by a number");

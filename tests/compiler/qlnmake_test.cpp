@@ -131,6 +131,8 @@ TEST(Qlnmake, PlaysAWalkthroughAndReportsTheFirstAnswerThatDiffers) {
       {"> N\n> GET LANTERN\n> S\n> DROP LANTERN\n> LOOK\n",
        "bad.test:5: the game took no more input before \"LOOK\"; it ended with:\n"},
       {"Lost words\n> N\n", "bad.test:1: an expected answer comes after a \">\" line\n"},
+      {"> N\n# score -\n", "bad.test:2: \"# score\" is followed by a number\n"},
+      {"# score 1-2\n> N\n", "bad.test:1: \"# score\" is followed by a number\n"},
   };
   for (const auto& [walkthrough, report] : failures) {
     SCOPED_TRACE(walkthrough);
