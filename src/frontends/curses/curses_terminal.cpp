@@ -535,7 +535,9 @@ std::string NarrowStatusText(const std::string& room, int score_number, int move
   if (right.size() + 12 > columns) right = "S:" + score + " M:" + moves + " ";
   std::string row(columns, ' ');
   if (right.size() + 2 > columns) {
-    row.replace(0, columns, right.substr(right.size() - columns));
+    // As much of the score and moves as fits, at the right edge.
+    const std::size_t keep = std::min(columns, right.size());
+    row.replace(columns - keep, keep, right.substr(right.size() - keep));
     return row;
   }
   const std::size_t room_room = columns - right.size() - 2;  // a blank before the score

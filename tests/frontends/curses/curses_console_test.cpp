@@ -394,6 +394,7 @@ TEST(CursesConsole, ANarrowWindowKeepsScoreAndMoves) {
   const std::vector<std::pair<int, std::string>> widths = {
       {60, " Hall                                     SCORE: 0  MOVE: 1"},
       {22, " Hall         S:0 M:1"},
+      {9, " S:0 M:1"},  // one column more than the short form
   };
   for (const auto& row : widths) {
     const int width = row.first;
