@@ -169,7 +169,7 @@ void FuzzProtocol(const std::uint8_t* data, std::size_t size) {
   game.platform.clock = &clock;
   game.platform.speaker = &speaker;
   game.platform.disk = &disk;
-  terminal.Hello("FUZZ", "fuzz");
+  terminal.Hello({"FUZZ"}, "fuzz");
   std::ostringstream errors;
   terminal.End(PlayGame(game, {(dir.path() / "FUZZ").string()}, errors), errors.str());
 }

@@ -77,20 +77,6 @@ yol::FilePrinter MakePrinter(const yol::ProgramOptions& options, const std::uniq
       options.printer.has_value());
 }
 
-// The game's name as the command line gives it, for the protocol's first
-// event: the first word that is not a switch, without its directory, in
-// upper case; empty when the words ask for the usage text.
-std::string GameName(const std::vector<std::string>& words) {
-  for (const std::string& word : words) {
-    if (word.size() == 2 && word[0] == '/') continue;  // the switches /L and /B
-    const std::size_t cut = word.find_last_of("/\\:");
-    std::string name = word.substr(cut == std::string::npos ? 0 : cut + 1);
-    for (char& c : name) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return name == "?" || name == "HELP" ? std::string() : name;
-  }
-  return {};
-}
-
 // Plays through the protocol for programs on standard input and output.
 int RunJson(const yol::ProgramOptions& options) {
   // A client that goes away ends the game as the end of its input does.
@@ -110,7 +96,7 @@ int RunJson(const yol::ProgramOptions& options) {
   yol::FilePrinter printer = MakePrinter(options, game);
   game->platform.printer = &printer;
 
-  terminal.Hello(GameName(options.words), YOL_VERSION);
+  terminal.Hello(options.words, YOL_VERSION);
   std::ostringstream errors;
   const int code = PlayCatchingErrors(*game, options.words, errors);
   std::string message = errors.str();

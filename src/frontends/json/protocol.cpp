@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "frontends/json/json_reader.h"
+#include "text/words.h"
 
 namespace yol::json {
 namespace {
@@ -86,9 +87,31 @@ void JsonTerminal::SendText() {
   text_.clear();
 }
 
-void JsonTerminal::Hello(std::string_view game_name, std::string_view player_version) {
+namespace {
+
+// The game's name as the command line gives it: the first word that is not
+// a switch, without its directory, in upper case; empty when the words ask
+// for the usage text.
+std::string GameName(const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    if (word.size() == 2 && word[0] == '/') continue;  // the switches /L and /B
+    const std::size_t cut = word.find_last_of("/\\:");
+    std::string name = word.substr(cut == std::string::npos ? 0 : cut + 1);
+    for (char& c : name) c = UpperChar(c);
+    return name == "?" || name == "HELP" ? std::string() : name;
+  }
+  return {};
+}
+
+}  // namespace
+
+void JsonTerminal::Hello(const std::vector<std::string>& words, std::string_view player_version) {
+  // The command line's words are UTF-8; the name goes out as the code page
+  // can show it, as the game's own texts do, so that it is UTF-8 whatever
+  // bytes were typed.
   SendEvent(R"({"type":"hello","protocol":)" + std::to_string(kProtocolVersion) + R"(,"game":)" +
-            Quote(Cp437ToUtf8(game_name)) + R"(,"player":"yol","version":)" + Quote(player_version) + "}");
+            Quote(Cp437ToUtf8(Utf8ToCp437(GameName(words)))) + R"(,"player":"yol","version":)" +
+            Quote(player_version) + "}");
 }
 
 void JsonTerminal::End(int code, std::string_view message) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "format/cp437.h"
 #include "platform/services.h"
@@ -42,9 +43,9 @@ class JsonTerminal : public Terminal {
  public:
   explicit JsonTerminal(EventPort& port) : port_(port) {}
 
-  // The first event: the protocol's version, the game's name and the
-  // player's version.
-  void Hello(std::string_view game_name, std::string_view player_version);
+  // The first event: the protocol's version, the name of the game the
+  // command line's words give, and the player's version.
+  void Hello(const std::vector<std::string>& words, std::string_view player_version);
   // The last event: the exit code, and the reason when the game could not
   // be played.
   void End(int code, std::string_view message);

@@ -50,18 +50,6 @@ void Resume(yol::Game& game, const std::string& path) {
   yol::DescribeRoom(game);
 }
 
-// The game's name for the protocol's first event: the first word that is
-// not a switch, without its directory, in upper case.
-std::string GameName(const std::vector<std::string>& words) {
-  for (const std::string& word : words) {
-    if (word.size() == 2 && word[0] == '/') continue;  // the switches /L and /B
-    std::string name = word.substr(word.find_last_of("/\\:") + 1);
-    for (char& c : name) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return name == "?" || name == "HELP" ? std::string() : name;
-  }
-  return {};
-}
-
 int Run(std::vector<std::string> args) {
   // The page's own words, first: --autosave PATH, where the game's state is
   // kept when the page asks, and --resume to continue from it.
@@ -116,7 +104,7 @@ int Run(std::vector<std::string> args) {
   game->platform.printer = &printer;
 
   if (!autosave.empty()) screen.onAutosave = [&game, &disk, &autosave]() { Autosave(*game, disk, autosave); };
-  if (options.json) events.Hello(GameName(options.words), YOL_VERSION);
+  if (options.json) events.Hello(options.words, YOL_VERSION);
 
   std::ostringstream errors;
   int code = 1;

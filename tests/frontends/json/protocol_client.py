@@ -368,6 +368,17 @@ class ProtocolTest(unittest.TestCase):
             self.assertEqual(events[-1]["code"], run.returncode)
             self.assertIn(reason, text_of(events) + events[-1].get("message", ""))
 
+    def test_the_hello_names_the_game_in_upper_case_and_utf8(self):
+        # The name as typed, without its directory; letters beyond ASCII as
+        # the code page shows them, and bytes that are no UTF-8 as "?".
+        for word, name in [("mireton", "MIRETON"), ("café", "CAFé"), (b"b\xffd", "B?D")]:
+            arg = os.fsencode(os.path.join(GAME_DIR, word)) if isinstance(word, str) else \
+                os.fsencode(GAME_DIR) + b"/" + word
+            run = subprocess.run([YOL, "--json", "--no-delay", arg], stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+            hello = json.loads(run.stdout.splitlines()[0])
+            self.assertEqual(hello["game"], name, word)
+
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0]], verbosity=2)
