@@ -53,7 +53,6 @@
     else screen.col++;
   }
   function write(text) {
-    const before = screen.row;
     for (const ch of text) {
       if (ch === '\r') { screen.col = 0; screen.pendingWrap = false; }
       else if (ch === '\n') { screen.pendingWrap = false; lineFeed(); }
@@ -64,7 +63,6 @@
       else put(ch);
       screen.dirty.add(screen.rows[screen.row]);
     }
-    for (let r = Math.max(0, before); r <= screen.row; r++) screen.dirty.add(screen.rows[r]);
     scheduleRender();
   }
   function clearWindow() {
@@ -264,7 +262,9 @@
     const want = name.toUpperCase();
     return filesHere().find((n) => n.toUpperCase() === want);
   }
+  let savesChanged = false;
   function refreshSaves() {
+    savesChanged = false;
     const select = $('saves');
     const names = filesHere().filter((n) => /\.\$AV$/i.test(n)).sort();
     select.replaceChildren(...(names.length ? names : ['']).map((n) => {
@@ -304,7 +304,7 @@
     write,
     readKey() {
       if (queue.length) return Promise.resolve(queue.shift());
-      refreshSaves();
+      if (savesChanged) refreshSaves();
       clearTimeout(autosaveTimer);
       autosaveTimer = setTimeout(autosave, 1000);
       render(); // the screen is whole whenever the player is asked
@@ -339,7 +339,12 @@
       oscillator.start();
       oscillator.stop(audio.currentTime + ms / 1000);
     },
-    async persist() { return syncStore(false); },
+    // After the game wrote a file (kept, or taken back when the browser
+    // refused it): the list of saves is read again at the next wait.
+    async persist() {
+      savesChanged = true;
+      return syncStore(false);
+    },
     autosaved(stored) {
       if (!stored) return;
       const last = JSON.parse(localStorage.getItem('yol.last') || 'null');
