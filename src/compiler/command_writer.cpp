@@ -111,11 +111,16 @@ class CommandWriter {
     const auto is_condition = [&](std::size_t k) {
       return k < items.size() && items[k].params >= 0 && items[k].word >= 0 && items[k].word < kTokenNot;
     };
+    // A condition, or NOT before one.
+    const auto starts_condition = [&](std::size_t k) {
+      return is_condition(k) || (k < items.size() && items[k].word == kTokenNot && items[k].params >= 0 &&
+                                 is_condition(k + 1));
+    };
     for (std::size_t k = 0; k < items.size(); ++k) {
       if (items[k].params < 0) continue;
       if (items[k].word == kTokenNot && !is_condition(k + 1)) items[k].params = -1;
       if (items[k].word == kTokenOr &&
-          (k == 0 || !(is_condition(k - 1) || items[k - 1].params < 0) || !is_condition(k + 1))) {
+          (k == 0 || !(is_condition(k - 1) || items[k - 1].params < 0) || !starts_condition(k + 1))) {
         items[k].params = -1;
       }
     }

@@ -82,6 +82,7 @@ TestGame CastleGame() {
   game.AddCommand(troll, Command("TELL", "ANY", "ANY", {92, hall}));
   game.AddCommand(106, Command("ASK", "ANY", "ANY", {143}));
   game.AddCommand(VerbEntry("DROP"), Command("DROP", "", "UNDER", {404, -1, 90}));
+  game.AddCommand(VerbEntry("DROP"), Command("DROP", "LAMP", "ANY", {13, lamp, 91, 90, 14, lamp, 171}));
   return game;
 }
 
@@ -94,6 +95,8 @@ TEST(RoundTrip, FixtureGamesCompileBackToTheSameBytes) {
   EXPECT_EQ(source.find("lines {"), std::string::npos) << source;
   EXPECT_NE(source.find("  help {\n    Try the lamp.\n  }\n"), std::string::npos) << source;
   EXPECT_NE(source.find("redirect LOOK noun any"), std::string::npos) << source;
+  // OR before NOT and a condition is written as the compiler takes it.
+  EXPECT_EQ(source.find("raw 91"), std::string::npos) << source;
 }
 
 // The player shows a title or instructions line cut at 80 characters, so a
