@@ -90,11 +90,6 @@ void PlaySentences(Game& game) {
   }
 }
 
-void DescribeAsLook(Game& game) {
-  game.parser.command.verb = "LOOK";
-  DescribeRoom(game);
-}
-
 }  // namespace
 
 LineText CutSentence(Game& game) {
@@ -140,19 +135,16 @@ void PlayCommandLine(Game& game, const LineText& typed, int score) {
   Terminal& terminal = *game.platform.terminal;
   NoteLineStarts(game);
   const LineText cleaned = CleanUpLine(typed);
+  HideCursor(game);
+  UseTextColours(game);
+  game.console.linesSincePause = 0;
   if (IsUndoLine(game, cleaned)) {
-    HideCursor(game);
-    UseTextColours(game);
-    game.console.linesSincePause = 0;
     TakeBackLastLine(game);
     return;
   }
   t.remainingLine = TakeAddressee(game, cleaned);
   t.severalSentences = false;
   t.moreSentences = false;
-  HideCursor(game);
-  UseTextColours(game);
-  game.console.linesSincePause = 0;
   if (t.remainingLine.view().starts_with("COLORS")) {
     ApplyColours(game, t.remainingLine);
     UseTextColours(game);

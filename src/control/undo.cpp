@@ -38,20 +38,15 @@ void NoteLineStarts(Game& game) {
   if (game.undo == nullptr) game.undo = std::make_unique<UndoHistory>(game, !GameUsesTheWord(game, "UNDO"));
 }
 
-void NoteLinePlayed(Game& game, const LineText& typed) {
-  NoteLineStarts(game);
-  game.undo->NoteLinePlayed(game, typed);
-}
+void NoteLinePlayed(Game& game, const LineText& typed) { game.undo->NoteLinePlayed(game, typed); }
 
 void TakeBackLastLine(Game& game) {
-  NoteLineStarts(game);
   UndoHistory& history = *game.undo;
   const std::optional<LineText> line = history.TakeBack(game);
   WriteEmptyLine(game);
   WriteLine(game, line ? "Taken back: " + line->str() : std::string("There is nothing to take back."));
   WriteEmptyLine(game);
-  game.parser.command.verb = "LOOK";
-  DescribeRoom(game);
+  DescribeAsLook(game);
   // Looking marks the room seen and described; the game goes back to the
   // moment exactly, so that the same line plays again as it did.
   history.ReturnToPresent(game);

@@ -13,10 +13,11 @@ namespace yol {
 bool IsUndoLine(const Game& game, const LineText& cleaned);
 
 // The UNDO command: "Taken back: " and the line, or that there is nothing
-// to take back; then the room as LOOK shows it.
+// to take back; then the room as LOOK shows it. (After NoteLineStarts.)
 void TakeBackLastLine(Game& game);
 
-// Before and after every other command line, so that UNDO can take it back.
+// Before and after every other command line, so that UNDO can take it back:
+// NoteLineStarts before every command line, NoteLinePlayed after it.
 void NoteLineStarts(Game& game);
 void NoteLinePlayed(Game& game, const LineText& typed);
 

@@ -105,4 +105,9 @@ void ListCreatures(Game& game, int room) {
   }
 }
 
+void DescribeAsLook(Game& game) {
+  game.parser.command.verb = "LOOK";
+  DescribeRoom(game);
+}
+
 }  // namespace yol

@@ -7,6 +7,8 @@
 namespace yol {
 
 void DescribeRoom(Game& game);
+// The room described as LOOK describes it (in full, whatever was seen).
+void DescribeAsLook(Game& game);
 // Whether the current room can be seen now.
 bool RoomIsLit(const Game& game);
 // Lists the nouns whose Location is the place, and inside open ones.
