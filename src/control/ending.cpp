@@ -3,7 +3,6 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "narration/descriptions.h"
-#include "world/placement.h"
 
 namespace yol {
 

@@ -3,7 +3,6 @@
 #include "console/colours.h"
 #include "console/input.h"
 #include "console/output.h"
-#include "control/ending.h"
 #include "control/startup.h"
 #include "control/turn_loop.h"
 #include "format/format_error.h"

@@ -6,7 +6,6 @@
 #include "console/output.h"
 #include "narration/room_description.h"
 #include "text/words.h"
-#include "world/placement.h"
 
 namespace yol {
 namespace {

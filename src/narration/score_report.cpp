@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "console/output.h"
-#include "world/placement.h"
 #include "world/score.h"
 
 namespace yol {

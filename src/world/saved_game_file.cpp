@@ -106,6 +106,10 @@ struct Lines {
   std::size_t ended() const { return complete.size() - (lastUnended ? 1 : 0); }
 };
 
+// A line that holds nothing: blanks, tabs and the end-of-file mark of old
+// DOS editors at most.
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t\x1a") == std::string_view::npos; }
+
 Lines SplitLines(std::string_view text) {
   Lines lines;
   std::size_t at = 0;
@@ -115,7 +119,7 @@ Lines SplitLines(std::string_view text) {
     if (unended) end = text.size();
     std::string_view line = text.substr(at, end - at);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (unended && line.find_first_not_of(" \t\x1a") == std::string_view::npos) break;  // blank: not counted
+    if (unended && IsBlankLine(line)) break;  // blank: not counted
     lines.complete.push_back(line);
     lines.lastUnended = unended;
     at = end + 1;
@@ -197,11 +201,8 @@ class Reader {
   // Only empty lines may follow the last value (and the end-of-file mark of
   // old DOS editors).
   void CheckNothingMore() {
-    const auto blank = [](std::string_view line) {
-      return line.find_first_not_of(" \t\x1a") == std::string_view::npos;
-    };
     for (std::size_t k = at_; k < lines_.complete.size(); ++k) {
-      if (!blank(lines_.complete[k])) {
+      if (!IsBlankLine(lines_.complete[k])) {
         at_ = k + 1;
         Damaged("follows the last value of this game");
       }
@@ -266,21 +267,13 @@ void CopyValues(const From& from, To& to) {
 void CaptureSavedValues(const Game& game, SavedValues& values) { CopyValues(game.world, values); }
 void ApplySavedValues(Game& game, const SavedValues& values) { CopyValues(values, game.world); }
 
-void CaptureSavedFields(const Game& game, SavedFields& f) {
+SavedFields SavedFieldsOf(const Game& game) {
   const World& w = game.world;
+  SavedFields f = EmptyFieldsFor(game);
   CaptureSavedValues(game, f);
-  // Sized once for the game; later captures reuse the storage.
-  f.rooms.resize(static_cast<std::size_t>(RoomRecords(game)));
-  f.nouns.resize(static_cast<std::size_t>(NounRecords(game)));
-  f.creatures.resize(static_cast<std::size_t>(CreatureRecords(game)));
   for (std::size_t k = 0; k < f.rooms.size(); ++k) f.rooms[k] = SavedRoomOf(w.rooms[k + kFirstRoom]);
   for (std::size_t k = 0; k < f.nouns.size(); ++k) f.nouns[k] = SavedNounOf(w.nouns[k]);
   for (std::size_t k = 0; k < f.creatures.size(); ++k) f.creatures[k] = SavedCreatureOf(w.creatures[k]);
-}
-
-SavedFields SavedFieldsOf(const Game& game) {
-  SavedFields f;
-  CaptureSavedFields(game, f);
   return f;
 }
 

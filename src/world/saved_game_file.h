@@ -72,9 +72,6 @@ struct SavedFields : SavedValues {
 
 // The saved fields of the running game.
 SavedFields SavedFieldsOf(const Game& game);
-// The same, into fields that may already hold a capture of this game (whose
-// storage is then reused).
-void CaptureSavedFields(const Game& game, SavedFields& fields);
 
 // The same a part at a time, and back.
 void CaptureSavedValues(const Game& game, SavedValues& values);
