@@ -17,6 +17,7 @@
 #include "platform/disk.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
+#include "text/file_names.h"
 #include "text/words.h"
 #include "verbs/saved_games.h"
 #include "world/loader.h"
@@ -43,9 +44,7 @@ std::optional<std::filesystem::path> FindFolderIgnoringCase(Disk& disk, const st
                                                            std::string_view name) {
   std::optional<std::filesystem::path> found;
   for (const std::string& entry : disk.EntryNames(parent)) {
-    const bool same = std::equal(entry.begin(), entry.end(), name.begin(), name.end(),
-                                 [](char a, char b) { return UpperChar(a) == UpperChar(b); });
-    if (!same || !disk.IsDirectory(parent / entry)) continue;
+    if (!SameIgnoringCase(entry, name) || !disk.IsDirectory(parent / entry)) continue;
     if (!found || parent / entry < *found) found = parent / entry;
   }
   return found;

@@ -17,6 +17,11 @@ enum class WordRole { kNoun, kObject };
 // The noun or creature the word names, 0 when nothing fits. Sets Ambiguous
 // and the candidate list.
 ObjectNumber ResolveNoun(Game& game, std::string_view word, WordRole role = WordRole::kNoun);
+// ResolveNoun for a word of the sentence that may be missing: no word names
+// nothing and leaves Ambiguous as it is.
+inline ObjectNumber NumberOf(Game& game, const WordText& word, WordRole role = WordRole::kNoun) {
+  return word.empty() ? 0 : ResolveNoun(game, word, role);
+}
 // ResolveNoun when that names a creature, otherwise 0.
 ObjectNumber CreatureNumber(Game& game, std::string_view word);
 // A number, a word that names a noun, or one of the special noun words.

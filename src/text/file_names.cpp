@@ -5,14 +5,10 @@
 #include "text/words.h"
 
 namespace yol {
-namespace {
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char x, char y) { return UpperChar(x) == UpperChar(y); });
 }
-
-}  // namespace
 
 std::optional<std::string> MatchNameIgnoringCase(const std::vector<std::string>& names, std::string_view wanted) {
   std::optional<std::string> match;

@@ -9,6 +9,9 @@
 
 namespace yol {
 
+// True when the two names differ at most in the case of their letters.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
 // The name itself when it is among the names; otherwise the first name, in
 // sorted order so that every run chooses the same, that differs from it only
 // in the case of its letters; nothing when there is none.

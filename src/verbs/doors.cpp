@@ -38,10 +38,6 @@ bool MeansRoomDoor(Game& game, const WordText& word) {
   return IsDoorWord(word) && ResolvedLocation(game, ResolveNoun(game, word)) != game.world.currentRoom;
 }
 
-ObjectNumber NumberOf(Game& game, const WordText& word, WordRole role = WordRole::kNoun) {
-  return word.empty() ? 0 : ResolveNoun(game, word, role);
-}
-
 // The flags of opening and locking; a creature has none of them.
 struct Fastening {
   bool closable = false, open = false, lockable = false, locked = false;

@@ -10,12 +10,6 @@
 #include "world/placement.h"
 
 namespace yol {
-namespace {
-
-ObjectNumber NumberOf(Game& game, const WordText& word) { return word.empty() ? 0 : ResolveNoun(game, word); }
-
-}  // namespace
-
 void CheckNounsPresent(Game& game, const WordText& noun, const WordText& object) {
   World& w = game.world;
   const auto absent = [&](const WordText& word) {
