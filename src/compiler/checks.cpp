@@ -121,10 +121,6 @@ class Checker {
       }
       if (!h_.roomTexts[r - kFirstRoom].roomDescr.HasText()) Warn(s.args[0].at, "the room " + name + " has no description");
       std::map<int, const Statement*> exits;
-      static constexpr std::array<std::array<std::string_view, 2>, kExitCount> kExitWords = {{
-          {"north", "n"}, {"south", "s"}, {"east", "e"}, {"west", "w"}, {"northeast", "ne"}, {"northwest", "nw"},
-          {"southeast", "se"}, {"southwest", "sw"}, {"up", "u"}, {"down", "d"}, {"enter", "in"}, {"exit", "out"},
-      }};
       for (const auto& field : s.body) {
         for (int e = 0; e < kExitCount; ++e) {
           const std::string key = LowerAscii(field.keyword.text);

@@ -227,7 +227,6 @@ Int16 Compilation::Value(const Token& token, ParameterKind kind, std::string_vie
   if (key == "nowhere") place = 0;
   if (place) return kind == ParameterKind::kNumber || kind == ParameterKind::kPlace ? *place : wrong("a place");
   if (const Symbol* symbol = Find(key)) {
-    used.insert(key);
     if (!SymbolFits(symbol->kind, kind)) return wrong("a " + KindName(symbol->kind));
     return static_cast<Int16>(symbol->number);
   }

@@ -3,10 +3,11 @@
 // values of a statement.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,13 @@ struct Symbol {
 };
 
 std::string KindName(SymbolKind kind);
+
+// The keywords of a room's exits, in the order of its exit table: the word
+// the source writes, and its short form.
+inline constexpr std::array<std::array<std::string_view, 2>, kExitCount> kExitWords = {{
+    {"north", "n"}, {"south", "s"}, {"east", "e"}, {"west", "w"}, {"northeast", "ne"}, {"northwest", "nw"},
+    {"southeast", "se"}, {"southwest", "sw"}, {"up", "u"}, {"down", "d"}, {"enter", "in"}, {"exit", "out"},
+}};
 
 // Set by the source rather than computed.
 struct Overrides {
@@ -47,7 +55,6 @@ class Compilation {
 
   Diagnostics& d;
   std::map<std::string, Symbol> symbols;  // by lower-case name
-  std::set<std::string> used;             // names that some statement reads
   CompileResult* result = nullptr;
   Overrides overrides;
   int firstRoom = 0;

@@ -15,9 +15,6 @@
 namespace yol::compiler {
 namespace {
 
-constexpr const char* kExitNames[kExitCount] = {"north",     "south",     "east",      "west",
-                                                "northeast", "northwest", "southeast", "southwest",
-                                                "up",        "down",      "enter",     "exit"};
 
 struct TextSlot {
   std::string field;
@@ -307,7 +304,7 @@ class Decompiler {
     const RoomRecord& r = g_.rooms[block.number - kFirstRoom];
     out_ << "\nroom " << names_.things[block.number] << number << ' ' << Quoted(r.name.view()) << '\n';
     for (int e = 0; e < kExitCount; ++e) {
-      if (r.exits[e] != 0) out_ << "  " << kExitNames[e] << ' ' << names_.Param(ParameterKind::kRoom, r.exits[e]) << '\n';
+      if (r.exits[e] != 0) out_ << "  " << kExitWords[e][0] << ' ' << names_.Param(ParameterKind::kRoom, r.exits[e]) << '\n';
     }
     if (r.specialDestination != 0) out_ << "  special_to " << names_.Param(ParameterKind::kRoom, r.specialDestination) << '\n';
     if (r.specialNoun != 0) out_ << "  special_noun " << names_.Param(ParameterKind::kNoun, r.specialNoun) << '\n';

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "format/header.h"
+
 namespace yol::compiler {
 namespace {
 
@@ -274,7 +276,8 @@ std::string_view KindShortName(ParameterKind kind) {
 }
 
 bool NumberFitsKind(ParameterKind kind, int n) {
-  const bool room = n >= 2 && n <= 199, noun = n >= 200 && n <= 299, creature = n >= 300 && n <= 399;
+  const bool room = n >= kFirstRoom && n <= kMaxRoom, noun = n >= kFirstNoun && n <= kMaxNoun,
+             creature = n >= kFirstCreature && n <= kMaxCreature;
   switch (kind) {
     case ParameterKind::kPlace: return room || noun || creature || n == 0 || n == 1 || n == 1000;
     case ParameterKind::kThing: return noun || creature;

@@ -87,10 +87,6 @@ FieldTable RoomFields(Compilation& c, RoomRecord& r, RoomTexts& t, int number) {
       {"key_words", WordListField(c, r.keyWords)},
       {"item_count", [&c, number](const Statement& st) { c.overrides.itemCounts[number] = c.ValueArg(st); }},
   };
-  static constexpr std::array<std::array<std::string_view, 2>, kExitCount> kExitWords = {{
-      {"north", "n"}, {"south", "s"}, {"east", "e"}, {"west", "w"}, {"northeast", "ne"}, {"northwest", "nw"},
-      {"southeast", "se"}, {"southwest", "sw"}, {"up", "u"}, {"down", "d"}, {"enter", "in"}, {"exit", "out"},
-  }};
   for (int e = 0; e < kExitCount; ++e) {
     for (const auto word : kExitWords[e]) {
       table.emplace_back(word, ValueField(c, r.exits[e], ParameterKind::kRoom, "an exit leads to a room"));
