@@ -117,13 +117,14 @@ void AppendRestore(std::string_view text) {
   emergency.restoreLength += length;
 }
 
-void AppendCapability(const char* name) {
+// The terminal's string for a capability, or nothing when it has none.
+const char* Capability(const char* name) {
   const char* text = ::tigetstr(name);
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
-  const std::size_t length = std::strlen(text);
-  if (emergency.restoreLength + length > emergency.restore.size()) return;
-  std::memcpy(emergency.restore.data() + emergency.restoreLength, text, length);
-  emergency.restoreLength += length;
+  return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
+}
+
+void AppendCapability(const char* name) {
+  if (const char* text = Capability(name)) AppendRestore(text);
 }
 
 // Writes straight to the terminal, past curses (modes curses knows nothing of).
@@ -142,10 +143,7 @@ void WriteToTerminal(std::string_view text) {
 // every code curses gives out.
 constexpr int kFirstOwnKeyCode = 0x4000;
 
-bool HasCapability(const char* name) {
-  const char* text = ::tigetstr(name);
-  return text != nullptr && text != reinterpret_cast<const char*>(-1);
-}
+bool HasCapability(const char* name) { return Capability(name) != nullptr; }
 
 // The glyph of a byte as the PC screen shows it (the control characters
 // as pictures; line end, backspace and bell are carried out instead).
@@ -342,14 +340,14 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
     if (code > 0 && !t->ExtendedKey(code)) s.extendedKeys.push_back({code, key.scanCode});
   }
   for (const auto& key : kNamedExtendedKeys) {
-    const char* text = ::tigetstr(key.name);
-    if (text == nullptr || text == reinterpret_cast<const char*>(-1)) continue;
+    const char* text = Capability(key.name);
+    if (text == nullptr) continue;
     const int code = ::key_defined(text);
     if (code > 0) s.extendedKeys.push_back({code, key.scanCode});
   }
   for (const auto& key : kNamedCharacterKeys) {
-    const char* text = ::tigetstr(key.name);
-    if (text == nullptr || text == reinterpret_cast<const char*>(-1)) continue;
+    const char* text = Capability(key.name);
+    if (text == nullptr) continue;
     const int code = ::key_defined(text);
     if (code > 0) s.characterKeys.push_back({code, key.scanCode});
   }
@@ -548,20 +546,22 @@ std::string NarrowStatusText(const std::string& room, int score_number, int move
 
 }  // namespace
 
-void CursesTerminal::DrawStatusRow() { DrawStatusRow(statusText_, statusColours_, true); }
+void CursesTerminal::DrawStatusRow() {
+  // Under 80 columns a status line of fields keeps the score and moves in view.
+  if (statusFields_ && COLS < 80) {
+    DrawStatusRow(NarrowStatusText(statusRoom_, statusScore_, statusMoves_, COLS), statusColours_);
+  } else {
+    DrawStatusRow(statusText_, statusColours_);
+  }
+}
 
-void CursesTerminal::DrawStatusRow(std::string_view shown, TextColours colours, bool status, bool in_view) {
+void CursesTerminal::DrawStatusRow(std::string_view shown, TextColours colours, bool in_view) {
   WINDOW* window = in_view ? screen_->view : stdscr;
   if (LINES < 2 || window == nullptr) return;
   int y = 0, x = 0;
   getyx(window, y, x);
   short pair = 0;
   const int attribute = Attribute(colours, pair);
-  std::string narrow;
-  if (status && statusFields_ && COLS < 80) {
-    narrow = NarrowStatusText(statusRoom_, statusScore_, statusMoves_, COLS);
-    shown = narrow;
-  }
   std::vector<cchar_t> row(static_cast<std::size_t>(COLS));
   for (int i = 0; i < COLS; ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -599,7 +599,7 @@ void CursesTerminal::ShowStatusRow(std::string_view text, TextColours colours, b
 
 void CursesTerminal::ShowHint(std::string_view text) {
   if (LINES < 2) return;
-  DrawStatusRow(text, {15, 4}, false);
+  DrawStatusRow(text, {15, 4});
   hintShown_ = true;
   ::wrefresh(stdscr);
 }
@@ -678,7 +678,7 @@ void CursesTerminal::ScrollBy(long rows) {
   if (PlayTop() > 0) {
     const std::string marker = " SCROLLED BACK " + std::to_string(up) +
                                " LINES - Shift-PgUp/Shift-PgDn scroll, any other key returns";
-    DrawStatusRow(marker, {15, 1}, false, true);
+    DrawStatusRow(marker, {15, 1}, true);
   }
   ::wrefresh(s.view);
 }
@@ -924,11 +924,6 @@ bool CursesTerminal::ReadPlainLine() {
   }
 }
 
-void BellSpeaker::Tone(int frequency, int milliseconds) {
-  if (frequency > 0) terminal_.Bell();
-  clock_.Sleep(milliseconds);
-}
-
 }  // namespace yol
 
 #else  // no curses on this system: the plain console is always used
@@ -951,11 +946,16 @@ void CursesTerminal::SetColours(TextColours) {}
 void CursesTerminal::SetCursorShape(CursorShape) {}
 void CursesTerminal::Flush() {}
 void CursesTerminal::Bell() {}
+
+}  // namespace yol
+
+#endif
+
+namespace yol {
+
 void BellSpeaker::Tone(int frequency, int milliseconds) {
   if (frequency > 0) terminal_.Bell();
   clock_.Sleep(milliseconds);
 }
 
 }  // namespace yol
-
-#endif

@@ -63,7 +63,7 @@ class CursesTerminal : public Terminal {
   void ShowStatusRow(std::string_view text, TextColours colours, bool with_fields);
   void DrawStatusRow();
   // Row 1 of the screen, or of the scrollback's view.
-  void DrawStatusRow(std::string_view shown, TextColours colours, bool status, bool in_view = false);
+  void DrawStatusRow(std::string_view shown, TextColours colours, bool in_view = false);
   void KeepCleared();
   // The scrollback: the rows a key scrolls (up when positive; 0 for a mouse
   // event that does nothing; nothing for a key that does not scroll).
