@@ -11,7 +11,6 @@
 #include <memory>
 #include <sstream>
 
-#include "console/game_files.h"
 #include "control/options.h"
 #include "control/session.h"
 #include "format/compiled_game.h"

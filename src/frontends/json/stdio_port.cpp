@@ -31,7 +31,7 @@ bool StdioPort::Fill() {
       input_ended_ = true;
       return false;
     }
-    buffer_.erase(0, at_);
+    buffer_.clear();  // Fill is called once all of it was taken
     at_ = 0;
     buffer_.append(chunk, static_cast<std::size_t>(n));
     return true;

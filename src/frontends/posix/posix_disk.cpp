@@ -35,6 +35,14 @@ std::vector<std::string> NamesIn(const std::filesystem::path& directory, Keep ke
   return names;
 }
 
+// The regular files among them: a symbolic link is not followed, as a link
+// with a saved game's name could lead anywhere.
+std::vector<std::string> RegularFileNamesIn(const std::filesystem::path& directory) {
+  return NamesIn(directory, [](const std::filesystem::directory_entry& entry, std::error_code& ec) {
+    return std::filesystem::is_regular_file(entry.symlink_status(ec));
+  });
+}
+
 std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
   const auto parent = path.parent_path();
   return parent.empty() ? std::filesystem::path(".") : parent;
@@ -68,16 +76,11 @@ std::optional<pid_t> LeftoverOwner(const std::string& name) {
 // Removes the new files that saves killed half way left in the directory:
 // ours by their name, regular files, and of a process that no longer runs.
 void RemoveLeftovers(const std::filesystem::path& directory) {
-  std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(directory, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  for (const std::string& name : RegularFileNamesIn(directory)) {
     const auto owner = LeftoverOwner(name);
     if (!owner || *owner <= 0 || *owner == ::getpid()) continue;
-    std::error_code kind;
-    if (!std::filesystem::is_regular_file(it->symlink_status(kind))) continue;
     if (::kill(*owner, 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to judge
-    ::unlink(it->path().c_str());
+    ::unlink((directory / name).c_str());
   }
 }
 
@@ -143,11 +146,7 @@ std::optional<double> PosixDisk::FreeBytes(const std::filesystem::path& director
 }
 
 std::vector<std::string> PosixDisk::FileNames(const std::filesystem::path& directory) {
-  // A symbolic link is not followed: a link with a saved game's name could
-  // lead anywhere.
-  return NamesIn(directory, [](const std::filesystem::directory_entry& entry, std::error_code& ec) {
-    return std::filesystem::is_regular_file(entry.symlink_status(ec));
-  });
+  return RegularFileNamesIn(directory);
 }
 
 bool PosixDisk::ReadFile(const std::filesystem::path& path, std::size_t max_bytes, std::string& contents,

@@ -119,7 +119,7 @@ bool WebTerminal::ReadPlainLine() {
   while (true) {
     const auto key = ReadKey();
     if (!key) return false;
-    if (lineKey_ != LineKey::kNone || *key == 0) continue;  // no line editor at the pauses
+    if (lineKey_ != LineKey::kNone) continue;  // no line editor at the pauses
     if (*key == 27) {  // extended keys do nothing here
       pending_.clear();
       continue;
