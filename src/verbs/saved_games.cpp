@@ -203,24 +203,13 @@ SavedFields CheckStartingSave(const Game& game, const StartingSave& save) {
 std::vector<Int16> GameFilePlaces(const Game& game) {
   std::vector<Int16> places;
   const GameFileOpener open = GameFilesOnDisk(game);
-  const auto read = [&](const char* extension, int count, std::size_t record_size, auto decode) {
-    OpenedGameFile opened = open(extension);
-    if (opened.file == nullptr) throw FormatError(opened.name, opened.problem);
-    return decode(ReadPrefix(*opened.file, static_cast<std::size_t>(count) * record_size, opened.name), count,
-                  opened.name);
-  };
   try {
-    if (game.world.lastNoun >= kFirstNoun) {
-      for (const NounRecord& noun :
-           read("DA3", game.world.lastNoun - kFirstNoun + 1, NounRecord::kSize, DecodeNounFile)) {
-        places.push_back(noun.location);
-      }
+    for (const NounRecord& noun : ReadRecordFile<NounRecord>(open, "DA3", NounRecords(game), DecodeNounFile)) {
+      places.push_back(noun.location);
     }
-    if (game.world.lastCreature >= kFirstCreature) {
-      for (const CreatureRecord& creature :
-           read("DA4", game.world.lastCreature - kFirstCreature + 1, CreatureRecord::kSize, DecodeCreatureFile)) {
-        places.push_back(creature.location);
-      }
+    for (const CreatureRecord& creature :
+         ReadRecordFile<CreatureRecord>(open, "DA4", CreatureRecords(game), DecodeCreatureFile)) {
+      places.push_back(creature.location);
     }
   } catch (const FormatError&) {
     places.clear();

@@ -25,24 +25,6 @@ void ResetPlayState(World& w) {
   w.numberWords = {{{"is", "it"}, {"are", "them"}}};
 }
 
-// The file opened, or FormatError naming it.
-OpenedGameFile Open(const GameFileOpener& open, std::string_view extension) {
-  OpenedGameFile opened = open(extension);
-  if (opened.file == nullptr) throw FormatError(opened.name, opened.problem);
-  return opened;
-}
-
-template <typename Record>
-std::string ReadRecords(const GameFileOpener& open, std::string_view extension, int count, std::string& name) {
-  // A file of no records is not needed; only the records the game counts are
-  // read, and whatever follows them (even a file without end) is never
-  // touched.
-  if (count <= 0) return {};
-  OpenedGameFile opened = Open(open, extension);
-  name = opened.name;
-  return ReadPrefix(*opened.file, static_cast<std::size_t>(count) * Record::kSize, opened.name);
-}
-
 }  // namespace
 
 void LoadGameFiles(Game& game, const GameFileOpener& open) {
@@ -51,7 +33,7 @@ void LoadGameFiles(Game& game, const GameFileOpener& open) {
 
   // No header comes near this size; a file without end is read no further.
   constexpr std::size_t kHeaderLimit = std::size_t{64} << 20;
-  OpenedGameFile da1 = Open(open, "DA1");
+  OpenedGameFile da1 = OpenGameFile(open, "DA1");
   const std::string da1_name = da1.name;
   const GameHeader h = ParseHeader(ReadPrefix(*da1.file, kHeaderLimit, da1_name), da1_name);
   da1.file.reset();
@@ -79,21 +61,18 @@ void LoadGameFiles(Game& game, const GameFileOpener& open) {
   for (std::size_t n = 0; n < h.nounTexts.size(); ++n) w.nounTexts[n] = h.nounTexts[n];
   for (std::size_t c = 0; c < h.creatureTexts.size(); ++c) w.creatureTexts[c] = h.creatureTexts[c];
 
-  std::string name;
-  std::string bytes = ReadRecords<RoomRecord>(open, "DA2", h.RoomRecordCount(), name);
-  const auto rooms = DecodeRoomFile(bytes, h.RoomRecordCount(), name);
+  // A file of no records is not needed; only the records the game counts
+  // are read.
+  const auto rooms = ReadRecordFile<RoomRecord>(open, "DA2", h.RoomRecordCount(), DecodeRoomFile);
   for (std::size_t r = 0; r < rooms.size(); ++r) w.rooms[r + kFirstRoom] = rooms[r];
-  bytes = ReadRecords<NounRecord>(open, "DA3", h.NounRecordCount(), name);
-  const auto nouns = DecodeNounFile(bytes, h.NounRecordCount(), name);
+  const auto nouns = ReadRecordFile<NounRecord>(open, "DA3", h.NounRecordCount(), DecodeNounFile);
   for (std::size_t n = 0; n < nouns.size(); ++n) w.nouns[n] = nouns[n];
-  bytes = ReadRecords<CreatureRecord>(open, "DA4", h.CreatureRecordCount(), name);
-  const auto creatures = DecodeCreatureFile(bytes, h.CreatureRecordCount(), name);
+  const auto creatures = ReadRecordFile<CreatureRecord>(open, "DA4", h.CreatureRecordCount(), DecodeCreatureFile);
   for (std::size_t c = 0; c < creatures.size(); ++c) w.creatures[c] = creatures[c];
-  bytes = ReadRecords<CommandRecord>(open, "DA5", h.CommandRecordCount(), name);
-  const auto commands = DecodeCommandFile(bytes, h.CommandRecordCount(), name);
+  const auto commands = ReadRecordFile<CommandRecord>(open, "DA5", h.CommandRecordCount(), DecodeCommandFile);
   for (std::size_t k = 0; k < commands.size(); ++k) w.commands[k + 1] = commands[k];
 
-  OpenedGameFile descriptions = Open(open, "D$$");
+  OpenedGameFile descriptions = OpenGameFile(open, "D$$");
   game.descriptionFile = std::make_unique<DescriptionFile>(std::move(descriptions.file), descriptions.name);
   CheckGameConsistency(h, game.descriptionFile->RecordCount(), da1_name);
 }
