@@ -123,27 +123,6 @@ std::vector<CommandRecord> DecodeCommandFile(const std::string& bytes, int count
   return DecodeRecordFile<CommandRecord>(bytes, count, label, DecodeCommand, "metacommand");
 }
 
-// Only the records the game counts are read; whatever follows them (even a
-// file without end) is never touched.
-std::vector<RoomRecord> ReadRoomFile(const std::filesystem::path& path, int count) {
-  const std::string bytes = count > 0 ? ReadFilePrefix(path, static_cast<std::size_t>(count) * RoomRecord::kSize) : "";
-  return DecodeRoomFile(bytes, count, FileLabel(path));
-}
-std::vector<NounRecord> ReadNounFile(const std::filesystem::path& path, int count) {
-  const std::string bytes = count > 0 ? ReadFilePrefix(path, static_cast<std::size_t>(count) * NounRecord::kSize) : "";
-  return DecodeNounFile(bytes, count, FileLabel(path));
-}
-std::vector<CreatureRecord> ReadCreatureFile(const std::filesystem::path& path, int count) {
-  const std::string bytes =
-      count > 0 ? ReadFilePrefix(path, static_cast<std::size_t>(count) * CreatureRecord::kSize) : "";
-  return DecodeCreatureFile(bytes, count, FileLabel(path));
-}
-std::vector<CommandRecord> ReadCommandFile(const std::filesystem::path& path, int count) {
-  const std::string bytes =
-      count > 0 ? ReadFilePrefix(path, static_cast<std::size_t>(count) * CommandRecord::kSize) : "";
-  return DecodeCommandFile(bytes, count, FileLabel(path));
-}
-
 DescriptionFile::DescriptionFile(std::unique_ptr<ReadableFile> file, std::string label)
     : file_(std::move(file)), label_(std::move(label)) {
   const std::optional<std::uint64_t> size = file_->Size();
@@ -234,10 +213,17 @@ CompiledGame ReadCompiledGame(const std::filesystem::path& directory, const std:
   const auto da1 = GameFilePath(directory, base_name, "DA1");
   game.header = ParseHeader(ReadWholeFile(da1), FileLabel(da1));
   const auto& h = game.header;
-  game.rooms = ReadRoomFile(GameFilePath(directory, base_name, "DA2"), h.RoomRecordCount());
-  game.nouns = ReadNounFile(GameFilePath(directory, base_name, "DA3"), h.NounRecordCount());
-  game.creatures = ReadCreatureFile(GameFilePath(directory, base_name, "DA4"), h.CreatureRecordCount());
-  game.commands = ReadCommandFile(GameFilePath(directory, base_name, "DA5"), h.CommandRecordCount());
+  // Only the records the game counts are read; whatever follows them (even
+  // a file without end) is never touched.
+  const auto read = [&](const std::string& extension, int count, std::size_t record_size, auto decode) {
+    const std::filesystem::path path = GameFilePath(directory, base_name, extension);
+    return decode(count > 0 ? ReadFilePrefix(path, static_cast<std::size_t>(count) * record_size) : "", count,
+                  FileLabel(path));
+  };
+  game.rooms = read("DA2", h.RoomRecordCount(), RoomRecord::kSize, DecodeRoomFile);
+  game.nouns = read("DA3", h.NounRecordCount(), NounRecord::kSize, DecodeNounFile);
+  game.creatures = read("DA4", h.CreatureRecordCount(), CreatureRecord::kSize, DecodeCreatureFile);
+  game.commands = read("DA5", h.CommandRecordCount(), CommandRecord::kSize, DecodeCommandFile);
   game.descriptionLines = ReadDescriptionLines(GameFilePath(directory, base_name, "D$$"));
   CheckGameConsistency(h, static_cast<int>(game.descriptionLines.size()), FileLabel(da1));
   return game;

@@ -55,13 +55,6 @@ std::vector<NounRecord> DecodeNounFile(const std::string& bytes, int count, cons
 std::vector<CreatureRecord> DecodeCreatureFile(const std::string& bytes, int count, const std::string& label);
 std::vector<CommandRecord> DecodeCommandFile(const std::string& bytes, int count, const std::string& label);
 
-// Record files: the first `count` records of the file. Throws FormatError
-// when the file is missing or holds fewer records; extra records are ignored.
-std::vector<RoomRecord> ReadRoomFile(const std::filesystem::path& path, int count);
-std::vector<NounRecord> ReadNounFile(const std::filesystem::path& path, int count);
-std::vector<CreatureRecord> ReadCreatureFile(const std::filesystem::path& path, int count);
-std::vector<CommandRecord> ReadCommandFile(const std::filesystem::path& path, int count);
-
 // The description file, open for reading records by number. A text's lines
 // follow each other in the file, so they are read a block at a time: one
 // read of the file for the lines of a text.
