@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "console/game_files.h"
 #include "console/input.h"
@@ -158,13 +159,17 @@ void RestoreFrom(Game& game, Disk& disk, const std::filesystem::path& path, cons
     WriteLine(game, reading.refusal);
     return;
   }
-  TakeOver(game, *reading.fields);
+  TakeOver(game, std::move(*reading.fields));
 }
 
 }  // namespace
 
 void TakeOver(Game& game, SavedFields fields) {
   fields.restoreCount = Wrap16(fields.restoreCount + 1);
+  PutInPlace(game, fields);
+}
+
+void PutInPlace(Game& game, const SavedFields& fields) {
   ApplySavedFields(game, fields);
   game.platform.terminal->ClearScreen();
   // Mended: the restored room is described as on arrival, also when it is

@@ -30,8 +30,10 @@ bool ListSavedGames(Game& game, Disk& disk);
 // files cannot be read again.
 std::vector<Int16> GameFilePlaces(const Game& game);
 
-// Puts a saved game's fields in place as RESTORE does: one more restore
-// counted, the screen cleared and the room described.
+// Puts a saved game's fields in place of the game's: the screen cleared and
+// the room described as on arrival.
+void PutInPlace(Game& game, const SavedFields& fields);
+// The same as RESTORE does it, with one more restore counted.
 void TakeOver(Game& game, SavedFields fields);
 
 // Starting from a saved game (--restore NAME), in two steps: before the

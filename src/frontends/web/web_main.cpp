@@ -14,7 +14,6 @@
 #include "frontends/posix/system_services.h"
 #include "frontends/web/web_platform.h"
 #include "frontends/web/web_port.h"
-#include "narration/room_description.h"
 #include "verbs/saved_games.h"
 #include "world/game.h"
 #include "world/saved_game_file.h"
@@ -38,16 +37,12 @@ void Autosave(yol::Game& game, yol::Disk& disk, const std::string& path) {
 // left: every saved field as it was (the counts of saves and restores too).
 // An autosave that does not fit this game is dropped, and the game starts anew.
 void Resume(yol::Game& game, const std::string& path) {
-  yol::PosixDisk disk;
   std::string text;
   std::string reason;
-  if (!disk.ReadFile(path, 1 << 20, text, reason)) return;
-  yol::SavedGameReading reading = yol::ReadSavedGame(game, text, "the game left here", yol::GameFilePlaces(game));
-  if (!reading.fields) return;
-  yol::ApplySavedFields(game, *reading.fields);
-  game.platform.terminal->ClearScreen();
-  game.world.lastDescribedRoom = 1000;  // described as on arrival
-  yol::DescribeRoom(game);
+  if (!game.platform.disk->ReadFile(path, yol::kMaxSavedGameBytes, text, reason)) return;
+  const yol::SavedGameReading reading =
+      yol::ReadSavedGame(game, text, "the game left here", yol::GameFilePlaces(game));
+  if (reading.fields) yol::PutInPlace(game, *reading.fields);
 }
 
 int Run(std::vector<std::string> args) {
