@@ -40,8 +40,7 @@ std::unique_ptr<ReadableFile> OpenOrRefuse(const Game& game, const std::filesyst
 
 GameFileOpener GameFilesOnDisk(const Game& game) {
   return [&game](std::string_view extension) {
-    std::string name = game.files.baseName.str() + "." + std::string(extension);
-    for (char& c : name) c = UpperChar(c);
+    const std::string name = UpperCase(game.files.baseName.str() + "." + std::string(extension));
     const std::filesystem::path path = GameFile(game, name);
     OpenedGameFile opened;
     opened.name = path.filename().string();

@@ -71,22 +71,14 @@ namespace {
 // Command lines kept for recalling at the prompt.
 constexpr std::size_t kHistoryLines = 500;
 
-std::string UpperText(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = UpperChar(c);
-  return upper;
-}
-
 // The line being typed, with what its echo shows: `typed` holds the keys as
-// typed (before the upper case) beside `line`, and `overflow` counts the
+// typed (the line read is their upper case), and `overflow` counts the
 // characters echoed past the line's capacity, which the line does not keep.
 struct TypedLine {
-  std::string line;
   std::string typed;
   std::size_t overflow = 0;
 
   void Set(std::string_view text) {
-    line = UpperText(text);
     typed = text;
     overflow = 0;
   }
@@ -101,8 +93,7 @@ void EraseShown(Game& game, std::size_t count) {
 void TypeChar(Game& game, TypedLine& t, unsigned char c) {
   const char shown = static_cast<char>(game.console.echoUpperCase ? UpperChar(static_cast<char>(c)) : c);
   WriteEcho(game, std::string_view(&shown, 1));
-  if (t.line.size() < LineText::kCapacity) {
-    t.line.push_back(UpperChar(static_cast<char>(c)));
+  if (t.typed.size() < LineText::kCapacity) {
     t.typed.push_back(static_cast<char>(c));
   } else {
     ++t.overflow;
@@ -111,18 +102,15 @@ void TypeChar(Game& game, TypedLine& t, unsigned char c) {
 
 // Replaces what is shown of the line with another, typed anew.
 void Retype(Game& game, TypedLine& t, std::string_view text) {
-  EraseShown(game, t.line.size() + t.overflow);
+  EraseShown(game, t.typed.size() + t.overflow);
   t.Set({});
   for (const char c : text) TypeChar(game, t, static_cast<unsigned char>(c));
 }
 
 // Ctrl-W: the blanks before the cursor and the word before them.
 void EraseWord(Game& game, TypedLine& t) {
-  std::size_t keep = t.line.size();
-  while (keep > 0 && t.line[keep - 1] == ' ') --keep;
-  while (keep > 0 && t.line[keep - 1] != ' ') --keep;
-  EraseShown(game, t.line.size() - keep + t.overflow);
-  t.line.resize(keep);
+  const std::size_t keep = KeptByEraseWord(t.typed);
+  EraseShown(game, t.typed.size() - keep + t.overflow);
   t.typed.resize(keep);
   t.overflow = 0;
 }
@@ -151,11 +139,11 @@ LineText ReadInputLine(Game& game, InputKind kind) {
     if (const LineKey edit = terminal.LastLineKey(); edit != LineKey::kNone) {
       switch (edit) {
         case LineKey::kEndOfInput:
-          if (!t.line.empty() || t.overflow != 0) break;  // only an empty line ends the input
+          if (!t.typed.empty() || t.overflow != 0) break;  // only an empty line ends the input
           terminal.EndInput();
           throw InputEnded{};
         case LineKey::kEraseLine:
-          EraseShown(game, t.line.size() + t.overflow);
+          EraseShown(game, t.typed.size() + t.overflow);
           t.Set({});
           break;
         case LineKey::kEraseWord:
@@ -193,13 +181,12 @@ LineText ReadInputLine(Game& game, InputKind kind) {
     }
     if (c == '-' || c == '+') {
       t.Set(c == '-' ? "UP" : "DOWN");
-      WriteEcho(game, t.line);
+      WriteEcho(game, t.typed);
       Write(game, kLineEnd);
       break;
     }
     if (c == 8) {
-      if (!t.line.empty()) {
-        t.line.pop_back();
+      if (!t.typed.empty()) {
         t.typed.pop_back();
         WriteEcho(game, "\b \b");
       }
@@ -215,7 +202,7 @@ LineText ReadInputLine(Game& game, InputKind kind) {
   if (at_command_prompt) Remember(game, t);
   HideCursor(game);
   UseTextColours(game);
-  return LineText::Cut(t.line);
+  return LineText::Cut(UpperCase(t.typed));
 }
 
 void ShowKeyChart(Game& game) {

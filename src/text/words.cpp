@@ -10,15 +10,19 @@ LineText TrimUpper(std::string_view text) {
   while (first < text.size() && text[first] == ' ') ++first;
   std::size_t last = text.size();
   while (last > first && text[last - 1] == ' ') --last;
-  std::string out(text.substr(first, last - first));
-  for (char& c : out) c = UpperChar(c);
-  return LineText::Cut(out);
+  return LineText::Cut(UpperCase(text.substr(first, last - first)));
 }
 
 std::string LowerCase(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = LowerChar(c);
   return out;
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = UpperChar(c);
+  return upper;
 }
 
 WordText FirstWord(std::string_view text) {

@@ -33,6 +33,16 @@ constexpr bool SameWord(std::string_view a, std::string_view b) {
 LineText TrimUpper(std::string_view text);
 // "A".."Z" lower-cased; nothing else changes.
 std::string LowerCase(std::string_view text);
+// "a".."z" upper-cased; nothing else changes.
+std::string UpperCase(std::string_view text);
+// How much of a line being typed Ctrl-W keeps: all before the blanks at its
+// end and the word before them.
+inline std::size_t KeptByEraseWord(std::string_view typed) {
+  std::size_t keep = typed.size();
+  while (keep > 0 && typed[keep - 1] == ' ') --keep;
+  while (keep > 0 && typed[keep - 1] != ' ') --keep;
+  return keep;
+}
 // The first run of word characters, cut to 22; empty when there is none.
 WordText FirstWord(std::string_view text);
 // What follows the first word, then one blank; one blank when there is no word.

@@ -180,9 +180,7 @@ void PutInPlace(Game& game, const SavedFields& fields) {
 
 StartingSave ReadStartingSave(const Game& game, std::string_view typed, Disk& disk) {
   // The name as RESTORE would take it from the keyboard: in upper case.
-  std::string upper(typed);
-  for (char& c : upper) c = UpperChar(c);
-  const std::string name = SaveName(upper);
+  const std::string name = SaveName(UpperCase(typed));
   if (name.empty() || !IsSafeName(name)) {
     throw FormatError("--restore " + std::string(typed),
                       "a saved game's name holds 1 to 8 letters, digits or ! # $ % & ' ( ) - @ ^ _ ` { } ~");

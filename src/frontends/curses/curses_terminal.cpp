@@ -26,6 +26,7 @@
 #include "format/cp437.h"
 #include "format/key_sequences.h"
 #include "frontends/curses/scrollback.h"
+#include "text/words.h"
 
 namespace yol {
 namespace {
@@ -903,12 +904,7 @@ bool CursesTerminal::ReadPlainLine() {
       return false;
     }
     if (lineKey_ == LineKey::kEraseLine || lineKey_ == LineKey::kEraseWord) {
-      std::size_t keep = 0;
-      if (lineKey_ == LineKey::kEraseWord) {
-        keep = typed.size();
-        while (keep > 0 && typed[keep - 1] == ' ') --keep;
-        while (keep > 0 && typed[keep - 1] != ' ') --keep;
-      }
+      const std::size_t keep = lineKey_ == LineKey::kEraseWord ? KeptByEraseWord(typed) : 0;
       while (typed.size() > keep) {
         typed.pop_back();
         Write("\b \b");

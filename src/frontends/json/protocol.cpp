@@ -96,8 +96,7 @@ std::string GameName(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     if (word.size() == 2 && word[0] == '/') continue;  // the switches /L and /B
     const std::size_t cut = word.find_last_of("/\\:");
-    std::string name = word.substr(cut == std::string::npos ? 0 : cut + 1);
-    for (char& c : name) c = UpperChar(c);
+    const std::string name = UpperCase(word.substr(cut == std::string::npos ? 0 : cut + 1));
     return name == "?" || name == "HELP" ? std::string() : name;
   }
   return {};

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "format/key_sequences.h"
+#include "text/words.h"
 
 namespace yol {
 namespace {
@@ -274,10 +275,7 @@ bool PlainTerminal::ReadPlainLine() {
     }
     if (line_key_ != LineKey::kNone) {
       if (line_key_ == LineKey::kEraseLine) typed.clear();
-      if (line_key_ == LineKey::kEraseWord) {
-        while (!typed.empty() && typed.back() == ' ') typed.pop_back();
-        while (!typed.empty() && typed.back() != ' ') typed.pop_back();
-      }
+      if (line_key_ == LineKey::kEraseWord) typed.resize(KeptByEraseWord(typed));
       continue;
     }
     if (*key == 27 && pending_scan_code_) {  // a function or cursor key does nothing here
