@@ -98,9 +98,7 @@ int RunJson(const yol::ProgramOptions& options) {
   terminal.Hello(options.words, YOL_VERSION);
   std::ostringstream errors;
   const int code = PlayCatchingErrors(*game, options.words, errors);
-  std::string message = errors.str();
-  while (!message.empty() && message.back() == '\n') message.pop_back();
-  terminal.End(code, message);
+  terminal.End(code, errors.str());
   std::cerr << errors.str();
   return code;
 }

@@ -114,6 +114,7 @@ void JsonTerminal::Hello(const std::vector<std::string>& words, std::string_view
 }
 
 void JsonTerminal::End(int code, std::string_view message) {
+  while (!message.empty() && message.back() == '\n') message.remove_suffix(1);
   SendText();
   std::string event = R"({"type":"end","code":)" + std::to_string(code);
   if (!message.empty()) event += R"(,"message":)" + Quote(message);

@@ -47,7 +47,8 @@ class JsonTerminal : public Terminal {
   // command line's words give, and the player's version.
   void Hello(const std::vector<std::string>& words, std::string_view player_version);
   // The last event: the exit code, and the reason when the game could not
-  // be played.
+  // be played (as the program writes it on standard error: its line ends
+  // are left off).
   void End(int code, std::string_view message);
   // A tone of the speaker.
   void Tone(int hz, int milliseconds);

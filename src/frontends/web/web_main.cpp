@@ -111,11 +111,7 @@ int Run(std::vector<std::string> args) {
     errors << "yol: internal error: " << error.what() << '\n';
   }
   terminal.Flush();
-  if (options.json) {
-    std::string message = errors.str();
-    while (!message.empty() && message.back() == '\n') message.pop_back();
-    events.End(code, message);
-  }
+  if (options.json) events.End(code, errors.str());
   std::cerr << errors.str();
   return code;
 }
