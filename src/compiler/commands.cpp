@@ -110,7 +110,7 @@ int ResolveTokenName(Compilation& c, const Token& t, char prefix) {
         if (nearest.empty()) nearest = Nearest(p + upper, names);
       }
     }
-    c.d.Error(t.at, "unknown token \"" + t.text + "\"" + (nearest.empty() ? "" : " (did you mean " + nearest + "?)"));
+    c.d.Error(t.at, "unknown token \"" + t.text + "\"" + SuggestionText(nearest));
   }
   return token;
 }

@@ -204,8 +204,11 @@ std::string Compilation::DidYouMean(std::string_view typed, std::optional<Symbol
   for (const auto& [name, symbol] : symbols) {
     if (!kind || symbol.kind == *kind) names.push_back(name);
   }
-  const std::string nearest = Nearest(typed, names);
-  return nearest.empty() ? "" : " (did you mean " + nearest + "?)";
+  return SuggestionText(Nearest(typed, names));
+}
+
+std::string Compilation::DidYouMean(std::string_view typed, const std::vector<std::string>& names) const {
+  return MaySuggest() ? SuggestionText(Nearest(typed, names)) : "";
 }
 
 Int16 Compilation::Value(const Token& token, ParameterKind kind, std::string_view role) {

@@ -83,6 +83,8 @@ class Compilation {
                  std::string_view role = {});
   // " (did you mean X?)" for the name of the kind nearest to a mistyped one.
   std::string DidYouMean(std::string_view typed, std::optional<SymbolKind> kind) const;
+  // The same among the names given.
+  std::string DidYouMean(std::string_view typed, const std::vector<std::string>& names) const;
   // A source of nothing but mistakes gets suggestions for its first ones only.
   bool MaySuggest() const { return ++suggestions_ <= 200; }
   bool FlagArg(const Statement& s);

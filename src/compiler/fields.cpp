@@ -1,6 +1,5 @@
 #include "compiler/fields.h"
 
-#include "compiler/suggest.h"
 
 namespace yol::compiler {
 
@@ -42,9 +41,8 @@ void ApplyFields(Compilation& c, const Statement& block, const FieldTable& table
     if (!found) {
       std::vector<std::string> names;
       for (const auto& [name, reader] : table) names.emplace_back(name);
-      const std::string nearest = c.MaySuggest() ? Nearest(key, names) : "";
       c.d.Error(s.keyword.at, "a " + LowerAscii(block.keyword.text) + " has no field \"" + s.keyword.text + "\"" +
-                                  (nearest.empty() ? "" : " (did you mean " + nearest + "?)"));
+                                  c.DidYouMean(key, names));
     }
   }
 }

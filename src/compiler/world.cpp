@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "compiler/compilation.h"
-#include "compiler/suggest.h"
 #include "compiler/text_layout.h"
 #include "format/format_error.h"
 #include "format/standard_verbs.h"
@@ -135,9 +134,8 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
         "game",    "start",   "treasure", "resurrect", "lives",    "max_score", "intro",   "title",
         "instructions", "message", "question", "flag",  "counter",  "variable",  "synonyms", "verb",
         "command", "room",    "noun",     "creature"};
-    const std::string nearest = c.MaySuggest() ? Nearest(LowerAscii(s.keyword.text), kStatements) : "";
-    c.d.Error(s.keyword.at, "unknown statement \"" + s.keyword.text + "\"" +
-                                (nearest.empty() ? "" : " (did you mean " + nearest + "?)"));
+    c.d.Error(s.keyword.at,
+              "unknown statement \"" + s.keyword.text + "\"" + c.DidYouMean(LowerAscii(s.keyword.text), kStatements));
   }
 }
 
