@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "compiler/compilation.h"
+#include "compiler/fields.h"
 #include "compiler/verb_forms.h"
 #include "format/tokens.h"
 #include "format/standard_verbs.h"
@@ -293,9 +294,8 @@ class Checker {
       }
     };
     const auto scan = [&](const Statement& s, auto& self) -> void {
-      static const std::set<std::string> kTexts = {"description", "help", "special", "push", "pull", "text",
-                                                   "turn", "play", "message", "intro"};
-      if (kTexts.count(LowerAscii(s.keyword.text))) {
+      const std::string key = LowerAscii(s.keyword.text);
+      if (IsTextField(key) || key == "message" || key == "intro") {
         if (s.hasText) {
           for (const auto& line : s.text) {
             const int skip = line.kind == TextLine::Kind::kVerbatim ? 1 : line.kind == TextLine::Kind::kQuoted ? 2 : 0;

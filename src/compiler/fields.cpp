@@ -1,5 +1,6 @@
 #include "compiler/fields.h"
 
+#include <initializer_list>
 
 namespace yol::compiler {
 
@@ -23,14 +24,20 @@ FieldReader WordListField(Compilation& c, LineText& field) {
   return [&c, &field](const Statement& s) { field = LineText::Cut(c.WordListArgs(s)); };
 }
 
+bool IsTextField(std::string_view keyword) {
+  for (const std::string_view text : {"description", "help", "special", "push", "pull", "text", "turn", "play"}) {
+    if (keyword == text) return true;
+  }
+  return false;
+}
+
 void ApplyFields(Compilation& c, const Statement& block, const FieldTable& table) {
   for (const auto& s : block.body) {
     const std::string key = LowerAscii(s.keyword.text);
     bool found = false;
     for (const auto& [name, reader] : table) {
       if (name == key) {
-        if (s.hasText && name != "description" && name != "help" && name != "special" && name != "push" &&
-            name != "pull" && name != "text" && name != "turn" && name != "play") {
+        if (s.hasText && !IsTextField(name)) {
           c.d.Error(s.at, "\"" + key + "\" takes no text block");
         }
         reader(s);

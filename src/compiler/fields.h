@@ -27,6 +27,10 @@ FieldReader WordField(Compilation& c, FixedText<N>& field, bool upper) {
 }
 FieldReader WordListField(Compilation& c, LineText& field);
 
+// Whether a field of a room, noun or creature takes a block of text: the
+// description, help, special, push, pull, text, turn and play texts.
+bool IsTextField(std::string_view keyword);
+
 // Runs each statement of a block through the table; unknown keywords are
 // reported with the keywords the block knows.
 void ApplyFields(Compilation& c, const Statement& block, const FieldTable& table);
