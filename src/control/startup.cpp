@@ -65,7 +65,7 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   ReadCommandLine(game, words);
   // A saved game to start from that is not there stops the program at once.
   std::optional<StartingSave> starting_save;
-  if (game.options.restoreName) starting_save = ReadStartingSave(game, *game.options.restoreName, *game.platform.disk);
+  if (game.options.restoreName) starting_save = ReadStartingSave(game, *game.options.restoreName);
   HideCursor(game);
   game.world.newLifePending = true;
   game.world.lastDescribedRoom = 1000;

@@ -94,7 +94,9 @@ std::optional<std::filesystem::path> FindSave(const Game& game, Disk& disk, cons
   return FindIgnoringCase(disk, Directory(game), file);
 }
 
-double FreeK(const Game& game, Disk& disk) { return (FreeDiskSpace(game, disk) + 500) / 1000; }
+double FreeK(const Game& game, Disk& disk) {
+  return (disk.FreeBytes(Directory(game)).value_or(std::numeric_limits<double>::infinity()) + 500) / 1000;
+}
 
 // A number of K right-aligned in 5 positions, without decimals.
 std::string KText(double k) {
@@ -178,7 +180,8 @@ void PutInPlace(Game& game, const SavedFields& fields) {
   DescribeRoom(game);
 }
 
-StartingSave ReadStartingSave(const Game& game, std::string_view typed, Disk& disk) {
+StartingSave ReadStartingSave(const Game& game, std::string_view typed) {
+  Disk& disk = *game.platform.disk;
   // The name as RESTORE would take it from the keyboard: in upper case.
   const std::string name = SaveName(UpperCase(typed));
   if (name.empty() || !IsSafeName(name)) {
@@ -220,15 +223,9 @@ std::vector<Int16> GameFilePlaces(const Game& game) {
   return places;
 }
 
-double FreeDiskSpace(const Game& game, Disk& disk) {
-  return disk.FreeBytes(Directory(game)).value_or(std::numeric_limits<double>::infinity());
-}
-
-double FreeDiskSpace(const Game& game) { return FreeDiskSpace(game, *game.platform.disk); }
-
-bool ListSavedGames(Game& game, Disk& disk) {
+bool ListSavedGames(Game& game) {
   std::set<std::string> names;  // sorted: the directory's own order is arbitrary
-  for (const std::string& file : disk.FileNames(Directory(game))) {
+  for (const std::string& file : game.platform.disk->FileNames(Directory(game))) {
     if (auto name = ListedName(file)) names.insert(*name);
   }
   if (names.empty()) {
@@ -246,9 +243,8 @@ bool ListSavedGames(Game& game, Disk& disk) {
   return true;
 }
 
-bool ListSavedGames(Game& game) { return ListSavedGames(game, *game.platform.disk); }
-
-void SaveGame(Game& game, Disk& disk) {
+void SaveGame(Game& game) {
+  Disk& disk = *game.platform.disk;
   const std::string file = AskForName(game, "Name to save under (1-8 characters, CR to abort): ", false);
   if (file.empty()) return;
   double estimate = kNewFileK;
@@ -273,13 +269,12 @@ void SaveGame(Game& game, Disk& disk) {
   if (disk_changed) CheckGameDisk(game, disk);
 }
 
-void SaveGame(Game& game) { SaveGame(game, *game.platform.disk); }
-
-void RestoreGame(Game& game, Disk& disk) {
-  if (!ListSavedGames(game, disk)) {
+void RestoreGame(Game& game) {
+  Disk& disk = *game.platform.disk;
+  if (!ListSavedGames(game)) {
     PauseForReturn(game);
     game.console.linesSincePause = 0;
-    if (!ListSavedGames(game, disk)) {
+    if (!ListSavedGames(game)) {
       CheckGameDisk(game, disk);
       return;
     }
@@ -303,7 +298,5 @@ void RestoreGame(Game& game, Disk& disk) {
   if (path) RestoreFrom(game, disk, *path, file);
   if (disk_changed) CheckGameDisk(game, disk);
 }
-
-void RestoreGame(Game& game) { RestoreGame(game, *game.platform.disk); }
 
 }  // namespace yol

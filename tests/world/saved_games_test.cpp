@@ -86,13 +86,9 @@ class LoadedGame : public LoadedTestGame {
   std::filesystem::path File(const std::string& name) const { return directory() / name; }
 
   // Plays SAVE or RESTORE with these keys; gives what was shown, line ends as "\n".
-  std::string Save(const std::string& keys) { return Run(keys, [](Game& g, Disk& d) { SaveGame(g, d); }); }
-  std::string Save(const std::string& keys, Disk& disk) {
-    return Run(keys, [](Game& g, Disk& d) { SaveGame(g, d); }, &disk);
-  }
-  std::string Restore(const std::string& keys) {
-    return Run(keys, [](Game& g, Disk& d) { RestoreGame(g, d); });
-  }
+  std::string Save(const std::string& keys) { return Run(keys, SaveGame); }
+  std::string Save(const std::string& keys, Disk& disk) { return Run(keys, SaveGame, &disk); }
+  std::string Restore(const std::string& keys) { return Run(keys, RestoreGame); }
 
   std::set<std::string> FilesInDirectory() const {
     std::set<std::string> names;
@@ -104,12 +100,17 @@ class LoadedGame : public LoadedTestGame {
 
  private:
   // The screen is cleared before and kept after, for tests that look at it.
-  template <typename Operation>
-  std::string Run(const std::string& keys, Operation operation, Disk* disk = nullptr) {
+  // The operation plays on the disk given, in place of the game's own.
+  std::string Run(const std::string& keys, void (*operation)(Game&), Disk* disk = nullptr) {
     terminal().ClearShown();
     terminal().AddKeys(keys);
-    PosixDisk real;
-    operation(game(), disk != nullptr ? *disk : real);
+    struct Lent {
+      Disk*& at;
+      Disk* own;
+      ~Lent() { at = own; }
+    } lent{game().platform.disk, game().platform.disk};
+    if (disk != nullptr) game().platform.disk = disk;
+    operation(game());
     return WithoutCarriageReturns(terminal().screen());
   }
 };
