@@ -214,17 +214,18 @@ constexpr std::array<std::pair<const char*, LineKey>, 6> kLineEditorSequences = 
     {"\033\033OB", LineKey::kNext},
 }};
 
-// Ctrl-D, Ctrl-N, Ctrl-P, Ctrl-U and Ctrl-W.
-LineKey ControlLineKey(unsigned char key) {
+// The line editor's control keys: Ctrl-D, Ctrl-N, Ctrl-P, Ctrl-U and
+// Ctrl-W; kNone for any other key.
+LineKey ControlLineKey(wint_t key) {
   switch (key) {
     case 4: return LineKey::kEndOfInput;
     case 14: return LineKey::kNext;
     case 16: return LineKey::kPrevious;
     case 21: return LineKey::kEraseLine;
-    default: return LineKey::kEraseWord;
+    case 23: return LineKey::kEraseWord;
+    default: return LineKey::kNone;
   }
 }
-
 
 }  // namespace
 
@@ -839,17 +840,14 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
       continue;  // a key the PC keyboard does not have
     }
     if (key == 27 && SkippedUnknownSequence()) continue;
+    if (const LineKey line_key = ControlLineKey(key); line_key != LineKey::kNone) {
+      lineKey_ = line_key;
+      return 0;
+    }
     switch (key) {
       case 17:  // Ctrl-Q and Ctrl-S, the flow-control keys: nothing
       case 19:
         continue;
-      case 4:  // the line editor's control keys
-      case 14:
-      case 16:
-      case 21:
-      case 23:
-        lineKey_ = ControlLineKey(static_cast<unsigned char>(key));
-        return 0;
       case '\r':
       case '\n':
         return 13;
