@@ -66,17 +66,23 @@ long long NowMilliseconds() {
   return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-// Writes the saved restore sequence and the saved terminal modes; only
-// async-signal-safe calls.
-void RestoreInEmergency() {
-  if (!emergency.active.exchange(false)) return;
+// Writes all of the bytes to standard output, as far as it takes them;
+// async-signal-safe.
+void WriteAll(const char* data, std::size_t size) {
   std::size_t at = 0;
-  while (at < emergency.restoreLength) {
-    const ssize_t n = ::write(STDOUT_FILENO, emergency.restore.data() + at, emergency.restoreLength - at);
+  while (at < size) {
+    const ssize_t n = ::write(STDOUT_FILENO, data + at, size - at);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     at += static_cast<std::size_t>(n);
   }
+}
+
+// Writes the saved restore sequence and the saved terminal modes; only
+// async-signal-safe calls.
+void RestoreInEmergency() {
+  if (!emergency.active.exchange(false)) return;
+  WriteAll(emergency.restore.data(), emergency.restoreLength);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &emergency.saved);
 }
 
@@ -131,13 +137,7 @@ void AppendCapability(const char* name) {
 // Writes straight to the terminal, past curses (modes curses knows nothing of).
 void WriteToTerminal(std::string_view text) {
   std::fflush(stdout);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const ssize_t n = ::write(STDOUT_FILENO, text.data() + at, text.size() - at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    at += static_cast<std::size_t>(n);
-  }
+  WriteAll(text.data(), text.size());
 }
 
 // Curses codes for the key sequences that this console defines itself, above
