@@ -159,14 +159,12 @@ void JsonTerminal::BeginInput(InputKind kind) {
 void JsonTerminal::ShowStatus(const StatusLine& status, TextColours) {
   std::string room = Cp437ToUtf8(status.room);
   while (!room.empty() && room.back() == ' ') room.pop_back();
-  if (statusSent_ && room == room_ && status.score == score_ && status.moves == moves_) return;
-  statusSent_ = true;
-  room_ = std::move(room);
-  score_ = status.score;
-  moves_ = status.moves;
+  std::string event = R"({"type":"status","room":)" + Quote(room) + R"(,"score":)" + std::to_string(status.score) +
+                      R"(,"moves":)" + std::to_string(status.moves) + "}";
+  if (event == lastStatus_) return;  // sent only when it changed
   SendText();
-  SendEvent(R"({"type":"status","room":)" + Quote(room_) + R"(,"score":)" + std::to_string(score_) +
-            R"(,"moves":)" + std::to_string(moves_) + "}");
+  SendEvent(event);
+  lastStatus_ = std::move(event);
 }
 
 void JsonTerminal::ClearWindow() {

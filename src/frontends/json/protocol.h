@@ -94,10 +94,7 @@ class JsonTerminal : public Terminal {
   bool keyEcho_ = false;  // the keys queued came from a key message: their echo is sent
   bool standIn_ = false;
   bool ended_ = false;
-  bool statusSent_ = false;
-  std::string room_;
-  int score_ = 0;
-  int moves_ = 0;
+  std::string lastStatus_;  // the last status event sent
 };
 
 // The speaker as tone events, each lasting its duration on the clock.
