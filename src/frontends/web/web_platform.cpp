@@ -82,9 +82,9 @@ void WebTerminal::Flush() {
 std::optional<unsigned char> WebTerminal::ReadKey() {
   standIn_ = false;
   lineKey_ = LineKey::kNone;
-  if (!pending_.empty()) {
-    const unsigned char code = pending_.front();
-    pending_.pop_front();
+  if (pending_) {
+    const unsigned char code = *pending_;
+    pending_.reset();
     return code;
   }
   if (ended_) return std::nullopt;
@@ -106,7 +106,7 @@ std::optional<unsigned char> WebTerminal::ReadKey() {
     return 0;  // no character of the keyboard's
   }
   if (key >= kExtendedKey) {
-    pending_.push_back(static_cast<unsigned char>((key - kExtendedKey) & 0xFF));
+    pending_ = static_cast<unsigned char>((key - kExtendedKey) & 0xFF);
     return 27;
   }
   if (const auto byte = CodePointToCp437(static_cast<char32_t>(key))) return *byte;
@@ -121,7 +121,7 @@ bool WebTerminal::ReadPlainLine() {
     if (!key) return false;
     if (lineKey_ != LineKey::kNone) continue;  // no line editor at the pauses
     if (*key == 27) {  // extended keys do nothing here
-      pending_.clear();
+      pending_.reset();
       continue;
     }
     if (TypePlainKey(typed, *key)) return true;

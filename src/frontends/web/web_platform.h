@@ -7,8 +7,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "frontends/posix/posix_disk.h"
@@ -40,7 +40,7 @@ class WebTerminal : public Terminal {
 
  private:
   std::string out_;  // code page 437 text not yet handed to the page
-  std::deque<unsigned char> pending_;  // the scan code after a 27
+  std::optional<unsigned char> pending_;  // the scan code after a 27
   bool standIn_ = false;
   LineKey lineKey_ = LineKey::kNone;
   bool ended_ = false;
