@@ -183,13 +183,13 @@ class Checker {
       if (!noun && !creature) continue;
       const int n = NumberOf(c_, s, noun ? SymbolKind::kNoun : SymbolKind::kCreature);
       if (n == 0) continue;
-      const WordText& name = noun ? g_.nouns[n - kFirstNoun].name : g_.creatures[n - kFirstCreature].name;
-      const WordText& adjective = noun ? g_.nouns[n - kFirstNoun].adjective : g_.creatures[n - kFirstCreature].adjective;
-      const bool has = noun ? g_.nouns[n - kFirstNoun].hasSynonyms : g_.creatures[n - kFirstCreature].hasSynonyms;
-      const LineText& synonyms = noun ? g_.nouns[n - kFirstNoun].synonyms : g_.creatures[n - kFirstCreature].synonyms;
-      const std::vector<std::string> words = has ? Words(synonyms.view()) : std::vector<std::string>{name.str()};
+      // The adjective and the words a noun or a creature answers to.
+      const auto answers = [](const auto& r) {
+        return std::make_pair(r.adjective == " " ? std::string() : r.adjective.str(),
+                              r.hasSynonyms ? Words(r.synonyms.view()) : std::vector<std::string>{r.name.str()});
+      };
+      const auto [adj, words] = noun ? answers(g_.nouns[n - kFirstNoun]) : answers(g_.creatures[n - kFirstCreature]);
       std::set<std::string> mine(words.begin(), words.end());
-      const std::string adj = adjective == " " ? "" : adjective.str();
       for (const auto& w : mine) {
         const auto key = std::make_pair(adj, w);
         if (const auto it = seen.find(key); it != seen.end()) {
