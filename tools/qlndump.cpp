@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "compiler/decompiler.h"
+#include "compiler/statements.h"
 #include "format/compiled_game.h"
 #include "format/format_error.h"
 
@@ -13,17 +14,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
   const auto path = yol::FindFileIgnoringCase(dir, name);
   if (!path) return std::nullopt;
   const std::string text = yol::ReadWholeFile(*path);
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    at = end + 1;
-  }
-  return lines;
+  const std::vector<std::string_view> lines = yol::compiler::SourceLines(text);
+  return std::vector<std::string>(lines.begin(), lines.end());
 }
 
 const char kHelp[] =

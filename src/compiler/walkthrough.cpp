@@ -20,10 +20,6 @@ std::string Trimmed(std::string_view s) {
   return std::string(s.substr(first, last - first + 1));
 }
 
-bool EndsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 }  // namespace
 
 std::string Walkthrough::Input() const {
@@ -44,7 +40,7 @@ Walkthrough ParseWalkthrough(std::string_view text) {
       if (directive == "won") {
         w.expectWon = true;
         w.wonLine = number;
-      } else if (directive.rfind("score ", 0) == 0) {
+      } else if (directive.starts_with("score ")) {
         const std::string value = Trimmed(std::string_view(directive).substr(6));
         int score = 0;
         const char* end = value.data() + value.size();
@@ -104,7 +100,7 @@ WalkthroughVerdict CheckTranscript(const Walkthrough& w, std::string_view transc
       continue;
     }
     std::size_t k = at;
-    while (k < out.size() && !(EndsWith(out[k], " " + typed) || out[k] == typed)) ++k;
+    while (k < out.size() && !(out[k].ends_with(" " + typed) || out[k] == typed)) ++k;
     if (k == out.size()) {
       verdict.report = file_name + ":" + std::to_string(w.steps[s].line) + ": the game took no more input before \"" +
                        typed + "\"; it ended with:\n" + around(out.size() > 8 ? out.size() - 8 : 0, out.size());
@@ -146,9 +142,9 @@ WalkthroughVerdict CheckTranscript(const Walkthrough& w, std::string_view transc
     const std::string want = "Your score is " + std::to_string(*w.expectScore) + " out of";
     std::string found;
     for (const auto& line : out) {
-      if (line.rfind("Your score is ", 0) == 0) found = line;
+      if (line.starts_with("Your score is ")) found = line;
     }
-    if (found.rfind(want, 0) != 0) {
+    if (!found.starts_with(want)) {
       verdict.report = file_name + ":" + std::to_string(w.scoreLine) + ": expected a final score of " +
                        std::to_string(*w.expectScore) + "; it ended with:\n" + tail();
       return verdict;
