@@ -7,9 +7,9 @@
 
 namespace yol {
 
-// The status line: the room's name at column 2, the score at column 58 and
-// the moves at column 72 over the 80-column template.
-std::string StatusLineText(const Game& game, int score);
+// Shows the status line: the room's name at column 2, the score at column 58
+// and the moves at column 72 over the 80-column template, and the same as
+// fields.
 void DrawStatusLine(Game& game, int score);
 
 }  // namespace yol
