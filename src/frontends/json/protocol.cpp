@@ -200,14 +200,14 @@ bool JsonTerminal::TakeLine(std::string_view text, std::string& reason) {
   return true;
 }
 
-JsonTerminal::Answer JsonTerminal::Ask(bool key_allowed) {
+bool JsonTerminal::Ask(bool key_allowed) {
   SendText();
   while (true) {
     SendEvent(R"({"type":"input","kind":")" + std::string(KindName(kind_)) + "\"}");
     const std::optional<std::string> line = port_.Receive();
     if (!line) {
       ended_ = true;
-      return Answer::kEnded;
+      return false;
     }
     if (line->size() > kMaxMessageBytes) {
       Error("the message is longer than " + std::to_string(kMaxMessageBytes) + " bytes");
@@ -234,7 +234,7 @@ JsonTerminal::Answer JsonTerminal::Ask(bool key_allowed) {
         Error(reason);
       } else {
         keyEcho_ = false;
-        return Answer::kLine;
+        return true;
       }
       continue;
     }
@@ -276,7 +276,7 @@ JsonTerminal::Answer JsonTerminal::Ask(bool key_allowed) {
       keys_.push_back(Key{27, false});
       keys_.push_back(Key{static_cast<unsigned char>(code), false});
       keyEcho_ = true;
-      return Answer::kKey;
+      return true;
     }
     Error("unknown message type " + Quote(type->text));
   }
@@ -284,7 +284,7 @@ JsonTerminal::Answer JsonTerminal::Ask(bool key_allowed) {
 
 std::optional<unsigned char> JsonTerminal::ReadKey() {
   while (keys_.empty()) {
-    if (ended_ || Ask(true) == Answer::kEnded) return std::nullopt;
+    if (ended_ || !Ask(true)) return std::nullopt;
   }
   const Key key = keys_.front();
   keys_.pop_front();
@@ -294,7 +294,7 @@ std::optional<unsigned char> JsonTerminal::ReadKey() {
 
 bool JsonTerminal::ReadPlainLine() {
   keys_.clear();
-  if (ended_ || Ask(false) == Answer::kEnded) return false;
+  if (ended_ || !Ask(false)) return false;
   keys_.clear();  // what was typed at the pause is thrown away
   // The consoles end the pause's line on the screen; as after any typed
   // line, that line end is text and the typed characters are the client's.

@@ -73,15 +73,13 @@ class JsonTerminal : public Terminal {
     unsigned char code;
     bool standIn;
   };
-  // What one client message asked for.
-  enum class Answer { kLine, kKey, kEnded };
 
   void SendText();
   void SendEvent(const std::string& event);
   void Error(const std::string& message);
   // Asks for the client's next answer until one fits the read in progress,
-  // and queues its keys.
-  Answer Ask(bool key_allowed);
+  // and queues its keys; false once the input has ended.
+  bool Ask(bool key_allowed);
   bool TakeLine(std::string_view text, std::string& reason);
 
   EventPort& port_;
