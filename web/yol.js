@@ -262,6 +262,9 @@
     const want = name.toUpperCase();
     return filesHere().find((n) => n.toUpperCase() === want);
   }
+  // The game played last in this browser, as the page keeps it: its
+  // address or folder, and whether it was left unfinished.
+  function lastGame() { return JSON.parse(localStorage.getItem('yol.last') || 'null'); }
   let savesChanged = false;
   function refreshSaves() {
     savesChanged = false;
@@ -347,7 +350,7 @@
     },
     autosaved(stored) {
       if (!stored) return;
-      const last = JSON.parse(localStorage.getItem('yol.last') || 'null');
+      const last = lastGame();
       if (last) localStorage.setItem('yol.last', JSON.stringify({ ...last, left: true }));
       document.body.dataset.autosaved = String(Date.now());
     },
@@ -359,7 +362,7 @@
       if (resume) player.FS.unlink(`${folder}/${resume}`);
       await syncStore(false);
       refreshSaves();
-      const last = JSON.parse(localStorage.getItem('yol.last') || 'null');
+      const last = lastGame();
       if (last) localStorage.setItem('yol.last', JSON.stringify({ url: last.url, local: last.local }));
       message(code === 0 ? 'The game is over.' : 'The game could not be played (see the console of the browser).');
       $('chooser').hidden = false;
@@ -518,7 +521,7 @@
   if (params.has('game')) play({ url: params.get('game'), resume });
   else if (params.has('local')) play({ local: params.get('local'), resume });
   else {
-    const last = JSON.parse(localStorage.getItem('yol.last') || 'null');
+    const last = lastGame();
     if (last && last.left) {
       const button = $('continue');
       button.hidden = false;
