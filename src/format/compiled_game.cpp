@@ -103,11 +103,12 @@ std::filesystem::path GameFilePath(const std::filesystem::path& directory, const
 }
 
 std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t limit) {
-  return RegularFile(path).ReadPrefix(limit);
+  RegularFile file(path);
+  return ReadPrefix(file, limit, FileLabel(path));
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-  return RegularFile(path).ReadPrefix(std::numeric_limits<std::size_t>::max());
+  return ReadFilePrefix(path, std::numeric_limits<std::size_t>::max());
 }
 
 std::vector<RoomRecord> DecodeRoomFile(const std::string& bytes, int count, const std::string& label) {

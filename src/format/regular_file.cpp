@@ -26,7 +26,7 @@ std::string NotRegularFileKind(mode_t mode) {
   return "not a file";
 }
 
-RegularFile::RegularFile(const std::filesystem::path& path) : path_(path) {
+RegularFile::RegularFile(const std::filesystem::path& path) {
   // The kind is looked at before opening too, so that no device is opened
   // at all; the check after opening is the one that counts.
   struct stat info {};
@@ -43,28 +43,19 @@ RegularFile::RegularFile(const std::filesystem::path& path) : path_(path) {
     ::close(fd_);
     throw FormatError(Label(path), "is " + NotRegularFileKind(info.st_mode) + ", not a regular file");
   }
-  size_ = info.st_size;
+  size_ = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
 }
 
 RegularFile::~RegularFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::string RegularFile::ReadPrefix(std::size_t limit) {
-  std::string bytes;
-  // A file may grow while it is read; only `limit` bytes are ever taken.
-  bytes.resize(std::min<std::size_t>(limit, static_cast<std::size_t>(std::max(size_, 0LL)) + 1));
-  std::size_t have = 0;
-  while (have < limit) {
-    if (have == bytes.size()) bytes.resize(std::min(limit, std::max<std::size_t>(bytes.size() * 2, 65536)));
-    const ssize_t n = ::pread(fd_, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
+long long RegularFile::ReadAt(std::uint64_t offset, char* data, std::size_t size) {
+  while (true) {
+    const ssize_t n = ::pread(fd_, data, size, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FormatError(Label(path_), "cannot be read");
-    if (n == 0) break;
-    have += static_cast<std::size_t>(n);
+    return n;
   }
-  bytes.resize(have);
-  return bytes;
 }
 
 bool EntryExists(const std::filesystem::path& path) {

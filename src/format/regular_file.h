@@ -7,8 +7,12 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "format/readable_file.h"
 
 namespace yol {
 
@@ -16,26 +20,22 @@ namespace yol {
 // directory", ...); empty for a regular file.
 std::string NotRegularFileKind(mode_t mode);
 
-class RegularFile {
+class RegularFile : public ReadableFile {
  public:
   // Throws FormatError naming the file when it cannot be opened or is not a
   // regular file.
   explicit RegularFile(const std::filesystem::path& path);
-  ~RegularFile();
+  ~RegularFile() override;
   RegularFile(const RegularFile&) = delete;
   RegularFile& operator=(const RegularFile&) = delete;
 
-  int fd() const { return fd_; }
   // The size the file had when it was opened.
-  long long size() const { return size_; }
-  // The first `limit` bytes, or all of a shorter file. Throws FormatError
-  // when a read fails.
-  std::string ReadPrefix(std::size_t limit);
+  std::optional<std::uint64_t> Size() override { return size_; }
+  long long ReadAt(std::uint64_t offset, char* data, std::size_t size) override;
 
  private:
-  std::filesystem::path path_;
   int fd_ = -1;
-  long long size_ = 0;
+  std::uint64_t size_ = 0;
 };
 
 // True when an entry of that name is there, whatever it is (following a

@@ -93,32 +93,12 @@ void SyncDirectory(const std::filesystem::path& directory) {
   ::close(fd);
 }
 
-// A regular file of the local file system, read by position.
-class PosixFile : public ReadableFile {
- public:
-  explicit PosixFile(const std::filesystem::path& path) : file_(path) {}
-
-  std::optional<std::uint64_t> Size() override {
-    return file_.size() < 0 ? std::nullopt : std::optional<std::uint64_t>(static_cast<std::uint64_t>(file_.size()));
-  }
-
-  long long ReadAt(std::uint64_t offset, char* data, std::size_t size) override {
-    while (true) {
-      const ssize_t n = ::pread(file_.fd(), data, size, static_cast<off_t>(offset));
-      if (n < 0 && errno == EINTR) continue;
-      return n;
-    }
-  }
-
- private:
-  RegularFile file_;
-};
 
 }  // namespace
 
 std::unique_ptr<ReadableFile> PosixDisk::OpenForReading(const std::filesystem::path& path, std::string& problem) {
   try {
-    return std::make_unique<PosixFile>(path);
+    return std::make_unique<RegularFile>(path);
   } catch (const FormatError& error) {
     problem = error.problem();
     return nullptr;
