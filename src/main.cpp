@@ -40,25 +40,8 @@ std::vector<std::filesystem::path> InstalledGamesFolders() {
 }
 
 void SetOptions(yol::Game& game, const yol::ProgramOptions& options) {
-  game.options.noDelay = options.noDelay;
-  game.options.noPause = options.noPause;
-  game.options.restoreName = options.restore;
-  game.options.seeded = options.seed.has_value();
-  game.options.seed = options.seed.value_or(0);
+  yol::TakeProgramOptions(game, options);
   game.options.installedGames = InstalledGamesFolders();
-}
-
-// Plays the game; an error that nothing below caught ends it as a failure,
-// with one line among the errors.
-int PlayCatchingErrors(yol::Game& game, const std::vector<std::string>& words, std::ostream& errors) {
-  try {
-    return yol::PlayGame(game, words, errors);
-  } catch (const std::exception& error) {
-    errors << "yol: internal error: " << error.what() << '\n';
-  } catch (...) {
-    errors << "yol: internal error\n";
-  }
-  return 1;
 }
 
 // SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory
@@ -97,7 +80,7 @@ int RunJson(const yol::ProgramOptions& options) {
 
   terminal.Hello(options.words, YOL_VERSION);
   std::ostringstream errors;
-  const int code = PlayCatchingErrors(*game, options.words, errors);
+  const int code = yol::PlayGameCatchingFaults(*game, options.words, errors);
   terminal.End(code, errors.str());
   std::cerr << errors.str();
   return code;
@@ -140,7 +123,7 @@ int Run(const yol::ProgramOptions& options) {
   game->platform.printer = &printer;
 
   std::ostringstream errors;
-  const int code = PlayCatchingErrors(*game, options.words, errors);
+  const int code = yol::PlayGameCatchingFaults(*game, options.words, errors);
   terminal.Flush();
   if (full_screen) full_screen->Close();
   std::cerr << errors.str();

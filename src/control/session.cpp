@@ -1,8 +1,11 @@
 #include "control/session.h"
 
+#include <exception>
+
 #include "console/colours.h"
 #include "console/input.h"
 #include "console/output.h"
+#include "control/options.h"
 #include "control/startup.h"
 #include "control/turn_loop.h"
 #include "format/format_error.h"
@@ -36,6 +39,26 @@ int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& er
     errors << "yol: " << error.what() << '\n';
     return 1;
   }
+}
+
+int PlayGameCatchingFaults(Game& game, const std::vector<std::string>& words, std::ostream& errors,
+                           const std::function<void(Game&)>& after_start_up) {
+  try {
+    return PlayGame(game, words, errors, after_start_up);
+  } catch (const std::exception& error) {
+    errors << "yol: internal error: " << error.what() << '\n';
+  } catch (...) {
+    errors << "yol: internal error\n";
+  }
+  return 1;
+}
+
+void TakeProgramOptions(Game& game, const ProgramOptions& options) {
+  game.options.noDelay = options.noDelay;
+  game.options.noPause = options.noPause;
+  game.options.restoreName = options.restore;
+  game.options.seeded = options.seed.has_value();
+  game.options.seed = options.seed.value_or(0);
 }
 
 }  // namespace yol

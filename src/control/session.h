@@ -19,4 +19,15 @@ namespace yol {
 int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors,
              const std::function<void(Game&)>& after_start_up = {});
 
+// The same for a front end's main(): an error that nothing below caught (a
+// fault of the program, which in-process players let through) ends the game
+// as a failure, with one line among the errors.
+int PlayGameCatchingFaults(Game& game, const std::vector<std::string>& words, std::ostream& errors,
+                           const std::function<void(Game&)>& after_start_up = {});
+
+// The program's options that the game itself holds (all but the folders of
+// installed games, which only a native player has).
+struct ProgramOptions;
+void TakeProgramOptions(Game& game, const ProgramOptions& options);
+
 }  // namespace yol

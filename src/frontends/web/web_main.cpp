@@ -80,10 +80,7 @@ int Run(std::vector<std::string> args) {
   yol::Speaker& speaker = options.json ? static_cast<yol::Speaker&>(events_speaker) : page_speaker;
   yol::WebDisk disk;
   auto game = std::make_unique<yol::Game>();
-  game->options.noDelay = options.noDelay;
-  game->options.noPause = options.noPause;
-  game->options.seeded = options.seed.has_value();
-  game->options.seed = options.seed.value_or(0);
+  yol::TakeProgramOptions(*game, options);
   game->platform.terminal = &terminal;
   game->platform.clock = &clock;
   game->platform.speaker = &speaker;
@@ -102,14 +99,9 @@ int Run(std::vector<std::string> args) {
   if (options.json) events.Hello(options.words, YOL_VERSION);
 
   std::ostringstream errors;
-  int code = 1;
-  try {
-    code = yol::PlayGame(*game, options.words, errors, [&](yol::Game& started) {
-      if (resume && !autosave.empty()) Resume(started, autosave);
-    });
-  } catch (const std::exception& error) {
-    errors << "yol: internal error: " << error.what() << '\n';
-  }
+  const int code = yol::PlayGameCatchingFaults(*game, options.words, errors, [&](yol::Game& started) {
+    if (resume && !autosave.empty()) Resume(started, autosave);
+  });
   terminal.Flush();
   if (options.json) events.End(code, errors.str());
   std::cerr << errors.str();
