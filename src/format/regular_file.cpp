@@ -58,9 +58,4 @@ long long RegularFile::ReadAt(std::uint64_t offset, char* data, std::size_t size
   }
 }
 
-bool EntryExists(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
-}
-
 }  // namespace yol

@@ -38,8 +38,4 @@ class RegularFile : public ReadableFile {
   std::uint64_t size_ = 0;
 };
 
-// True when an entry of that name is there, whatever it is (following a
-// symbolic link): a game file that is present, usable or not.
-bool EntryExists(const std::filesystem::path& path);
-
 }  // namespace yol

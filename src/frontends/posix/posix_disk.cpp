@@ -105,7 +105,12 @@ std::unique_ptr<ReadableFile> PosixDisk::OpenForReading(const std::filesystem::p
   }
 }
 
-bool PosixDisk::Exists(const std::filesystem::path& path) { return EntryExists(path); }
+bool PosixDisk::Exists(const std::filesystem::path& path) {
+  // Whatever it is, following a symbolic link: a game file that is present,
+  // usable or not.
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
 
 std::vector<std::string> PosixDisk::EntryNames(const std::filesystem::path& directory) {
   return NamesIn(directory, [](const std::filesystem::directory_entry& entry, std::error_code& ec) {
