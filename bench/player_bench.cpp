@@ -10,6 +10,7 @@
 
 #include "console/game_files.h"
 #include "frontends/posix/posix_disk.h"
+#include "support/test_services.h"
 #include "support/big_game.h"
 #include "support/in_process.h"
 #include "world/loader.h"
@@ -30,11 +31,9 @@ const TempDir& MaximalGameDir() {
 void BM_LoadMaximalGame(benchmark::State& state) {
   const auto& dir = MaximalGameDir();
   QuietTerminal terminal;
-  PosixDisk disk;
+  TestServices services;
   for (auto _ : state) {
-    auto game = std::make_unique<Game>();
-    game->platform.terminal = &terminal;
-    game->platform.disk = &disk;
+    auto game = services.NewGame(terminal);
     game->files.directory = dir.path();
     game->files.baseName = "MAXIMAL";
     LoadGameFiles(*game, GameFilesOnDisk(*game));

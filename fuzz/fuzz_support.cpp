@@ -13,6 +13,7 @@
 #include "frontends/json/protocol.h"
 #include "frontends/posix/posix_disk.h"
 #include "format/tokens.h"
+#include "platform/null_services.h"
 #include "support/files.h"
 #include "support/in_process.h"
 #include "world/saved_game_file.h"
@@ -159,16 +160,13 @@ void FuzzProtocol(const std::uint8_t* data, std::size_t size) {
   FuzzPort port(std::string_view(reinterpret_cast<const char*>(data), size));
   json::JsonTerminal terminal(port);
   SystemClock clock(true);
-  SilentSpeaker speaker;
+  SilentSpeaker speaker(clock);
   PosixDisk disk;
-  Game game;
+  NoPrinter printer;
+  Game game(terminal, printer, clock, speaker, disk);
   game.options.noDelay = true;
   game.options.seeded = true;
   game.options.seed = 7;
-  game.platform.terminal = &terminal;
-  game.platform.clock = &clock;
-  game.platform.speaker = &speaker;
-  game.platform.disk = &disk;
   terminal.Hello({"FUZZ"}, "fuzz");
   std::ostringstream errors;
   terminal.End(PlayGame(game, {(dir.path() / "FUZZ").string()}, errors), errors.str());

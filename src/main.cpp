@@ -44,21 +44,6 @@ void SetOptions(yol::Game& game, const yol::ProgramOptions& options) {
   game.options.installedGames = InstalledGamesFolders();
 }
 
-// SCRIPT appends to --printer PATH, or to NAME.PRN in the game's directory
-// (the current one for an installed game). A path given by the player is
-// followed wherever it leads; the default name is not followed when it is
-// a symbolic link.
-yol::FilePrinter MakePrinter(const yol::ProgramOptions& options, const std::unique_ptr<yol::Game>& game) {
-  return yol::FilePrinter(
-      [&game, &options]() -> std::filesystem::path {
-        if (options.printer) return *options.printer;
-        const std::filesystem::path& dir = game->files.playerDirectory;
-        const std::string name = game->files.baseName.str() + ".PRN";
-        return yol::FindFileIgnoringCase(dir, name).value_or((dir.empty() ? std::filesystem::path(".") : dir) / name);
-      },
-      options.printer.has_value());
-}
-
 // Plays through the protocol for programs on standard input and output.
 int RunJson(const yol::ProgramOptions& options) {
   // A client that goes away ends the game as the end of its input does.
@@ -69,14 +54,9 @@ int RunJson(const yol::ProgramOptions& options) {
   yol::json::JsonClock clock(terminal, system_clock);
   yol::json::JsonSpeaker speaker(terminal, clock);
   yol::PosixDisk disk;
-  auto game = std::make_unique<yol::Game>();
+  yol::FilePrinter printer;
+  auto game = std::make_unique<yol::Game>(terminal, printer, clock, speaker, disk);
   SetOptions(*game, options);
-  game->platform.terminal = &terminal;
-  game->platform.clock = &clock;
-  game->platform.speaker = &speaker;
-  game->platform.disk = &disk;
-  yol::FilePrinter printer = MakePrinter(options, game);
-  game->platform.printer = &printer;
 
   terminal.Hello(options.words, YOL_VERSION);
   std::ostringstream errors;
@@ -107,20 +87,15 @@ int Run(const yol::ProgramOptions& options) {
   yol::Terminal& terminal = full_screen ? static_cast<yol::Terminal&>(*full_screen) : *plain;
 
   yol::SystemClock clock(options.noDelay);
-  yol::SilentSpeaker silent(&clock);
+  yol::SilentSpeaker silent(clock);
   std::unique_ptr<yol::BellSpeaker> bell;
   if (full_screen) bell = std::make_unique<yol::BellSpeaker>(*full_screen, clock);
 
   yol::PosixDisk disk;
-
-  auto game = std::make_unique<yol::Game>();
+  yol::FilePrinter printer;
+  yol::Speaker& speaker = bell ? static_cast<yol::Speaker&>(*bell) : silent;
+  auto game = std::make_unique<yol::Game>(terminal, printer, clock, speaker, disk);
   SetOptions(*game, options);
-  game->platform.terminal = &terminal;
-  game->platform.clock = &clock;
-  game->platform.speaker = bell ? static_cast<yol::Speaker*>(bell.get()) : &silent;
-  game->platform.disk = &disk;
-  yol::FilePrinter printer = MakePrinter(options, game);
-  game->platform.printer = &printer;
 
   std::ostringstream errors;
   const int code = yol::PlayGameCatchingFaults(*game, options.words, errors);

@@ -23,7 +23,7 @@ void ShowPiece(Game& game, std::string_view piece, bool echo) {
   } else {
     game.platform.terminal->Write(piece);
   }
-  if (game.console.scriptingOn && game.platform.printer != nullptr && !piece.empty()) {
+  if (game.console.scriptingOn && !piece.empty()) {
     std::string reason;
     if (!game.platform.printer->Print(piece, reason)) {
       // The printer refused the copy: say so once, stop scripting, play on.
@@ -65,7 +65,7 @@ void ConsoleWriteLine(Game& game, std::string_view text) {
   game.platform.terminal->Write(kLineEnd);
 }
 
-bool PrinterReady(Game& game) { return game.platform.printer != nullptr && game.platform.printer->Ready(); }
+bool PrinterReady(Game& game) { return game.platform.printer->Ready(); }
 
 void StartScripting(Game& game) {
   if (PrinterReady(game)) {

@@ -59,6 +59,7 @@ void TakeProgramOptions(Game& game, const ProgramOptions& options) {
   game.options.restoreName = options.restore;
   game.options.seeded = options.seed.has_value();
   game.options.seed = options.seed.value_or(0);
+  game.options.printerFile = options.printer;
 }
 
 }  // namespace yol

@@ -53,7 +53,7 @@ Flow TimePasses(const TokenCall& c) {
 Flow WaitSeconds(const TokenCall& c) {
   const auto milliseconds = static_cast<std::uint16_t>(c.p1 * 1000);
   c.game.platform.terminal->Flush();  // what was written is shown during the wait
-  if (c.game.platform.clock != nullptr) c.game.platform.clock->Sleep(milliseconds);
+  c.game.platform.clock->Sleep(milliseconds);
   return Flow::kGoOn;
 }
 
@@ -83,7 +83,7 @@ Flow Tone(const TokenCall& c) {
   const auto frequency = static_cast<std::uint16_t>(c.p1);
   const auto milliseconds = static_cast<std::uint16_t>(c.p2);
   c.game.platform.terminal->Flush();
-  if (c.game.platform.speaker != nullptr) c.game.platform.speaker->Tone(frequency, milliseconds);
+  c.game.platform.speaker->Tone(frequency, milliseconds);
   return Flow::kGoOn;
 }
 

@@ -6,7 +6,8 @@
 
 namespace yol {
 
-Game::Game() = default;
+Game::Game(Terminal& terminal, Printer& printer, Clock& clock, Speaker& speaker, Disk& disk)
+    : platform{&terminal, &printer, &clock, &speaker, &disk} {}
 Game::~Game() = default;
 
 int Game::Random(int n) {

@@ -40,13 +40,15 @@ inline constexpr ObjectNumber kAddressEveryone = 107;
 
 // The outside services one game is played through, each an interface of
 // src/platform/ that the front end implements and owns. The game reaches the
-// outside through these alone.
+// outside through these alone. None is ever missing: a front end that lacks
+// one gives a do-nothing one (platform/null_services.h). They are pointers
+// only so that a test may lend the game another for a moment.
 struct Platform {
-  Terminal* terminal = nullptr;
-  Printer* printer = nullptr;
-  Clock* clock = nullptr;
-  Speaker* speaker = nullptr;
-  Disk* disk = nullptr;
+  Terminal* terminal;
+  Printer* printer;
+  Clock* clock;
+  Speaker* speaker;
+  Disk* disk;
 };
 
 // Options of the command line that are not part of the game's own rules.
@@ -56,6 +58,8 @@ struct SessionOptions {
   std::optional<std::string> restoreName;  // the saved game to start from
   bool seeded = false;
   std::uint32_t seed = 0;
+  // The file SCRIPT appends to when the player named one (--printer).
+  std::optional<std::filesystem::path> printerFile;
   // Folders of installed games, each holding one folder a game; a NAME
   // without a directory that is not in the current directory is looked for
   // in them, in order.
@@ -215,7 +219,7 @@ struct Game {
   // The moments UNDO goes back to; made by the turn loop once play starts.
   std::unique_ptr<UndoHistory> undo;
 
-  Game();
+  Game(Terminal& terminal, Printer& printer, Clock& clock, Speaker& speaker, Disk& disk);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "support/scripted_terminal.h"
+#include "support/test_services.h"
 #include "compiler/compilation.h"
 #include "compiler/reference.h"
 #include "compiler/verb_forms.h"
@@ -56,7 +58,10 @@ TEST(LanguageReference, DescribesEveryFieldTheCompilerReads) {
 }
 
 TEST(LanguageReference, TheWordsForAVerbAreTheOnesThePlayerTakesForIt) {
-  Game game;
+  ScriptedTerminal terminal;
+  testing::TestServices services;
+  const auto owned = services.NewGame(terminal);
+  Game& game = *owned;
   BuildVerbVocabulary(game);
   for (const auto& form : BuiltInVerbForms()) {
     SCOPED_TRACE(std::string(form.typed));

@@ -5,6 +5,7 @@
 
 #include "console/colours.h"
 #include "parser/cleanup.h"
+#include "support/test_services.h"
 #include "support/scripted_terminal.h"
 
 namespace yol {
@@ -42,8 +43,8 @@ TEST_P(ApplyColoursCases, SetsTheFiveSettingsAndClearsTheWindow) {
   const ColourCase& c = GetParam();
   ScriptedTerminal terminal;
   terminal.SetMonochrome(c.monochrome);
-  auto game = std::make_unique<Game>();
-  game->platform.terminal = &terminal;
+  testing::TestServices services;
+  auto game = services.NewGame(terminal);
   game->console.colours = {3, 0, 14, 4, 7};  // the colour defaults, on either display
   ApplyColours(*game, CleanUpLine(LineText::Cut(c.typed)));
   EXPECT_EQ(SettingsOf(*game), c.expected);
@@ -93,8 +94,8 @@ TEST(ColourPairs, MonochromeDisplayUsesFixedAttributes) {
     SCOPED_TRACE(row.monochrome ? "monochrome" : "colour");
     ScriptedTerminal terminal;
     terminal.SetMonochrome(row.monochrome);
-    auto game = std::make_unique<Game>();
-    game->platform.terminal = &terminal;
+    testing::TestServices services;
+    auto game = services.NewGame(terminal);
     game->console.colours = {15, 1, 2, 14, 5};
     const auto check = [&](void (*use)(Game&), TextColours expected) {
       use(*game);

@@ -9,6 +9,7 @@
 #include "console/output.h"
 #include "format/cp437.h"
 #include "platform/services.h"
+#include "support/test_services.h"
 #include "support/recording_services.h"
 #include "support/scripted_terminal.h"
 #include "world/stop.h"
@@ -38,11 +39,10 @@ class WatchedTerminal : public ScriptedTerminal {
 
 struct Keyboard {
   WatchedTerminal terminal;
-  testing::RecordingPrinter printer;
-  std::unique_ptr<Game> game = std::make_unique<Game>();
+  testing::TestServices services;
+  testing::RecordingPrinter& printer = services.printer;
+  std::unique_ptr<Game> game = services.NewGame(terminal);
   explicit Keyboard(std::string keys, bool shortcuts = false, bool echo_upper = true) : terminal(std::move(keys)) {
-    game->platform.terminal = &terminal;
-    game->platform.printer = &printer;
     game->console.keyShortcutsOn = shortcuts;
     game->console.echoUpperCase = echo_upper;
     ApplyColours(*game, "DEFAULT");
@@ -209,8 +209,9 @@ TEST(ReadInputLine, MarksTheEchoOfTypedKeysAndSaysWhatItReads) {
   for (const auto& row : table) {
     SCOPED_TRACE(row.name);
     EchoMarkingTerminal terminal(row.keys);
-    Game game;
-    game.platform.terminal = &terminal;
+    testing::TestServices services;
+    const auto owned = services.NewGame(terminal);
+    Game& game = *owned;
     game.console.keyShortcutsOn = true;
     ReadInputLine(game, InputKind::kFileName);
     EXPECT_EQ(terminal.marked, row.marked);
@@ -218,8 +219,9 @@ TEST(ReadInputLine, MarksTheEchoOfTypedKeysAndSaysWhatItReads) {
   }
   // The key chart's pause is a read of its own, inside the line's.
   EchoMarkingTerminal terminal("?\r");
-  Game game;
-  game.platform.terminal = &terminal;
+  testing::TestServices services;
+  const auto owned = services.NewGame(terminal);
+  Game& game = *owned;
   EXPECT_EQ(ReadInputLine(game, InputKind::kYesNo), "LOOK");
   EXPECT_EQ(terminal.kinds, (std::vector<InputKind>{InputKind::kYesNo, InputKind::kReturn}));
   EXPECT_EQ(terminal.marked.find('{'), std::string::npos);
@@ -284,8 +286,8 @@ TEST(Pause, ShowsItsLineInTheInputColours) {
     TextColours coloursAtPause;
     CursorShape cursorAtPause = CursorShape::kNormal;
   } terminal("\r");
-  auto game = std::make_unique<Game>();
-  game->platform.terminal = &terminal;
+  testing::TestServices services;
+  auto game = services.NewGame(terminal);
   ApplyColours(*game, "DEFAULT");
   PauseForReturn(*game);
   EXPECT_EQ(terminal.coloursAtPause.foreground, 14);

@@ -2,6 +2,7 @@
 
 #include "console/output.h"
 #include "platform/services.h"
+#include "support/test_services.h"
 #include "support/recording_services.h"
 #include "support/scripted_terminal.h"
 
@@ -10,12 +11,10 @@ namespace {
 
 struct Channel {
   ScriptedTerminal terminal;
-  testing::RecordingPrinter printer;
-  Game game;
-  Channel() {
-    game.platform.terminal = &terminal;
-    game.platform.printer = &printer;
-  }
+  testing::TestServices services;
+  testing::RecordingPrinter& printer = services.printer;
+  std::unique_ptr<Game> owned = services.NewGame(terminal);
+  Game& game = *owned;
 };
 
 TEST(OutputChannel, AnEmptyLineLeavesNoBlankOnTheScreenButReachesThePrinter) {

@@ -5,12 +5,17 @@
 #include "engine/engine_fixture.h"
 #include "engine/tokens.h"
 #include "format/tokens.h"
+#include "support/scripted_terminal.h"
+#include "support/test_services.h"
 
 namespace yol::testing::metacommands {
 namespace {
 
 TEST(TokenTable, ParameterCounts) {
-  Game game;
+  ScriptedTerminal terminal;
+  TestServices services;
+  const auto owned = services.NewGame(terminal);
+  Game& game = *owned;
   InitTokenTable(game);
   const std::pair<int, int> cases[] = {
       {0, 1},   {3, 0},   {8, 1},   {19, 2},  {20, 2},  {21, 1},  {38, 1},  {48, 0},  {49, 1},   {65, 0},

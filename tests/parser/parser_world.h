@@ -10,6 +10,7 @@
 #include "parser/vocabulary.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
+#include "support/test_services.h"
 #include "world/game.h"
 
 namespace yol::testing {
@@ -17,7 +18,6 @@ namespace yol::testing {
 class ParserWorld {
  public:
   ParserWorld() {
-    game.platform.terminal = &terminal;
     BuildVerbVocabulary(game);
     World& w = game.world;
     w.roomCount = 3;
@@ -62,7 +62,8 @@ class ParserWorld {
   }
 
   ScriptedTerminal terminal;
-  std::unique_ptr<Game> owned = std::make_unique<Game>();
+  TestServices services;
+  std::unique_ptr<Game> owned = services.NewGame(terminal);
   Game& game = *owned;
 };
 

@@ -31,10 +31,6 @@ class GameOnMemoryDisk {
       source.WriteTo(dir.path());
       disk.CopyFrom(dir.path(), "/stored");
     }
-    game.platform.terminal = &terminal;
-    game.platform.clock = &clock;
-    game.platform.speaker = &speaker;
-    game.platform.disk = &disk;
     terminal.AddKeys("N\r\r\r");  // no instructions; past any pause
     StartUpWithoutDelays(game, "/stored/test", 1);
     terminal.DropKeys();
@@ -51,7 +47,8 @@ class GameOnMemoryDisk {
   ScriptedTerminal terminal;
   NotedClock clock;
   NotedSpeaker speaker;
-  Game game;
+  RecordingPrinter printer;
+  Game game{terminal, printer, clock, speaker, disk};
 };
 
 TEST(FrontEndDisk, AGameIsPlayedSavedAndRestoredFromStorageThatIsNoFileSystem) {

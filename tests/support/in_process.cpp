@@ -15,11 +15,7 @@ InProcessGame::InProcessGame(const TestGame& game, std::uint32_t seed) : dir_(st
 InProcessGame::InProcessGame(const std::filesystem::path& game_path, std::uint32_t seed) { Start(game_path, seed); }
 
 void InProcessGame::Start(const std::filesystem::path& game_path, std::uint32_t seed) {
-  game_ = std::make_unique<Game>();
-  game_->platform.terminal = &terminal_;
-  game_->platform.clock = &clock_;
-  game_->platform.speaker = &speaker_;
-  game_->platform.disk = &disk_;
+  game_ = std::make_unique<Game>(terminal_, printer_, clock_, speaker_, disk_);
   terminal_.AddKeys("N\r\r\r");  // no instructions; past any pause
   StartUpWithoutDelays(*game_, game_path, seed);
   terminal_.DropKeys();

@@ -11,6 +11,7 @@
 
 #include "frontends/posix/posix_disk.h"
 #include "frontends/posix/system_services.h"
+#include "platform/null_services.h"
 #include "platform/terminal.h"
 #include "support/test_game.h"
 #include "world/game.h"
@@ -72,7 +73,8 @@ class InProcessGame {
   std::unique_ptr<TempDir> dir_;
   QuietTerminal terminal_;
   SystemClock clock_{true};
-  SilentSpeaker speaker_;
+  NoSpeaker speaker_;
+  NoPrinter printer_;
   PosixDisk disk_;
   std::unique_ptr<Game> game_;
   bool over_ = false;

@@ -19,13 +19,9 @@ void StartUpWithoutDelays(Game& game, const std::filesystem::path& game_path, st
 }
 
 LoadedTestGame::LoadedTestGame(const TestGame& source, Begin begin, std::string keys, std::uint32_t seed)
-    : terminal_(std::move(keys)), game_(std::make_unique<Game>()) {
+    : terminal_(std::move(keys)), game_(std::make_unique<Game>(terminal_, printer_, clock_, speaker_, disk_)) {
   source.WriteTo(dir_.path());
   Game& g = *game_;
-  g.platform.terminal = &terminal_;
-  g.platform.clock = &clock_;
-  g.platform.speaker = &speaker_;
-  g.platform.disk = &disk_;
   const std::filesystem::path game_path = dir_.path() / source.name();
   if (begin == Begin::kStartedUp) {
     StartUpWithoutDelays(g, game_path, seed);

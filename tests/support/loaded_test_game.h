@@ -45,6 +45,7 @@ class LoadedTestGame {
   ScriptedTerminal& terminal() { return terminal_; }
   NotedClock& clock() { return clock_; }
   NotedSpeaker& speaker() { return speaker_; }
+  RecordingPrinter& printer() { return printer_; }
   const std::filesystem::path& directory() const { return dir_.path(); }
 
   // What was shown since it was last taken (by one of these three or by the
@@ -60,6 +61,7 @@ class LoadedTestGame {
   ScriptedTerminal terminal_;
   NotedClock clock_;
   NotedSpeaker speaker_;
+  RecordingPrinter printer_;
   PosixDisk disk_;
   std::unique_ptr<Game> game_;
 };

@@ -64,6 +64,15 @@ void FilePrinter::Close() {
   fd_ = -1;
 }
 
+void FilePrinter::PrintTo(const std::filesystem::path& file, bool follow_links) {
+  if (file == file_ && follow_links == follow_links_) return;
+  std::string reason;
+  WritePending(reason);
+  Close();
+  file_ = file;
+  follow_links_ = follow_links;
+}
+
 bool FilePrinter::Ready() {
   if (fd_ >= 0) return true;
   // Opened without waiting: a FIFO that nobody reads is not ready, never a
@@ -71,7 +80,8 @@ bool FilePrinter::Ready() {
   // printer's do.
   int flags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   if (!follow_links_) flags |= O_NOFOLLOW;
-  const int fd = ::open(where_().c_str(), flags, 0666);
+  if (file_.empty()) return false;
+  const int fd = ::open(file_.c_str(), flags, 0666);
   if (fd < 0) return false;
   const int status = ::fcntl(fd, F_GETFL);
   if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0) {

@@ -3,28 +3,26 @@
 
 #include <string>
 #include <filesystem>
-#include <functional>
 
 #include "platform/services.h"
 
 namespace yol {
 
-// The printer is a file that the copy of the play is appended to, as UTF-8.
-// Its name is asked for when the printer is first used, since the default
-// one lies in the game's directory. It is ready when the file opens at once:
-// a FIFO without a reader is not ready, and with follow_links false a file
-// name that is a symbolic link is not either (a link shipped beside a game
-// must not make SCRIPT write elsewhere). The copy is written a line at a
+// The printer is a file that the copy of the play is appended to, as UTF-8,
+// the one the game names with PrintTo. It is ready when the file opens at
+// once: a FIFO without a reader is not ready, and with follow_links false a
+// file name that is a symbolic link is not either (a link shipped beside a
+// game must not make SCRIPT write elsewhere). The copy is written a line at a
 // time (and at most 4 KB at once), so a long typed line costs no write per
 // key; a failed write says why, and a reader that went away never ends the
 // program.
 class FilePrinter : public Printer {
  public:
-  FilePrinter(std::function<std::filesystem::path()> where, bool follow_links)
-      : where_(std::move(where)), follow_links_(follow_links) {}
+  FilePrinter() = default;
   ~FilePrinter() override;
   FilePrinter(const FilePrinter&) = delete;
   FilePrinter& operator=(const FilePrinter&) = delete;
+  void PrintTo(const std::filesystem::path& file, bool follow_links) override;
   bool Ready() override;
   bool Print(std::string_view bytes, std::string& reason) override;
 
@@ -32,8 +30,8 @@ class FilePrinter : public Printer {
   bool WritePending(std::string& reason);
   void Close();
 
-  std::function<std::filesystem::path()> where_;
-  bool follow_links_;
+  std::filesystem::path file_;
+  bool follow_links_ = false;
   int fd_ = -1;
   std::string pending_;  // UTF-8 not yet written
 };
@@ -50,16 +48,14 @@ class SystemClock : public Clock {
 };
 
 // A speaker that makes no sound but lasts the tone's duration on the clock
-// (the plain console); without a clock it does not wait (tests).
+// (the plain console).
 class SilentSpeaker : public Speaker {
  public:
-  explicit SilentSpeaker(Clock* clock = nullptr) : clock_(clock) {}
-  void Tone(int, int milliseconds) override {
-    if (clock_ != nullptr) clock_->Sleep(milliseconds);
-  }
+  explicit SilentSpeaker(Clock& clock) : clock_(clock) {}
+  void Tone(int, int milliseconds) override { clock_.Sleep(milliseconds); }
 
  private:
-  Clock* clock_;
+  Clock& clock_;
 };
 
 }  // namespace yol

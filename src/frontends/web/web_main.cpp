@@ -79,21 +79,11 @@ int Run(std::vector<std::string> args) {
   yol::Clock& clock = options.json ? static_cast<yol::Clock&>(events_clock) : page_clock;
   yol::Speaker& speaker = options.json ? static_cast<yol::Speaker&>(events_speaker) : page_speaker;
   yol::WebDisk disk;
-  auto game = std::make_unique<yol::Game>();
-  yol::TakeProgramOptions(*game, options);
-  game->platform.terminal = &terminal;
-  game->platform.clock = &clock;
-  game->platform.speaker = &speaker;
-  game->platform.disk = &disk;
   // SCRIPT appends to NAME.PRN in the game's directory, which the page
   // offers for download.
-  yol::FilePrinter printer(
-      [&game, &options]() -> std::filesystem::path {
-        if (options.printer) return *options.printer;
-        return yol::GameFile(*game, game->files.baseName.str() + ".PRN");
-      },
-      options.printer.has_value());
-  game->platform.printer = &printer;
+  yol::FilePrinter printer;
+  auto game = std::make_unique<yol::Game>(terminal, printer, clock, speaker, disk);
+  yol::TakeProgramOptions(*game, options);
 
   if (!autosave.empty()) screen.onAutosave = [&game, &disk, &autosave]() { Autosave(*game, disk, autosave); };
   if (options.json) events.Hello(options.words, YOL_VERSION);
