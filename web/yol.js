@@ -498,8 +498,9 @@
     e.target.value = '';
     if (!file || !player) return;
     // The name a player can type at RESTORE: before its first ".", the
-    // characters a saved game's name may hold, at most 8.
-    const base = file.name.split('.')[0].toUpperCase().replace(/[^A-Z0-9!#$%&'()\-@^_`{}~]/g, '').slice(0, 8);
+    // characters a saved game's name may hold ("-" is the key for UP), at
+    // most 8.
+    const base = file.name.split('.')[0].toUpperCase().replace(/[^A-Z0-9!#$%&'()@^_`{}~]/g, '').slice(0, 8);
     if (!base) { message('That file\'s name gives no saved game\'s name.'); return; }
     const old = fileHere(`${base}.$AV`);
     if (old) player.FS.unlink(`${folder}/${old}`);

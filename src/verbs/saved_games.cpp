@@ -30,11 +30,16 @@ constexpr double kSafetyFactor = 1.05;
 
 // The characters a saved game's name may hold: those of a DOS file name, so
 // a save always stays in the game's directory and under a name other
-// players of the format can open too.
+// players of the format can open too, but for "-", which is the key for UP
+// at every prompt and so can never be typed into a name. SAVE, RESTORE, its
+// listing and --restore keep this one rule.
 bool IsNameChar(char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-  return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
+  return std::string_view("!#$%&'()@^_`{}~").find(c) != std::string_view::npos;
 }
+
+// What a name that breaks the rule is told, at the prompt and by --restore.
+constexpr std::string_view kNameRule = "a saved game's name holds only letters, digits and ! # $ % & ' ( ) @ ^ _ ` { } ~";
 
 bool IsSafeName(std::string_view name) {
   for (char c : name) {
@@ -64,8 +69,7 @@ std::string AskForName(Game& game, std::string_view prompt, bool empty_line_afte
   if (!IsSafeName(name)) {
     // Mended: a name with a path separator or a character that no file name
     // may hold would have written outside the game's directory or failed.
-    // The line names only what can be typed here: "-" is the key for UP.
-    WriteLine(game, "A saved game's name may hold only letters, digits and ! # $ % & ' ( ) @ ^ _ ` { } ~");
+    WriteLine(game, "A" + std::string(kNameRule.substr(1)));
     return {};
   }
   return name + std::string(kExtension);
@@ -185,8 +189,7 @@ StartingSave ReadStartingSave(const Game& game, std::string_view typed) {
   // The name as RESTORE would take it from the keyboard: in upper case.
   const std::string name = SaveName(UpperCase(typed));
   if (name.empty() || !IsSafeName(name)) {
-    throw FormatError("--restore " + std::string(typed),
-                      "a saved game's name holds 1 to 8 letters, digits or ! # $ % & ' ( ) - @ ^ _ ` { } ~");
+    throw FormatError("--restore " + std::string(typed), std::string(kNameRule));
   }
   StartingSave save;
   save.file = name + std::string(kExtension);

@@ -40,6 +40,8 @@ TEST(RestoreOption, PlayGoesOnFromTheSavedGame) {
 }
 
 TEST(RestoreOption, ASavedGameThatCannotBeRestoredStopsBeforePlay) {
+  // The rule SAVE's prompt gives too.
+  const std::string kNameRule = "a saved game's name holds only letters, digits and ! # $ % & ' ( ) @ ^ _ ` { } ~\n";
   struct Case {
     const char* name;
     std::string restore;
@@ -49,9 +51,10 @@ TEST(RestoreOption, ASavedGameThatCannotBeRestoredStopsBeforePlay) {
   };
   const Case cases[] = {
       {"missing", "NOSUCH", 0, "", "yol: NOSUCH.$AV: no such saved game in the game's directory\n"},
-      {"not a name", "../PLACE", 0, "",
-       "yol: --restore ../PLACE: a saved game's name holds 1 to 8 letters, digits or ! # $ % & ' ( ) - @ ^ _ ` { } "
-       "~\n"},
+      {"not a name", "../PLACE", 0, "", "yol: --restore ../PLACE: " + kNameRule},
+      // "-" is the key for UP at SAVE's prompt: no save can be named with it.
+      {"a dash", "-", 0, "", "yol: --restore -: " + kNameRule},
+      {"a dash inside", "PL-ACE", 0, "", "yol: --restore PL-ACE: " + kNameRule},
       {"another game's", "PLACE", 1, "OTHER.DAT", "yol: PLACE.$AV: Saved from game \"OTHER.DAT\" - can't restore\n"},
       {"damaged", "PLACE", 3, "three",
        "yol: PLACE.$AV: Saved game PLACE.$AV is damaged (line 3 is not a number) - can't restore\n"},

@@ -449,8 +449,7 @@ TEST(SavedGames, AMissingFileIsReportedAndChangesNothing) {
 }
 
 TEST(SavedGames, NamesThatCouldLeaveTheGamesDirectoryAreRefused) {
-  // It names only what can be typed at the prompt ("-" is the key for UP).
-  const std::string refusal = "A saved game's name may hold only letters, digits and ! # $ % & ' ( ) @ ^ _ ` { } ~\n";
+  const std::string refusal = "A saved game's name holds only letters, digits and ! # $ % & ' ( ) @ ^ _ ` { } ~\n";
   struct Case {
     const char* typed;
     bool refused;  // or ended quietly, having nothing before its "."
