@@ -21,6 +21,7 @@
 #include "frontends/posix/posix_disk.h"
 #include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
+#include "text/control_bytes.h"
 
 // The installed games folder, relative to the folder that holds the program.
 #ifndef YOL_GAMES_BESIDE_PROGRAM
@@ -75,7 +76,8 @@ int Run(const yol::ProgramOptions& options) {
     if (!full_screen) {
       const char* type = std::getenv("TERM");
       std::cerr << "yol: the full-screen console cannot run on this terminal ("
-                << (type != nullptr && type[0] != '\0' ? "TERM=" + std::string(type) : std::string("TERM is not set"))
+                << (type != nullptr && type[0] != '\0' ? "TERM=" + yol::QuoteControlBytes(type)
+                                                        : std::string("TERM is not set"))
                 << "); playing in the plain console\n";
     }
   }
@@ -125,7 +127,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const yol::OptionsResult parsed = yol::ParseProgramOptions(args);
   if (!parsed.error.empty()) {
-    std::cerr << "yol: " << parsed.error << '\n' << yol::OptionsHelp();
+    std::cerr << "yol: " << yol::QuoteControlBytes(parsed.error) << '\n' << yol::OptionsHelp();
     return 2;
   }
   const yol::ProgramOptions& options = parsed.options;

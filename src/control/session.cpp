@@ -11,6 +11,7 @@
 #include "format/format_error.h"
 #include "narration/score_report.h"
 #include "platform/terminal.h"
+#include "text/control_bytes.h"
 #include "world/stop.h"
 
 namespace yol {
@@ -36,7 +37,9 @@ int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& er
     return 0;
   } catch (const FormatError& error) {
     game.platform.terminal->Flush();
-    errors << "yol: " << error.what() << '\n';
+    // The names in it may come from anywhere (the command line, a game
+    // file's entry): quoted, so that none acts on the terminal.
+    errors << "yol: " << QuoteControlBytes(error.what()) << '\n';
     return 1;
   }
 }
@@ -46,7 +49,7 @@ int PlayGameCatchingFaults(Game& game, const std::vector<std::string>& words, st
   try {
     return PlayGame(game, words, errors, after_start_up);
   } catch (const std::exception& error) {
-    errors << "yol: internal error: " << error.what() << '\n';
+    errors << "yol: internal error: " << QuoteControlBytes(error.what()) << '\n';
   } catch (...) {
     errors << "yol: internal error\n";
   }

@@ -65,6 +65,36 @@ TEST(StartUp, AMissingGameOrDirectoryStopsWithItsMessage) {
   EXPECT_EQ(run.output, "Cannot find directory: caf\u00e9\n");
 }
 
+// The program's own one-line reports quote what they were given: a control
+// character in a typed option or name shows as \xHH and never reaches the
+// terminal raw.
+TEST(StartUp, TheProgramsOwnReportsQuoteControlCharacters) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {{"--\x1b]0;PWNED\x07"}, 2, "yol: unknown option --\\x1B]0;PWNED\\x07"},
+      {{"--restore", "\x1b[31mRED", "TEST"},
+       1,
+       "yol: --restore \\x1B[31mRED: a saved game's name holds only letters, digits and ! # $ % & ' ( ) @ ^ _ ` { } "
+       "~"},
+      {{"--restore", "A\xc2\x9b" "31m\xff", "TEST"},
+       1,
+       "yol: --restore A\\xC2\\x9B31m\\xFF: a saved game's name holds only letters, digits and ! # $ % & ' ( ) @ ^ _ "
+       "` { } ~"},
+  };
+  GameSession session(OneRoomGame());
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--plain", "--no-delay"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult run = RunPlayer(args, "", session.directory());
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.firstLine;
+    EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.firstLine);
+  }
+}
+
 TEST(StartUp, TheGameIsFoundThroughItsDirectoryWhateverTheCaseOfItsFiles) {
   GameSession session(OneRoomGame());
   for (const char* ext : {".DA1", ".DA2", ".DA3", ".D$$"}) {

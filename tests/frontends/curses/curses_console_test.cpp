@@ -457,7 +457,7 @@ TEST(CursesConsole, CommonKeySequencesWorkUnderAMismatchedTerm) {
     SCOPED_TRACE(term);
     PlayedGame game;
     TmuxPane pane;
-    if (!pane.Start(game.Command(false, "", term))) GTEST_SKIP() << "tmux cannot start here";
+    if (!pane.Start(game.Command(false, "", term), 140, 24)) GTEST_SKIP() << "tmux cannot start here";
     ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
     const std::vector<std::pair<std::string, std::string>> keys = {
         {"F1 x Enter", "GET X"}, {"F5 x Enter", "OPEN X"}, {"F7", "INVENTORY"}, {"F10", "HELP"},
@@ -475,20 +475,29 @@ TEST(CursesConsole, CommonKeySequencesWorkUnderAMismatchedTerm) {
 }
 
 // On a terminal the full-screen console cannot drive, the player says so in
-// one line and plays in the plain console.
+// one line and plays in the plain console. A terminal's name with control
+// characters in it is shown quoted: it sets no title.
 TEST(CursesConsole, ADumbTerminalFallsBackToThePlainConsoleWithOneLine) {
-  PlayedGame game;
-  TmuxPane pane;
-  if (!pane.Start(game.Command(false, "", "dumb"))) GTEST_SKIP() << "tmux cannot start here";
-  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
-  const std::string screen = pane.Screen();
-  EXPECT_EQ(screen.find("yol: the full-screen console cannot run on this terminal (TERM=dumb); playing in the "
-                        "plain console\n"),
-            0u)
-      << screen;
-  EXPECT_EQ(pane.Info("#{alternate_on}"), "0");
-  pane.Keys("C-d");
-  ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+  const std::pair<std::string, std::string> cases[] = {
+      {"dumb", "dumb"},
+      {"\"$(printf 'no\\033]2;PWNED\\007such')\"", "no\\x1B]2;PWNED\\x07such"},
+  };
+  for (const auto& [term, shown] : cases) {
+    SCOPED_TRACE(shown);
+    PlayedGame game;
+    TmuxPane pane;
+    if (!pane.Start(game.Command(false, "", term), 140, 24)) GTEST_SKIP() << "tmux cannot start here";
+    ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+    const std::string screen = pane.Screen();
+    EXPECT_EQ(screen.find("yol: the full-screen console cannot run on this terminal (TERM=" + shown +
+                          "); playing in the plain console\n"),
+              0u)
+        << screen;
+    EXPECT_EQ(pane.Info("#{alternate_on}"), "0");
+    EXPECT_NE(pane.Info("#{pane_title}"), "PWNED");
+    pane.Keys("C-d");
+    ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+  }
 }
 
 // A terminal made smaller while a line is typed keeps the prompt and the
