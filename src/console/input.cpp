@@ -47,11 +47,39 @@ constexpr std::array<std::string_view, 16> kKeyChart = {
 
 void SetCursorShape(Game& game, CursorShape shape) { game.platform.terminal->SetCursorShape(shape); }
 
-unsigned char NextKey(Game& game) {
-  auto key = game.platform.terminal->ReadKey();
-  if (!key) throw InputEnded{};
-  return *key;
-}
+// Where the keys of one read come from: the console key by key, or the whole
+// answers of a console that edits its lines itself, taken apart into keys.
+// What is left of an answer when the read ends is not carried into the next.
+class KeySource {
+ public:
+  KeySource(Terminal& terminal, InputKind kind) : terminal_(terminal), kind_(kind) {}
+
+  // The next key; throws InputEnded once the input has ended.
+  Key Next() {
+    if (!terminal_.EditsLines()) {
+      const std::optional<Key> key = terminal_.ReadKey();
+      if (!key) throw InputEnded{};
+      return *key;
+    }
+    while (at_ >= answer_.keys.size()) {
+      std::optional<Answer> answer = terminal_.ReadAnswer(kind_);
+      if (!answer) throw InputEnded{};
+      answer_ = std::move(*answer);
+      at_ = 0;
+    }
+    return answer_.keys[at_++];
+  }
+
+  // False when the key last read belongs to a line the player typed in a
+  // console that shows it already: its echo goes to the printer copy only.
+  bool EchoOnScreen() const { return !terminal_.EditsLines() || !answer_.typedLine; }
+
+ private:
+  Terminal& terminal_;
+  InputKind kind_;
+  Answer answer_;
+  std::size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -90,9 +118,9 @@ void EraseShown(Game& game, std::size_t count) {
 }
 
 // A typed character: echoed, and kept while the line has room.
-void TypeChar(Game& game, TypedLine& t, unsigned char c) {
+void TypeChar(Game& game, TypedLine& t, unsigned char c, bool on_screen = true) {
   const char shown = static_cast<char>(game.console.echoUpperCase ? UpperChar(static_cast<char>(c)) : c);
-  WriteEcho(game, std::string_view(&shown, 1));
+  WriteEcho(game, std::string_view(&shown, 1), on_screen);
   if (t.typed.size() < LineText::kCapacity) {
     t.typed.push_back(static_cast<char>(c));
   } else {
@@ -134,9 +162,12 @@ LineText ReadInputLine(Game& game, InputKind kind) {
   InputCursor(game);
   UseInputColours(game);
   terminal.BeginInput(kind);
+  KeySource keys(terminal, kind);
   while (true) {
-    const unsigned char c = NextKey(game);
-    if (const LineKey edit = terminal.LastLineKey(); edit != LineKey::kNone) {
+    const Key key = keys.Next();
+    const unsigned char c = key.code;
+    const bool on_screen = keys.EchoOnScreen();
+    if (const LineKey edit = key.edit; edit != LineKey::kNone) {
       switch (edit) {
         case LineKey::kEndOfInput:
           if (!t.typed.empty() || t.overflow != 0) break;  // only an empty line ends the input
@@ -165,44 +196,100 @@ LineText ReadInputLine(Game& game, InputKind kind) {
       }
       continue;
     }
-    if (c == 27 && game.console.keyShortcutsOn) {
-      const std::string_view text = ShortcutText(NextKey(game));
+    // An extended key, or a 27 typed as a character and the scan code
+    // after it, as the PC keyboard sends them.
+    if ((key.extended || c == 27) && game.console.keyShortcutsOn) {
+      const Key scan = key.extended ? key : keys.Next();
+      const std::string_view text = ShortcutText(scan.code);
       t.Set(text);
       if (text.empty()) continue;
-      WriteEcho(game, text);
+      WriteEcho(game, text, keys.EchoOnScreen());
       if (text.find(' ') != std::string_view::npos) continue;
       Write(game, kLineEnd);
       break;
     }
-    if (c == '?' && !terminal.LastKeyWasStandIn()) {
+    if (key.extended) {  // without the shortcuts, the two characters the PC gives
+      TypeChar(game, t, 27, on_screen);
+      TypeChar(game, t, c, on_screen);
+      continue;
+    }
+    if (c == '?' && !key.standIn) {
       ShowKeyChart(game);
       t.Set("LOOK");
       break;
     }
     if (c == '-' || c == '+') {
       t.Set(c == '-' ? "UP" : "DOWN");
-      WriteEcho(game, t.typed);
+      WriteEcho(game, t.typed, on_screen);
       Write(game, kLineEnd);
       break;
     }
     if (c == 8) {
       if (!t.typed.empty()) {
         t.typed.pop_back();
-        WriteEcho(game, "\b \b");
+        WriteEcho(game, "\b \b", on_screen);
       }
       continue;
     }
     if (c == 13) {
-      WriteEcho(game, "\r");
+      WriteEcho(game, "\r", on_screen);
       WriteEmptyLine(game);
       break;
     }
-    TypeChar(game, t, c);
+    TypeChar(game, t, c, on_screen);
   }
   if (at_command_prompt) Remember(game, t);
   HideCursor(game);
   UseTextColours(game);
   return LineText::Cut(UpperCase(t.typed));
+}
+
+void ReadReturn(Game& game) {
+  Terminal& terminal = *game.platform.terminal;
+  terminal.BeginInput(InputKind::kReturn);
+  KeySource keys(terminal, InputKind::kReturn);
+  // What is typed is shown (on the screen only) and thrown away; the line
+  // editor's erasing keys work on it, other control and extended keys do
+  // nothing, and it shows no more than a line holds.
+  std::string typed;
+  const auto erase_to = [&](std::size_t keep, bool on_screen) {
+    while (typed.size() > keep) {
+      typed.pop_back();
+      if (on_screen) terminal.WriteInput("\b \b");
+    }
+  };
+  while (true) {
+    const Key key = keys.Next();
+    const bool on_screen = keys.EchoOnScreen();
+    switch (key.edit) {
+      case LineKey::kNone:
+        break;
+      case LineKey::kEndOfInput:
+        if (!typed.empty()) continue;
+        terminal.EndInput();
+        throw InputEnded{};
+      case LineKey::kEraseLine:
+        erase_to(0, on_screen);
+        continue;
+      case LineKey::kEraseWord:
+        erase_to(KeptByEraseWord(typed), on_screen);
+        continue;
+      default:
+        continue;
+    }
+    if (key.extended) continue;
+    if (key.code == 13) {
+      terminal.Write(kLineEnd);
+      return;
+    }
+    if (key.code == 8) {
+      if (!typed.empty()) erase_to(typed.size() - 1, on_screen);
+      continue;
+    }
+    if (key.code < 32 || typed.size() >= LineText::kCapacity) continue;
+    typed.push_back(static_cast<char>(key.code));
+    if (on_screen) terminal.WriteInput(std::string_view(&typed.back(), 1));
+  }
 }
 
 void ShowKeyChart(Game& game) {

@@ -14,6 +14,11 @@ namespace yol {
 // given kind. Throws InputEnded when the keyboard input has ended.
 LineText ReadInputLine(Game& game, InputKind kind);
 
+// A pause until RETURN ("-- Hit <RETURN> to continue --", "Hit RETURN when
+// ready to proceed"): what is typed is shown on the screen only and thrown
+// away. Throws InputEnded when the keyboard input has ended.
+void ReadReturn(Game& game);
+
 // "Please answer Yes or No: " and the first character of the answer in upper
 // case ('\0' for an empty answer).
 char AskYesNo(Game& game);

@@ -13,11 +13,23 @@ namespace {
 
 constexpr std::size_t kPieceSize = 128;
 
+// What a piece of a write is to the screen.
+enum class Piece {
+  kText,
+  kEcho,        // the echo of typed keys
+  kUnseenEcho,  // the echo of a line the console shows already: the printer's only
+  kSoftLineEnd, // a line end inside a paragraph of a game text
+};
+
 // The device routine: where one piece of a write leaves the channel. The echo
 // of typed keys is marked as such for the screen and copied like any text.
-void ShowPiece(Game& game, std::string_view piece, bool echo) {
-  if (echo) {
+void ShowPiece(Game& game, std::string_view piece, Piece kind) {
+  if (kind == Piece::kEcho) {
     game.platform.terminal->WriteInput(piece);
+  } else if (kind == Piece::kSoftLineEnd) {
+    game.platform.terminal->WriteSoftLineEnd();
+  } else if (kind == Piece::kUnseenEcho) {
+    // shown by the console already
   } else if (piece.substr(0, 3) == " \r\n") {
     game.platform.terminal->Write(kLineEnd);  // no blank is left on the screen
   } else {
@@ -34,19 +46,23 @@ void ShowPiece(Game& game, std::string_view piece, bool echo) {
   }
 }
 
-void Send(Game& game, std::string_view text, bool echo = false) {
+void Send(Game& game, std::string_view text, Piece kind = Piece::kText) {
   if (text.empty()) {
-    ShowPiece(game, text, echo);
+    ShowPiece(game, text, kind);
     return;
   }
-  for (std::size_t at = 0; at < text.size(); at += kPieceSize) ShowPiece(game, text.substr(at, kPieceSize), echo);
+  for (std::size_t at = 0; at < text.size(); at += kPieceSize) ShowPiece(game, text.substr(at, kPieceSize), kind);
 }
 
 }  // namespace
 
 void Write(Game& game, std::string_view text) { Send(game, text); }
 
-void WriteEcho(Game& game, std::string_view echo) { Send(game, echo, true); }
+void WriteEcho(Game& game, std::string_view echo, bool on_screen) {
+  Send(game, echo, on_screen ? Piece::kEcho : Piece::kUnseenEcho);
+}
+
+void WriteSoftLineEnd(Game& game) { Send(game, kLineEnd, Piece::kSoftLineEnd); }
 
 void WriteLine(Game& game, std::string_view text) {
   std::string line(text);
@@ -82,8 +98,7 @@ void PauseForReturn(Game& game) {
   UseInputColours(game);
   HideCursor(game);
   Write(game, "                    -- Hit <RETURN> to continue --");
-  game.platform.terminal->BeginInput(InputKind::kReturn);
-  if (!game.platform.terminal->ReadPlainLine()) throw InputEnded{};
+  ReadReturn(game);
   UseTextColours(game);
   WriteEmptyLine(game);
 }

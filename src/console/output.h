@@ -19,8 +19,12 @@ void WriteLine(Game& game, std::string_view text);
 void WriteChar(Game& game, char c);
 void WriteEmptyLine(Game& game);
 // The echo of typed keys, through GameOutput like any text, marked as echo
-// for the screen.
-void WriteEcho(Game& game, std::string_view echo);
+// for the screen; with on_screen false (a line the console shows already),
+// for the printer copy only.
+void WriteEcho(Game& game, std::string_view echo, bool on_screen = true);
+// A line end inside a paragraph of a game text (its line was filled and the
+// paragraph goes on), which a console of another width may join.
+void WriteSoftLineEnd(Game& game);
 
 // ConsoleOutput: the screen only, never the printer.
 void ConsoleWrite(Game& game, std::string_view text);

@@ -1,22 +1,34 @@
 // The console the game is played on. The game logic writes code page 437
 // text and reads keys through this interface only; the curses console, the
-// plain console, the JSON protocol and the scripted test console implement
-// it.
+// plain console, the JSON protocol, the browser's page and the test consoles
+// implement it.
 //
-// Besides the drawn screen, a front end that shows the game its own way is
-// told what the screen means: the status line as its fields, which writes
-// are the echo of what the player typed, and what kind of answer a read
-// waits for. These calls have defaults that keep a screen-drawing console's
-// output exactly as it is.
+// The contract, call by call:
+// - Output: Write (text at the cursor), WriteSoftLineEnd (a line end that
+//   only marks the margin of a game text), WriteInput (the echo of typed
+//   keys), ShowStatus, ClearWindow, ClearScreen, SetColours, SetCursorShape.
+//   They may come in any order and at any time.
+// - Input: BeginInput is called once as the game begins to read an answer,
+//   after its prompt is written. Then, for a front end whose lines are
+//   typed key by key, ReadKey as often as the game needs keys; for one that
+//   edits the line itself (EditsLines() true), ReadAnswer instead. Every
+//   read returns everything about what was read: nothing is to be asked of
+//   the console afterwards.
+// - Flush before any wait that is not a read (the game flushes before its
+//   timed waits and tones), and at the end.
+// No call throws: the end of the input is told by a read giving nothing,
+// and the game ends itself from there. The game keeps the keyboard rules
+// (the shortcut keys, "?", "-" and "+", the line's capacity, upper case) and
+// the paging for every console; a console only delivers keys and shows text.
 //
-// A front end gives the game one Terminal through Platform::terminal. None of
-// its calls throws: the end of the input is told by ReadKey and ReadPlainLine
-// giving nothing, and the game ends itself from there.
+// The smallest console is the plain one (frontends/plain): Write, ReadKey,
+// ShowStatus (which it ignores) and the rest as empty calls.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yol {
 
@@ -33,7 +45,35 @@ enum class LineKey {
   kEndOfInput,  // Ctrl-D: ends the input when the line is empty
 };
 
-// What the game waits for when it reads a line.
+// One key as a console read it.
+struct Key {
+  // A code page 437 character, or for an extended key its PC scan code.
+  unsigned char code = 0;
+  // A function or cursor key that the console decoded (F7, Home, ...):
+  // `code` is its scan code. A 27 typed as a character (a pipe's byte 27)
+  // is not extended; the game takes the key after it as the scan code at
+  // the command prompt, as the PC keyboard sends it.
+  bool extended = false;
+  // A character that code page 437 lacks, given as "?": it is text, never
+  // the key that shows the key chart.
+  bool standIn = false;
+  // A line-editing key; when it is not kNone, `code` means nothing and is
+  // not typed.
+  LineKey edit = LineKey::kNone;
+};
+
+// The keys of one whole answer from a console that edits the line itself:
+// a typed line's characters followed by RETURN (13), or one extended key.
+// The game applies the keyboard rules to them as to keys typed one by one.
+struct Answer {
+  std::vector<Key> keys;
+  // The characters of a line the player typed and already sees: their echo
+  // is not shown again (it still reaches the printer copy). A key's effect
+  // (the text a shortcut puts into the line) is shown with WriteInput.
+  bool typedLine = true;
+};
+
+// What the game waits for when it reads an answer.
 enum class InputKind {
   kCommand,   // a command at "What Now? "
   kWhich,     // which of several things a word meant
@@ -44,9 +84,10 @@ enum class InputKind {
   kReturn,    // a pause until RETURN; what is typed is thrown away
 };
 
-// The status line: the drawn 80-column row and the fields it shows.
+// The status line: its fields, and the 80-column row the game lays them out
+// in. Which of them is shown, and how, is the console's business.
 struct StatusLine {
-  std::string_view text;  // the row as drawn (code page 437)
+  std::string_view text;  // the row as the game lays it out (code page 437)
   std::string_view room;  // the current room's shown name (code page 437), empty when there is none
   int score = 0;
   int moves = 0;
@@ -64,53 +105,49 @@ class Terminal {
 
   // Writes text at the cursor in the play window. The text is code page 437
   // and carries carriage return (13), line feed (10), backspace (8) and bell
-  // (7) as control characters.
+  // (7) as control characters. Every line end in it is hard.
   virtual void Write(std::string_view text) = 0;
 
-  // Waits for one key: a code page 437 character, or for an extended key the
-  // character 27 followed, at the next call, by its PC scan code. Gives
-  // nothing once the input has ended for good.
-  virtual std::optional<unsigned char> ReadKey() = 0;
+  // A line end ("\r\n") after a line of a game text that was filled to the
+  // game's own width and is followed by the next line of the same
+  // paragraph: a console of another width may join the two lines with a
+  // blank and wrap the paragraph itself. An 80-column console writes the
+  // line end as any other.
+  virtual void WriteSoftLineEnd() { Write("\r\n"); }
 
-  // True when the last key read was a character that code page 437 lacks,
-  // given as "?": it is text, never the key that shows the key chart.
-  virtual bool LastKeyWasStandIn() const { return false; }
+  // The echo of the keys the player typed: the characters, backspace-blank-
+  // backspace for an erased one, the carriage return that ends the line, and
+  // the text a shortcut key put into the line; at a pause, what is typed
+  // there. The line end the game writes after the RETURN is game text, not
+  // echo. A console that shows typed lines its own way may leave the echo
+  // out; the printer copy holds it either way.
+  virtual void WriteInput(std::string_view echo) { Write(echo); }
 
-  // What the last key read means to the line being typed; for any but kNone
-  // its character is none of the keyboard's and is not typed.
-  virtual LineKey LastLineKey() const { return LineKey::kNone; }
+  // Called once as the game begins to read an answer, before the read's
+  // first ReadKey or ReadAnswer, with what the answer is. A read may take
+  // many keys or answers (a shortcut key that leaves the line open, a key
+  // chart shown in the middle with its own pause) without calling this
+  // again. The prompt has been written by then.
+  virtual void BeginInput(InputKind) {}
+
+  // Waits for one key. Nothing once the input has ended for good.
+  virtual std::optional<Key> ReadKey() = 0;
+
+  // True for a console that edits the line itself (a text field, a client
+  // program): the game then reads whole answers with ReadAnswer, never
+  // ReadKey.
+  virtual bool EditsLines() const { return false; }
+  // Waits for the next whole answer to the read in progress. Nothing once
+  // the input has ended for good.
+  virtual std::optional<Answer> ReadAnswer(InputKind) { return std::nullopt; }
 
   // Ends the input for good (Ctrl-D on an empty line): every later read
   // gives nothing.
   virtual void EndInput() {}
 
-  // Reads a line with the console's own editing, echoing on the screen only
-  // (the "Hit RETURN" prompts). False once the input has ended.
-  virtual bool ReadPlainLine() = 0;
-
-  // Called once as the game begins to read a line, before the read's first
-  // ReadKey or ReadPlainLine, with what the line answers. A read may call
-  // ReadKey many times (a shortcut key that leaves the line open, a key
-  // chart shown in the middle with its own pause) without calling this
-  // again. The prompt has been written by then.
-  virtual void BeginInput(InputKind) {}
-
-  // The echo of the keys the player typed: the characters, backspace-blank-
-  // backspace for an erased one, the carriage return that ends the line, and
-  // the text a shortcut key put into the line. The line end the game writes
-  // after the RETURN is game text, not echo. A front end that shows typed
-  // lines its own way may leave the echo out; the printer copy holds it
-  // either way.
-  virtual void WriteInput(std::string_view echo) { Write(echo); }
-
-  // Row 1: an 80-column status text in the given colours (not in the plain
-  // console).
-  virtual void ShowStatusLine(std::string_view text, TextColours colours) = 0;
-
-  // The status line as its fields as well as its row; by default the row is
-  // drawn. Called before every command prompt and after COLORS, changed or
-  // not.
-  virtual void ShowStatus(const StatusLine& status, TextColours colours) { ShowStatusLine(status.text, colours); }
+  // The status line, before every command prompt and after COLORS, changed
+  // or not, in the status line's colours.
+  virtual void ShowStatus(const StatusLine& status, TextColours colours) = 0;
 
   virtual void ClearWindow() = 0;
   virtual void ClearScreen() = 0;
@@ -120,28 +157,6 @@ class Terminal {
   virtual bool IsMonochrome() const = 0;
   // Sends everything written so far on its way.
   virtual void Flush() = 0;
-
- protected:
-  // One key of a line read with ReadPlainLine's plain editing, for a
-  // console that reads it key by key: RETURN ends the line, BACKSPACE takes
-  // back the last character, other control keys do nothing and the rest are
-  // typed, each shown with Write. True once the line has ended.
-  bool TypePlainKey(std::string& typed, unsigned char key) {
-    if (key == 13) {
-      Write("\r\n");
-      return true;
-    }
-    if (key == 8) {
-      if (!typed.empty()) {
-        typed.pop_back();
-        Write("\b \b");
-      }
-    } else if (key >= 32) {
-      typed.push_back(static_cast<char>(key));
-      Write(std::string_view(&typed.back(), 1));
-    }
-    return false;
-  }
 };
 
 }  // namespace yol

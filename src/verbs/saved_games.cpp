@@ -82,8 +82,7 @@ bool AnswersYes(Game& game) {
 
 void WaitForReturn(Game& game) {
   Write(game, "Hit RETURN when ready to proceed ");
-  game.platform.terminal->BeginInput(InputKind::kReturn);
-  if (!game.platform.terminal->ReadPlainLine()) throw InputEnded{};
+  ReadReturn(game);
 }
 
 // Where saved games are written, listed and found.

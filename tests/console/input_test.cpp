@@ -22,7 +22,7 @@ namespace {
 class WatchedTerminal : public ScriptedTerminal {
  public:
   using ScriptedTerminal::ScriptedTerminal;
-  std::optional<unsigned char> ReadKey() override {
+  std::optional<Key> ReadKey() override {
     if (!asked_) {
       asked_ = true;
       cursorWhileTyping = cursor();
@@ -278,10 +278,10 @@ TEST(KeyChart, ShowsTheChartInCodePage437AndPauses) {
 TEST(Pause, ShowsItsLineInTheInputColours) {
   struct PauseWatcher : ScriptedTerminal {
     using ScriptedTerminal::ScriptedTerminal;
-    bool ReadPlainLine() override {
+    std::optional<Key> ReadKey() override {
       coloursAtPause = colours();
       cursorAtPause = cursor();
-      return ScriptedTerminal::ReadPlainLine();
+      return ScriptedTerminal::ReadKey();
     }
     TextColours coloursAtPause;
     CursorShape cursorAtPause = CursorShape::kNormal;

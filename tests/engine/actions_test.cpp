@@ -427,7 +427,7 @@ TEST(OutputActions, ShowMessagesDescriptionsAndReports) {
       {"the inventory", nullptr, "DO_INVENTORY", 0, 0, Shows(ShownBy(ShowInventory))},
       {"time passes", nullptr, "DO_TIME_PASSES", 0, 0, Shows(ShownBy(WaitTurn))},
       {"a pause waits for RETURN", nullptr, "DO_PAUSE", 0, 0,
-       Shows("\n                    -- Hit <RETURN> to continue --\n"), "\r"},
+       Shows("\n                    -- Hit <RETURN> to continue --\n\n"), "\r"},
       {"three seconds", nullptr, "DO_WAIT_SECONDS", 3, 0,
        [](auto& g, Flow) { EXPECT_EQ(g.clock.sleeps, std::vector<int>{3000}); }},
       {"66 seconds is a 16-bit count of milliseconds", nullptr, "DO_WAIT_SECONDS", 66, 0,

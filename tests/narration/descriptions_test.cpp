@@ -171,7 +171,7 @@ TEST(ShowDescription, ALongTextPausesBeforeItsTwentySecondLine) {
   ShowDescription(scripted.game(), "MESSAGE", 1);
   std::string expected;
   for (int k = 1; k <= 21; ++k) expected += "Line " + std::to_string(k) + "\n";
-  expected += "\n                    -- Hit <RETURN> to continue --\n";
+  expected += "\n                    -- Hit <RETURN> to continue --\n\n";
   for (int k = 22; k <= 25; ++k) expected += "Line " + std::to_string(k) + "\n";
   EXPECT_EQ(scripted.Shown(), expected);
   EXPECT_EQ(scripted.game().console.linesSincePause, 4);

@@ -219,7 +219,7 @@ TEST(DescribeRoom, PausesOnceTwentyLinesHaveGone) {
   std::string expected = "Shelves everywhere.\n";
   // Two lines for the room, its text, then 18 things make 21.
   for (int k = 1; k <= 18; ++k) expected += "  Thing " + std::to_string(k) + ". \n";
-  expected += "\n                    -- Hit <RETURN> to continue --\n";
+  expected += "\n                    -- Hit <RETURN> to continue --\n\n";
   for (int k = 19; k <= 30; ++k) expected += "  Thing " + std::to_string(k) + ". \n";
   expected += "  A mouse.\n";
   EXPECT_EQ(scripted.Shown(), expected);

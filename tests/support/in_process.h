@@ -23,17 +23,11 @@ class QuietTerminal : public Terminal {
  public:
   void AddKeys(std::string_view keys) { keys_.append(keys); }
   void Write(std::string_view text) override { written_ += text.size(); }
-  std::optional<unsigned char> ReadKey() override {
+  std::optional<Key> ReadKey() override {
     if (at_ >= keys_.size()) return std::nullopt;
-    return static_cast<unsigned char>(keys_[at_++]);
+    return Key{static_cast<unsigned char>(keys_[at_++])};
   }
-  bool ReadPlainLine() override {
-    while (auto key = ReadKey()) {
-      if (*key == 13) return true;
-    }
-    return false;
-  }
-  void ShowStatusLine(std::string_view, TextColours) override {}
+  void ShowStatus(const StatusLine&, TextColours) override {}
   void ClearWindow() override {}
   void ClearScreen() override {}
   void SetColours(TextColours) override {}

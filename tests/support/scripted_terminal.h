@@ -21,18 +21,11 @@ class ScriptedTerminal : public Terminal {
   }
 
   void Write(std::string_view text) override { screen_.append(text); }
-  std::optional<unsigned char> ReadKey() override {
+  std::optional<Key> ReadKey() override {
     if (at_ >= keys_.size()) return std::nullopt;
-    return static_cast<unsigned char>(keys_[at_++]);
+    return Key{static_cast<unsigned char>(keys_[at_++])};
   }
-  bool ReadPlainLine() override {
-    while (true) {
-      auto key = ReadKey();
-      if (!key) return false;
-      if (*key == 13) return true;
-    }
-  }
-  void ShowStatusLine(std::string_view text, TextColours) override { statusLines_.emplace_back(text); }
+  void ShowStatus(const StatusLine& status, TextColours) override { statusLines_.emplace_back(status.text); }
   void ClearWindow() override { ++windowClears_; }
   void ClearScreen() override { ++screenClears_; }
   void SetColours(TextColours colours) override { colours_ = colours; }

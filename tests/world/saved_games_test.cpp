@@ -442,9 +442,9 @@ TEST(SavedGames, AMissingFileIsReportedAndChangesNothing) {
   EXPECT_EQ(loaded.Restore("NOPE\rY\r\r\r"),
             "Saved files on this disk: OTHER\n\nName saved under (1-8 characters, CR to abort): NOPE\n\n"
             "File not found, can't restore NOPE.$AV\nDoes File exists on another disk (y/n)? Y\n\n"
-            "Please insert the disk with the saved game on it now.\n\nHit RETURN when ready to proceed "
+            "Please insert the disk with the saved game on it now.\n\nHit RETURN when ready to proceed \n"
             "File not found, can't restore NOPE.$AV\n\nPlease re-insert the Adventure Game Disk now.\n\n"
-            "Hit RETURN when ready to proceed \n");
+            "Hit RETURN when ready to proceed \n\n");
   EXPECT_TRUE(SavedFieldsOf(loaded.game()) == before);
 }
 
@@ -554,11 +554,11 @@ TEST(SavedGames, AShortDiskAsksForAFreshOneUntilThereIsRoom) {
             "Name to save under (1-8 characters, CR to abort): GAME1\n"
             "\nSave files require approximately    20 K bytes of disk space.\n"
             "There are currently     2 K bytes free on your disk.\n"
-            "\nPlease insert a fresh disk (already FORMATed).\n\nHit RETURN when ready to proceed "
+            "\nPlease insert a fresh disk (already FORMATed).\n\nHit RETURN when ready to proceed \n"
             "\nSave files require approximately    20 K bytes of disk space.\n"
             "There are currently     2 K bytes free on your disk.\n"
-            "\nPlease insert a fresh disk (already FORMATed).\n\nHit RETURN when ready to proceed "
-            "\nPlease re-insert the Adventure Game Disk now.\n\nHit RETURN when ready to proceed \n");
+            "\nPlease insert a fresh disk (already FORMATed).\n\nHit RETURN when ready to proceed \n"
+            "\nPlease re-insert the Adventure Game Disk now.\n\nHit RETURN when ready to proceed \n\n");
   EXPECT_TRUE(std::filesystem::exists(loaded.File("GAME1.$AV")));
 
   // Rewriting a save needs 0.105 K: 1.5 K free is enough.
@@ -608,9 +608,9 @@ TEST(SavedGames, RestoringWithNoSavesPausesLooksAgainAndAsksForTheGameDisk) {
   LoadedGame loaded;
   EXPECT_EQ(loaded.Restore("\r\r"),
             "No saved files on this disk.  Please insert another disk and try again.\n"
-            "\n                    -- Hit <RETURN> to continue --\n"
+            "\n                    -- Hit <RETURN> to continue --\n\n"
             "No saved files on this disk.  Please insert another disk and try again.\n"
-            "\nPlease re-insert the Adventure Game Disk now.\n\nHit RETURN when ready to proceed \n");
+            "\nPlease re-insert the Adventure Game Disk now.\n\nHit RETURN when ready to proceed \n\n");
 }
 
 TEST(SavedGamesTranscript, SaveAndRestoreInThePlainConsole) {

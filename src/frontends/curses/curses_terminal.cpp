@@ -549,8 +549,8 @@ std::string NarrowStatusText(const std::string& room, int score_number, int move
 }  // namespace
 
 void CursesTerminal::DrawStatusRow() {
-  // Under 80 columns a status line of fields keeps the score and moves in view.
-  if (statusFields_ && COLS < 80) {
+  // Under 80 columns the fields are laid out so that the score and moves stay in view.
+  if (COLS < 80) {
     DrawStatusRow(NarrowStatusText(statusRoom_, statusScore_, statusMoves_, COLS), statusColours_);
   } else {
     DrawStatusRow(statusText_, statusColours_);
@@ -581,17 +581,8 @@ void CursesTerminal::ShowStatus(const StatusLine& status, TextColours colours) {
   statusRoom_ = status.room;
   statusScore_ = status.score;
   statusMoves_ = status.moves;
-  ShowStatusRow(status.text, colours, true);
-}
-
-void CursesTerminal::ShowStatusLine(std::string_view text, TextColours colours) {
-  ShowStatusRow(text, colours, false);
-}
-
-void CursesTerminal::ShowStatusRow(std::string_view text, TextColours colours, bool with_fields) {
   if (!open_) return;
-  statusFields_ = with_fields;
-  statusText_ = text;
+  statusText_ = status.text;
   statusColours_ = colours;
   statusShown_ = true;
   hintShown_ = false;
@@ -756,17 +747,19 @@ std::optional<unsigned char> CursesTerminal::ExtendedKey(int key_code) {
   return std::nullopt;
 }
 
-std::optional<unsigned char> CursesTerminal::ReadKey() {
+std::optional<Key> CursesTerminal::ReadKey() {
   standIn_ = false;
+  extended_ = false;
   lineKey_ = LineKey::kNone;
+  const std::optional<unsigned char> code = ReadCode();
+  if (!code) return std::nullopt;
+  return Key{*code, extended_, standIn_, lineKey_};
+}
+
+std::optional<unsigned char> CursesTerminal::ReadCode() {
   const bool behind_escape = escapeRead_;  // this key follows the Escape key
   escapeRead_ = false;
   if (!open_ || inputEnded_) return std::nullopt;
-  if (!pendingKeys_.empty()) {
-    const unsigned char key = pendingKeys_.front();
-    pendingKeys_.pop_front();
-    return key;
-  }
   Screen& s = *screen_;
   ::wrefresh(stdscr);
   KeepScreenForResize();
@@ -834,8 +827,8 @@ std::optional<unsigned char> CursesTerminal::ReadKey() {
         }
       }
       if (const auto scan_code = ExtendedKey(static_cast<int>(key))) {
-        pendingKeys_.push_back(*scan_code);
-        return 27;
+        extended_ = true;
+        return *scan_code;
       }
       continue;  // a key the PC keyboard does not have
     }
@@ -892,31 +885,6 @@ bool CursesTerminal::SkippedUnknownSequence() {
   return skipped;
 }
 
-bool CursesTerminal::ReadPlainLine() {
-  std::string typed;
-  while (true) {
-    const auto key = ReadKey();
-    if (!key) return false;
-    if (lineKey_ == LineKey::kEndOfInput && typed.empty()) {
-      inputEnded_ = true;
-      return false;
-    }
-    if (lineKey_ == LineKey::kEraseLine || lineKey_ == LineKey::kEraseWord) {
-      const std::size_t keep = lineKey_ == LineKey::kEraseWord ? KeptByEraseWord(typed) : 0;
-      while (typed.size() > keep) {
-        typed.pop_back();
-        Write("\b \b");
-      }
-      continue;
-    }
-    if (lineKey_ != LineKey::kNone) continue;
-    if (*key == 27) {  // extended keys do nothing here
-      if (!pendingKeys_.empty()) pendingKeys_.pop_front();
-      continue;
-    }
-    if (TypePlainKey(typed, *key)) return true;
-  }
-}
 
 }  // namespace yol
 
@@ -930,9 +898,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() { return nullptr; }
 CursesTerminal::~CursesTerminal() = default;
 void CursesTerminal::Close() {}
 void CursesTerminal::Write(std::string_view) {}
-std::optional<unsigned char> CursesTerminal::ReadKey() { return std::nullopt; }
-bool CursesTerminal::ReadPlainLine() { return false; }
-void CursesTerminal::ShowStatusLine(std::string_view, TextColours) {}
+std::optional<Key> CursesTerminal::ReadKey() { return std::nullopt; }
 void CursesTerminal::ShowStatus(const StatusLine&, TextColours) {}
 void CursesTerminal::ClearWindow() {}
 void CursesTerminal::ClearScreen() {}

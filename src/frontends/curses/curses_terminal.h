@@ -30,14 +30,10 @@ class CursesTerminal : public Terminal {
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
   void Write(std::string_view text) override;
-  std::optional<unsigned char> ReadKey() override;
-  bool LastKeyWasStandIn() const override { return standIn_; }
-  LineKey LastLineKey() const override { return lineKey_; }
+  std::optional<Key> ReadKey() override;
   void EndInput() override { inputEnded_ = true; }
-  bool ReadPlainLine() override;
-  void ShowStatusLine(std::string_view text, TextColours colours) override;
-  // In a window under 80 columns the fields are laid out anew, so that the
-  // score and the move count stay in view.
+  // The game's 80-column row; in a window under 80 columns the fields are
+  // laid out anew, so that the score and the move count stay in view.
   void ShowStatus(const StatusLine& status, TextColours colours) override;
   void ClearWindow() override;
   void ClearScreen() override;
@@ -58,9 +54,9 @@ class CursesTerminal : public Terminal {
   CursesTerminal() = default;
   struct Screen;
 
+  std::optional<unsigned char> ReadCode();
   void PutGlyph(unsigned char byte);
   void LineFeed();
-  void ShowStatusRow(std::string_view text, TextColours colours, bool with_fields);
   void DrawStatusRow();
   // Row 1 of the screen, or of the scrollback's view.
   void DrawStatusRow(std::string_view shown, TextColours colours, bool in_view = false);
@@ -80,15 +76,16 @@ class CursesTerminal : public Terminal {
 
   bool open_ = false;
   bool inputEnded_ = false;
-  bool standIn_ = false;  // the last key stood for a character code page 437 lacks
-  LineKey lineKey_ = LineKey::kNone;  // what the last key means to the line being typed
+  // What ReadCode found out about the key it read.
+  bool standIn_ = false;  // a character code page 437 lacks
+  bool extended_ = false;  // a function or cursor key: the code is its scan code
+  LineKey lineKey_ = LineKey::kNone;  // what it means to the line being typed
   bool escapeRead_ = false;  // the last key was the Escape key itself
   bool monochrome_ = false;
   CursorShape cursor_ = CursorShape::kNormal;
   bool pendingWrap_ = false;  // the cursor stands on the last column, already written
   std::string statusText_;
   TextColours statusColours_;
-  bool statusFields_ = false;  // the status line came with its fields
   std::string statusRoom_;
   int statusScore_ = 0;
   int statusMoves_ = 0;
@@ -97,7 +94,6 @@ class CursesTerminal : public Terminal {
   TextColours colours_;
   int attribute_ = 0;
   short pair_ = 0;
-  std::deque<unsigned char> pendingKeys_;
   std::unique_ptr<Screen> screen_;
 };
 

@@ -79,11 +79,11 @@ std::string_view KindName(InputKind kind) {
 
 void JsonTerminal::SendEvent(const std::string& event) { port_.Send(event); }
 
-void JsonTerminal::SendText() {
+void JsonTerminal::SendText(bool soft_end) {
   if (text_.empty()) return;
   SendEvent(std::string(R"({"type":"text","text":)") + Quote(text_) + R"(,"fg":")" +
             std::string(ColourName(textColours_.foreground)) + R"(","bg":")" +
-            std::string(ColourName(textColours_.background)) + "\"}");
+            std::string(ColourName(textColours_.background)) + (soft_end ? R"(","soft":true})" : "\"}"));
   text_.clear();
 }
 
@@ -136,10 +136,16 @@ void JsonTerminal::Write(std::string_view text) {
   AppendText(text_, text, pendingCr_);
 }
 
+void JsonTerminal::WriteSoftLineEnd() {
+  // The text event ends with the line end, marked as one a client of
+  // another width may join.
+  Write("\r\n");
+  SendText(true);
+}
+
 void JsonTerminal::WriteInput(std::string_view echo) {
-  // Typed lines are the client's own; only the text a key put into the line
-  // is news to it.
-  if (!keyEcho_) return;
+  // Typed lines are the client's own, and the game shows them no echo;
+  // only the text a key put into the line is news to it.
   std::string text;
   bool pending_cr = false;
   AppendText(text, echo, pending_cr);
@@ -153,7 +159,6 @@ void JsonTerminal::BeginInput(InputKind kind) {
   // "-" or a "?" that finished it) is not carried into the next.
   kind_ = kind;
   keys_.clear();
-  keyEcho_ = false;
 }
 
 void JsonTerminal::ShowStatus(const StatusLine& status, TextColours) {
@@ -181,7 +186,7 @@ void JsonTerminal::Error(const std::string& message) {
   SendEvent(R"({"type":"error","message":)" + Quote(message) + "}");
 }
 
-bool JsonTerminal::TakeLine(std::string_view text, std::string& reason) {
+bool JsonTerminal::TakeLine(std::string_view text, Answer& answer, std::string& reason) {
   std::u32string characters;
   Utf8Decoder decoder;
   for (const char c : text) decoder.Feed(static_cast<unsigned char>(c), characters);
@@ -193,21 +198,22 @@ bool JsonTerminal::TakeLine(std::string_view text, std::string& reason) {
       return false;
     }
     const auto byte = CodePointToCp437(c);
-    keys.push_back(byte ? Key{*byte, false} : Key{'?', true});
+    keys.push_back(byte ? Key{*byte} : Key{'?', false, true});
   }
-  keys.push_back(Key{13, false});
-  keys_ = std::move(keys);
+  keys.push_back(Key{13});
+  answer.keys.assign(keys.begin(), keys.end());
+  answer.typedLine = true;
   return true;
 }
 
-bool JsonTerminal::Ask(bool key_allowed) {
+std::optional<Answer> JsonTerminal::Ask(bool key_allowed) {
   SendText();
   while (true) {
     SendEvent(R"({"type":"input","kind":")" + std::string(KindName(kind_)) + "\"}");
     const std::optional<std::string> line = port_.Receive();
     if (!line) {
       ended_ = true;
-      return false;
+      return std::nullopt;
     }
     if (line->size() > kMaxMessageBytes) {
       Error("the message is longer than " + std::to_string(kMaxMessageBytes) + " bytes");
@@ -230,11 +236,10 @@ bool JsonTerminal::Ask(bool key_allowed) {
         Error(reason);
       } else if (text == nullptr || text->kind != Value::Kind::kString) {
         Error(R"(a "line" message needs a "text" string)");
-      } else if (!TakeLine(text->text, reason)) {
+      } else if (Answer answer; !TakeLine(text->text, answer, reason)) {
         Error(reason);
       } else {
-        keyEcho_ = false;
-        return true;
+        return answer;
       }
       continue;
     }
@@ -272,34 +277,30 @@ bool JsonTerminal::Ask(bool key_allowed) {
         }
         code = static_cast<int>(scan->number);
       }
-      keys_.clear();
-      keys_.push_back(Key{27, false});
-      keys_.push_back(Key{static_cast<unsigned char>(code), false});
-      keyEcho_ = true;
-      return true;
+      Answer answer;
+      answer.keys.push_back(Key{static_cast<unsigned char>(code), true});
+      answer.typedLine = false;
+      return answer;
     }
     Error("unknown message type " + Quote(type->text));
   }
 }
 
-std::optional<unsigned char> JsonTerminal::ReadKey() {
+std::optional<Answer> JsonTerminal::ReadAnswer(InputKind kind) {
+  kind_ = kind;
+  if (ended_) return std::nullopt;
+  return Ask(kind != InputKind::kReturn);
+}
+
+std::optional<Key> JsonTerminal::ReadKey() {
   while (keys_.empty()) {
-    if (ended_ || !Ask(true)) return std::nullopt;
+    std::optional<Answer> answer = ReadAnswer(kind_);
+    if (!answer) return std::nullopt;
+    keys_.assign(answer->keys.begin(), answer->keys.end());
   }
   const Key key = keys_.front();
   keys_.pop_front();
-  standIn_ = key.standIn;
-  return key.code;
-}
-
-bool JsonTerminal::ReadPlainLine() {
-  keys_.clear();
-  if (ended_ || !Ask(false)) return false;
-  keys_.clear();  // what was typed at the pause is thrown away
-  // The consoles end the pause's line on the screen; as after any typed
-  // line, that line end is text and the typed characters are the client's.
-  Write("\r\n");
-  return true;
+  return key;
 }
 
 }  // namespace yol::json

@@ -55,11 +55,13 @@ class JsonTerminal : public Terminal {
 
   void Write(std::string_view text) override;
   void WriteInput(std::string_view echo) override;
-  std::optional<unsigned char> ReadKey() override;
-  bool LastKeyWasStandIn() const override { return standIn_; }
-  bool ReadPlainLine() override;
+  void WriteSoftLineEnd() override;
+  // The client sends whole lines (or single keys): the game reads answers.
+  bool EditsLines() const override { return true; }
+  std::optional<Answer> ReadAnswer(InputKind kind) override;
+  // The keys of the answers, one by one, for a caller that wants keys.
+  std::optional<Key> ReadKey() override;
   void BeginInput(InputKind kind) override;
-  void ShowStatusLine(std::string_view, TextColours) override {}
   void ShowStatus(const StatusLine& status, TextColours colours) override;
   void ClearWindow() override;
   void ClearScreen() override;
@@ -69,18 +71,13 @@ class JsonTerminal : public Terminal {
   void Flush() override { SendText(); }
 
  private:
-  struct Key {
-    unsigned char code;
-    bool standIn;
-  };
-
-  void SendText();
+  void SendText(bool soft_end = false);
   void SendEvent(const std::string& event);
   void Error(const std::string& message);
-  // Asks for the client's next answer until one fits the read in progress,
-  // and queues its keys; false once the input has ended.
-  bool Ask(bool key_allowed);
-  bool TakeLine(std::string_view text, std::string& reason);
+  // Asks for the client's next message until one answers the read in
+  // progress; nothing once the input has ended.
+  std::optional<Answer> Ask(bool key_allowed);
+  static bool TakeLine(std::string_view text, Answer& answer, std::string& reason);
 
   EventPort& port_;
   std::string text_;  // code page 437 text not yet sent
@@ -88,9 +85,7 @@ class JsonTerminal : public Terminal {
   TextColours colours_;
   bool pendingCr_ = false;
   InputKind kind_ = InputKind::kCommand;
-  std::deque<Key> keys_;
-  bool keyEcho_ = false;  // the keys queued came from a key message: their echo is sent
-  bool standIn_ = false;
+  std::deque<Key> keys_;  // what is left of the answer ReadKey took apart
   bool ended_ = false;
   std::string lastStatus_;  // the last status event sent
 };

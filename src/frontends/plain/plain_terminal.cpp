@@ -195,8 +195,8 @@ PlainTerminal::Typed PlainTerminal::TypedByPerson(unsigned char byte, unsigned c
   }
   switch (match.kind) {
     case SequenceMatch::kKey:
-      pending_scan_code_ = match.scanCode;
-      key = 27;
+      extended_ = true;
+      key = match.scanCode;
       return Typed::kKey;
     case SequenceMatch::kCharacter:
       key = match.character;
@@ -217,14 +217,16 @@ PlainTerminal::Typed PlainTerminal::TypedByPerson(unsigned char byte, unsigned c
   return Typed::kAsItIs;
 }
 
-std::optional<unsigned char> PlainTerminal::ReadKey() {
+std::optional<Key> PlainTerminal::ReadKey() {
   stand_in_ = false;
+  extended_ = false;
   line_key_ = LineKey::kNone;
-  if (pending_scan_code_) {
-    const unsigned char scan_code = *pending_scan_code_;
-    pending_scan_code_.reset();
-    return scan_code;
-  }
+  const std::optional<unsigned char> code = ReadCode();
+  if (!code) return std::nullopt;
+  return Key{*code, extended_, stand_in_, line_key_};
+}
+
+std::optional<unsigned char> PlainTerminal::ReadCode() {
   while (decoded_.empty()) {
     auto byte = NextByte();
     if (!byte) return std::nullopt;
@@ -258,40 +260,6 @@ std::optional<unsigned char> PlainTerminal::ReadKey() {
   const auto character = CodePointToCp437(cp);
   stand_in_ = !character;
   return character.value_or('?');
-}
-
-bool PlainTerminal::ReadPlainLine() {
-  std::string typed;
-  while (true) {
-    auto key = ReadKey();
-    if (!key) {
-      Write(typed);  // the start of the line that the end of the input cut off
-      return false;
-    }
-    if (*key == 13) break;
-    if (line_key_ == LineKey::kEndOfInput && typed.empty()) {
-      EndInput();
-      return false;
-    }
-    if (line_key_ != LineKey::kNone) {
-      if (line_key_ == LineKey::kEraseLine) typed.clear();
-      if (line_key_ == LineKey::kEraseWord) typed.resize(KeptByEraseWord(typed));
-      continue;
-    }
-    if (*key == 27 && pending_scan_code_) {  // a function or cursor key does nothing here
-      pending_scan_code_.reset();
-      continue;
-    }
-    if (*key == 8 && took_terminal_) {
-      if (!typed.empty()) typed.pop_back();
-      continue;
-    }
-    // What is typed at a pause is thrown away; the echo shows its start.
-    if (typed.size() < 80) typed.push_back(static_cast<char>(*key));
-  }
-  Write(typed);
-  Write("\r\n");
-  return true;
 }
 
 }  // namespace yol

@@ -27,12 +27,8 @@ class PlainTerminal : public Terminal {
   // for the line end and, in the echo, the erase echo's backspaces.
   void Write(std::string_view text) override;
   void WriteInput(std::string_view echo) override;
-  std::optional<unsigned char> ReadKey() override;
-  bool LastKeyWasStandIn() const override { return stand_in_; }
-  LineKey LastLineKey() const override { return line_key_; }
+  std::optional<Key> ReadKey() override;
   void EndInput() override;
-  bool ReadPlainLine() override;
-  void ShowStatusLine(std::string_view, TextColours) override {}
   // With status lines on, the room, score and moves are written as a line
   // of their own whenever they differ from the last ones written.
   void ShowStatus(const StatusLine& status, TextColours colours) override;
@@ -45,6 +41,7 @@ class PlainTerminal : public Terminal {
   void Flush() override;
 
  private:
+  std::optional<unsigned char> ReadCode();
   std::optional<unsigned char> NextByte();
   void Emit(std::string_view text, bool echo);
   bool InputWithin(int milliseconds);
@@ -69,9 +66,10 @@ class PlainTerminal : public Terminal {
   bool skip_line_feed_ = false;   // the "\n" of a "\r\n" typed as one RETURN
   bool input_ended_ = false;
   bool scan_code_next_ = false;   // the byte after a 27: a scan code, not UTF-8
-  bool stand_in_ = false;  // the last key stood for a character code page 437 lacks
+  // What ReadCode found out about the key it read.
+  bool stand_in_ = false;  // a character code page 437 lacks
+  bool extended_ = false;  // a key read as a sequence: the code is its scan code
   LineKey line_key_ = LineKey::kNone;
-  std::optional<unsigned char> pending_scan_code_;  // the scan code of a key read as a sequence
   bool status_lines_ = false;
   std::string last_status_;
   bool at_line_start_ = true;  // the output written so far ends with a line end (or is empty)

@@ -79,14 +79,7 @@ void WebTerminal::Flush() {
   HostWrite(text.data(), static_cast<int>(text.size()));
 }
 
-std::optional<unsigned char> WebTerminal::ReadKey() {
-  standIn_ = false;
-  lineKey_ = LineKey::kNone;
-  if (pending_) {
-    const unsigned char code = *pending_;
-    pending_.reset();
-    return code;
-  }
+std::optional<Key> WebTerminal::ReadKey() {
   if (ended_) return std::nullopt;
   Flush();
   int key = HostReadKey();
@@ -99,40 +92,19 @@ std::optional<unsigned char> WebTerminal::ReadKey() {
     return std::nullopt;
   }
   if (key >= kLineEditorKey) {
+    Key edit_key;  // no character of the keyboard's
     const int edit = key - kLineEditorKey;
     if (edit >= static_cast<int>(LineKey::kEraseLine) && edit <= static_cast<int>(LineKey::kEndOfInput)) {
-      lineKey_ = static_cast<LineKey>(edit);
+      edit_key.edit = static_cast<LineKey>(edit);
     }
-    return 0;  // no character of the keyboard's
+    return edit_key;
   }
-  if (key >= kExtendedKey) {
-    pending_ = static_cast<unsigned char>((key - kExtendedKey) & 0xFF);
-    return 27;
-  }
-  if (const auto byte = CodePointToCp437(static_cast<char32_t>(key))) return *byte;
-  standIn_ = true;
-  return static_cast<unsigned char>('?');
+  if (key >= kExtendedKey) return Key{static_cast<unsigned char>((key - kExtendedKey) & 0xFF), true};
+  if (const auto byte = CodePointToCp437(static_cast<char32_t>(key))) return Key{*byte};
+  return Key{static_cast<unsigned char>('?'), false, true};
 }
 
-bool WebTerminal::ReadPlainLine() {
-  std::string typed;
-  while (true) {
-    const auto key = ReadKey();
-    if (!key) return false;
-    if (lineKey_ != LineKey::kNone) continue;  // no line editor at the pauses
-    if (*key == 27) {  // extended keys do nothing here
-      pending_.reset();
-      continue;
-    }
-    if (TypePlainKey(typed, *key)) return true;
-  }
-}
 
-void WebTerminal::ShowStatusLine(std::string_view text, TextColours colours) {
-  Flush();
-  const std::string utf8 = Cp437ToUtf8(text);
-  HostStatus(utf8.data(), static_cast<int>(utf8.size()), colours.foreground, colours.background, nullptr, 0, 0, 0);
-}
 
 void WebTerminal::ShowStatus(const StatusLine& status, TextColours colours) {
   Flush();

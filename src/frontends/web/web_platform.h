@@ -20,12 +20,8 @@ namespace yol {
 class WebTerminal : public Terminal {
  public:
   void Write(std::string_view text) override;
-  std::optional<unsigned char> ReadKey() override;
-  bool LastKeyWasStandIn() const override { return standIn_; }
-  LineKey LastLineKey() const override { return lineKey_; }
-  bool ReadPlainLine() override;
+  std::optional<Key> ReadKey() override;
   void BeginInput(InputKind kind) override;
-  void ShowStatusLine(std::string_view text, TextColours colours) override;
   void ShowStatus(const StatusLine& status, TextColours colours) override;
   void ClearWindow() override;
   void ClearScreen() override;
@@ -40,9 +36,6 @@ class WebTerminal : public Terminal {
 
  private:
   std::string out_;  // code page 437 text not yet handed to the page
-  std::optional<unsigned char> pending_;  // the scan code after a 27
-  bool standIn_ = false;
-  LineKey lineKey_ = LineKey::kNone;
   bool ended_ = false;
 };
 

@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "console/input.h"
 #include "frontends/plain/plain_terminal.h"
+#include "support/test_services.h"
+#include "world/stop.h"
 
 namespace yol {
 namespace {
@@ -96,7 +99,7 @@ TEST(PlainTerminal, KeysArriveAByteAtATimeWithEveryLineEndOneReturn) {
   c.Type("a\r\nb\nc\rd\x1b" "A\xC3\xA9\xE2\x82\xAC");
   c.EndInput();
   std::vector<int> keys;
-  while (auto key = c.terminal().ReadKey()) keys.push_back(*key);
+  while (auto key = c.terminal().ReadKey()) keys.push_back(key->code);
   // é is in code page 437 (130); the euro sign is not and becomes '?'.
   EXPECT_EQ(keys, (std::vector<int>{'a', 13, 'b', 13, 'c', 13, 'd', 27, 'A', 130, '?'}));
   EXPECT_FALSE(c.terminal().ReadKey());  // and it stays ended
@@ -124,7 +127,7 @@ TEST(PlainTerminal, TheByteAfterAnEscapeIsTakenAsItIs) {
     c.Type(k.typed);
     c.EndInput();
     std::vector<int> keys;
-    while (auto key = c.terminal().ReadKey()) keys.push_back(*key);
+    while (auto key = c.terminal().ReadKey()) keys.push_back(key->code);
     EXPECT_EQ(keys, k.keys) << k.typed;
   }
 }
@@ -134,7 +137,7 @@ TEST(PlainTerminal, ACharacterCutOffByReturnStaysOnItsOwnLine) {
   c.Type("\xC3\nok\r\n\xE2\x82\rX");
   c.EndInput();
   std::vector<int> keys;
-  while (auto key = c.terminal().ReadKey()) keys.push_back(*key);
+  while (auto key = c.terminal().ReadKey()) keys.push_back(key->code);
   EXPECT_EQ(keys, (std::vector<int>{'?', 13, 'o', 'k', 13, '?', 13, 'X'}));
 }
 
@@ -143,16 +146,18 @@ TEST(PlainTerminal, OutputIsFlushedBeforeEveryRead) {
   c.Type("x");
   c.terminal().Write("prompt> ");
   EXPECT_EQ(c.ShownSoFar(), "");
-  EXPECT_EQ(c.terminal().ReadKey(), 'x');
+  EXPECT_EQ(c.terminal().ReadKey()->code, 'x');
   EXPECT_EQ(c.ShownSoFar(), "prompt> ");
 }
 
-TEST(PlainTerminal, APlainLineIsEchoedAndEndsWithTheInput) {
+TEST(PlainTerminal, APauseLineIsEchoedAndEndsWithTheInput) {
   PlainConsole c;
+  testing::TestServices services;
+  const auto game = services.NewGame(c.terminal());
   c.Type("ok\nhal");
-  EXPECT_TRUE(c.terminal().ReadPlainLine());
+  ReadReturn(*game);
   c.EndInput();
-  EXPECT_FALSE(c.terminal().ReadPlainLine());
+  EXPECT_THROW(ReadReturn(*game), InputEnded);
   // What was typed before the end of the input is shown too.
   EXPECT_EQ(c.Shown(), "ok\nhal");
 }
