@@ -162,7 +162,12 @@ void JsonTerminal::BeginInput(InputKind kind) {
 }
 
 void JsonTerminal::ShowStatus(const StatusLine& status, TextColours) {
-  std::string room = Cp437ToUtf8(status.room);
+  // The room's name as the consoles show it: a control byte in it (a title
+  // or colour sequence in a hostile game) is its picture, as in text.
+  std::string room;
+  for (const char ch : status.room) {
+    if (ch != 0) AppendUtf8(room, Cp437Picture(static_cast<unsigned char>(ch)));
+  }
   while (!room.empty() && room.back() == ' ') room.pop_back();
   std::string event = R"({"type":"status","room":)" + Quote(room) + R"(,"score":)" + std::to_string(status.score) +
                       R"(,"moves":)" + std::to_string(status.moves) + "}";

@@ -368,6 +368,22 @@ class ProtocolTest(unittest.TestCase):
             self.assertEqual(events[-1]["code"], run.returncode)
             self.assertIn(reason, text_of(events) + events[-1].get("message", ""))
 
+    def test_control_bytes_in_the_status_are_their_pictures_as_in_text(self):
+        # A hostile game's room name and description with a title sequence,
+        # a bell and a colour: the status shows them as the text does, as
+        # the code page's pictures, never as control characters.
+        hostile = tempfile.mkdtemp(prefix="yol-json-hostile-", dir=ROOT)
+        with open(os.path.join(hostile, "HOSTILE.qln"), "w", encoding="utf-8") as f:
+            f.write('game HOSTILE\nstart hall\nroom hall "Y\\x1B]0;PWNED\\x07\\x01 Hall"\n'
+                    '  description {\n    Red \x1b[31m here.\n  }\nend\n')
+        subprocess.run([QLNMAKE, os.path.join(hostile, "HOSTILE.qln"), "-o", hostile],
+                       check=True, stdout=subprocess.DEVNULL)
+        p = Player(game=os.path.join(hostile, "HOSTILE"))
+        got = p.until_input()
+        self.assertEqual(last(got, "status")["room"], "Y\u2190]0;PWNED\u2022\u263a Hall")
+        self.assertIn("Red \u2190[31m here.", text_of(got))
+        p.close()
+
     def test_the_hello_names_the_game_in_upper_case_and_utf8(self):
         # The name as typed, without its directory; letters beyond ASCII as
         # the code page shows them, and bytes that are no UTF-8 as "?".
