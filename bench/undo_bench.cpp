@@ -1,10 +1,13 @@
 // What UNDO costs in the game at every limit of the formats: the note taken
 // after every command line, against the line it follows, and the memory of
-// a full ring of undo points.
+// a full ring of undo points; and an UNDO early and late in a game that
+// draws thousands of random numbers a turn.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 
+#include "format/tokens.h"
 #include "support/big_game.h"
 #include "support/in_process.h"
 #include "world/undo_history.h"
@@ -67,6 +70,51 @@ void BM_UndoNoteAfterALineThatChangedEverything(benchmark::State& state) {
   state.counters["kB_per_point"] = static_cast<double>(history.Bytes()) / 1000 / UndoHistory::kLines;
 }
 BENCHMARK(BM_UndoNoteAfterALineThatChangedEverything);
+
+// One room and 300 every-turn rules of ten DO_VAR_RANDOM each: every line
+// draws 3,000 random numbers.
+TestGame DrawHeavyGame() {
+  TestGame game("DRAWS");
+  game.AddRoom("Casino", {"Dice roll on every table."});
+  for (int k = 0; k < 300; ++k) {
+    CommandRecord c;
+    c.verb.CutFrom("ANY");
+    c.noun = "ANY";
+    c.object = "ANY";
+    c.tokens = {};
+    for (int d = 0; d < 10; ++d) {
+      c.tokens[3 * d] = static_cast<Int16>(TokenNumber("DO_VAR_RANDOM"));
+      c.tokens[3 * d + 1] = static_cast<Int16>(1 + d);
+      c.tokens[3 * d + 2] = 1000;
+    }
+    game.AddCommand(0, c);
+  }
+  return game;
+}
+
+// An UNDO typed after `turns` lines of the draw-heavy game, through the turn
+// loop (the line taken back and the room shown again); the line is played
+// once more after each, outside the time, so that every UNDO comes after as
+// many turns. The cost stays the same however many numbers were drawn.
+void BM_UndoAfterTurns(benchmark::State& state) {
+  static const TestGame source = DrawHeavyGame();
+  InProcessGame play(source, 7);
+  const auto turns = static_cast<std::int64_t>(state.range(0));
+  for (std::int64_t k = 0; k < turns; ++k) play.PlayLine("WAIT");
+  const std::uint64_t drawn = play.game().random.drawn();
+  for (auto _ : state) {
+    const auto started = std::chrono::steady_clock::now();
+    play.PlayLine("UNDO");
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    play.PlayLine("WAIT");
+    if (play.over()) state.SkipWithError("the game ended");
+  }
+  state.counters["turns"] = static_cast<double>(turns);
+  state.counters["draws_per_turn"] = static_cast<double>(drawn) / static_cast<double>(turns);
+}
+// A fixed number of UNDOs: the line played again after each is not in the
+// time, and a time-bound run would play for thirty times as long.
+BENCHMARK(BM_UndoAfterTurns)->Arg(200)->Arg(200000)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace yol::testing

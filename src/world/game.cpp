@@ -12,20 +12,7 @@ Game::~Game() = default;
 
 int Game::Random(int n) {
   if (n <= 0) return 0;
-  ++randomDraws;
-  return static_cast<int>((static_cast<std::uint64_t>(random()) * static_cast<std::uint64_t>(n)) >> 32);
-}
-
-void Game::SeedRandom(std::uint32_t seed) {
-  random.seed(seed);
-  randomSeed = seed;
-  randomDraws = 0;
-}
-
-void Game::RewindRandom(std::uint64_t draws) {
-  random.seed(randomSeed);
-  random.discard(draws);
-  randomDraws = draws;
+  return static_cast<int>((static_cast<std::uint64_t>(random.Next()) * static_cast<std::uint64_t>(n)) >> 32);
 }
 
 void NoRecord(const char* kind, int n) {

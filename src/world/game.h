@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "format/fixed_text.h"
 #include "format/header.h"
 #include "format/records.h"
+#include "world/random_sequence.h"
 #include "world/record_table.h"
 
 namespace yol {
@@ -213,9 +213,7 @@ struct Game {
   ConsoleState console;
   std::array<std::uint8_t, 172> tokenParameterCount{};
   std::unique_ptr<DescriptionFile> descriptionFile;
-  std::mt19937 random;
-  std::uint32_t randomSeed = 0;
-  std::uint64_t randomDraws = 0;  // numbers drawn since the seed
+  RandomSequence random;
   // The moments UNDO goes back to; made by the turn loop once play starts.
   std::unique_ptr<UndoHistory> undo;
 
@@ -227,9 +225,7 @@ struct Game {
   // Random(n): a whole number from 0 to n - 1; Random(0) (and below) is 0.
   int Random(int n);
   // Starts the generator's sequence from a seed.
-  void SeedRandom(std::uint32_t seed);
-  // Puts the generator where it stood after `draws` numbers of its sequence.
-  void RewindRandom(std::uint64_t draws);
+  void SeedRandom(std::uint32_t seed) { random.Seed(seed); }
 };
 
 // Range tests of the ObjectNumber scheme against the game's counts.

@@ -1,5 +1,6 @@
 #include "world/undo_history.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace yol {
@@ -20,11 +21,13 @@ void CopyPlayState(const From& from, To& to) {
 void CaptureValues(const Game& game, GameValues& v) {
   CaptureSavedValues(game, v.saved);
   CopyPlayState(game.world, v);
-  v.randomDraws = game.randomDraws;
+  v.randomSeed = game.random.seed();
+  v.randomDraws = game.random.drawn();
 }
 
-// The counts of saves and restores stay as the game has them.
-void ApplyValues(Game& game, const GameValues& v) {
+// The counts of saves and restores stay as the game has them. `words` are
+// the generator's words at the values' position.
+void ApplyValues(Game& game, const GameValues& v, const RandomSequence::Words& words) {
   World& w = game.world;
   const Int16 saves = w.saveCount;
   const Int16 restores = w.restoreCount;
@@ -32,7 +35,10 @@ void ApplyValues(Game& game, const GameValues& v) {
   w.saveCount = saves;
   w.restoreCount = restores;
   CopyPlayState(v, w);
-  if (game.randomDraws != v.randomDraws) game.RewindRandom(v.randomDraws);
+  // The same position holds the same words.
+  if (game.random.drawn() != v.randomDraws || game.random.seed() != v.randomSeed) {
+    game.random.Resume(words, v.randomSeed, v.randomDraws);
+  }
 }
 
 // The parser's memory, named alike in the parser and in the memory kept.
@@ -168,6 +174,7 @@ UndoHistory::UndoHistory(Game& game, bool keeps_points) : keepsPoints_(keeps_poi
   for (std::size_t k = 0; k < kLines; ++k) ring_[k] = k;
   spare_ = kLines;
   CaptureMoment(game, present_);
+  presentWords_ = game.random.words();
   // What loading and start-up reached is in the present.
   game.world.rooms.ClearReached();
   game.world.nouns.ClearReached();
@@ -187,6 +194,15 @@ void UndoHistory::NoteLinePlayed(Game& game, const LineText& typed) {
     point.line = typed;
     point.values = present_.values;
     point.memory = present_.memory;
+    // The words are kept only when the line renewed them, so that a line
+    // that draws a few numbers copies nothing.
+    const GameValues& was = present_.values;
+    if (was.randomSeed != values_.randomSeed || !RandomSequence::SameWords(was.randomDraws, values_.randomDraws)) {
+      point.randomWords.assign(presentWords_.begin(), presentWords_.end());
+      presentWords_ = game.random.words();
+    } else {
+      point.randomWords.clear();
+    }
     const std::size_t slot = (head_ + count_) % kLines;
     if (count_ == kLines) {
       head_ = (head_ + 1) % kLines;  // the oldest point goes
@@ -211,7 +227,10 @@ std::optional<LineText> UndoHistory::TakeBack(Game& game) {
   // record the line changed goes back.
   ReturnRecordsToPresent(game);
   ForEachKind(game.world, present_, [&](const auto& kind, auto changes) { kind.PutBack(point.*changes); });
-  ApplyValues(game, point.values);
+  // A line that did not renew the generator's words left them as the
+  // present holds them.
+  if (!point.randomWords.empty()) std::copy(point.randomWords.begin(), point.randomWords.end(), presentWords_.begin());
+  ApplyValues(game, point.values, presentWords_);
   ApplyMemory(game, point.memory);
   // The moment gone back to is the present now, with the counts of saves
   // and restores the game kept.
@@ -223,7 +242,7 @@ std::optional<LineText> UndoHistory::TakeBack(Game& game) {
 void UndoHistory::ReturnToPresent(Game& game) {
   if (!keepsPoints_) return;
   ReturnRecordsToPresent(game);
-  ApplyValues(game, present_.values);
+  ApplyValues(game, present_.values, presentWords_);
   ApplyMemory(game, present_.memory);
 }
 
@@ -234,7 +253,7 @@ std::size_t UndoHistory::Bytes() const {
                       ring_.capacity() * sizeof(std::size_t);
   for (const UndoPoint& p : pool_) {
     bytes += p.rooms.capacity() * sizeof(p.rooms[0]) + p.nouns.capacity() * sizeof(p.nouns[0]) +
-             p.creatures.capacity() * sizeof(p.creatures[0]);
+             p.creatures.capacity() * sizeof(p.creatures[0]) + p.randomWords.capacity() * sizeof(p.randomWords[0]);
   }
   return bytes;
 }

@@ -58,6 +58,8 @@ struct GameValues {
   bool newLife = false;
   bool answerCorrect = false;
   Int16 enteredNumber = 0;
+  // The generator's position: its words follow from these two.
+  std::uint32_t randomSeed = 0;
   std::uint64_t randomDraws = 0;
   bool operator==(const GameValues&) const = default;
 };
@@ -88,6 +90,9 @@ struct UndoPoint {
   std::vector<std::pair<std::uint16_t, SavedRoom>> rooms;
   std::vector<std::pair<std::uint16_t, NounMoment>> nouns;
   std::vector<std::pair<std::uint16_t, SavedCreature>> creatures;
+  // The generator's words as they were, when the line renewed them (it
+  // drew past a renewal); empty when they stayed.
+  std::vector<std::uint32_t> randomWords;
 };
 
 class UndoHistory {
@@ -124,7 +129,8 @@ class UndoHistory {
 
   bool keepsPoints_ = true;
   PlayMoment present_;
-  GameValues values_;  // the game's values after a line, compared with the present's
+  RandomSequence::Words presentWords_{};  // the generator's words at the present
+  GameValues values_;                     // the game's values after a line, compared with the present's
   // Points are kept in a pool and passed around by their place in it, so
   // that keeping one copies nothing: the ring holds places, the oldest at
   // head_, and spare_ is the point the next line fills.
