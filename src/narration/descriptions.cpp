@@ -1,5 +1,6 @@
 #include "narration/descriptions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/output.h"
@@ -35,6 +36,35 @@ LineText SubstituteNumbers(LineText line, std::string_view marker, const std::ar
   }
 }
 
+// The longest line of the game's texts, worked out once. The description
+// file is read up to a limit, far past any game the kit makes, and at most
+// the line capacity counts.
+int TextWidth(Game& game) {
+  int& width = game.console.textWidth;
+  if (width > 0) return width;
+  constexpr int kMostRecordsRead = 1 << 16;
+  const int records = std::min(game.descriptionFile->RecordCount(), kMostRecordsRead);
+  width = 1;
+  for (int r = 0; r < records && width < static_cast<int>(LineText::kCapacity); ++r) {
+    const LineText line = game.descriptionFile->Read(r, records - r);
+    const std::size_t end = line.view().find_last_not_of(' ');
+    if (end != std::string_view::npos) width = std::max(width, static_cast<int>(end + 1));
+  }
+  return width;
+}
+
+// True when the line end after `line` only marks the margin: the line was
+// filled (the first word of the next line would not have fitted on it
+// within the game's width) and the next line goes on with a word, not a
+// blank. Told from the lines as the author laid them out, before markers
+// are replaced.
+bool EndsSoftly(std::string_view line, std::string_view next, int width) {
+  const std::size_t end = line.find_last_not_of(' ');
+  if (end == std::string_view::npos || next.empty() || next.front() == ' ') return false;
+  const std::size_t word = std::min(next.find(' '), next.size());
+  return end + 1 + 1 + word > static_cast<std::size_t>(width);
+}
+
 }  // namespace
 
 LineText SubstituteMarkers(Game& game, LineText line) {
@@ -64,11 +94,22 @@ void ShowDescription(Game& game, std::string_view kind, int number) {
       WriteLine(game, "Sorry, I can't describe that.");
     }
   } else {
+    LineText line = game.descriptionFile->Read(range.start, range.count);
     for (int k = 0; k < range.count; ++k) {
       PageBeforeLine(game);
-      const LineText line = game.descriptionFile->Read(range.start + k, range.count - k);
-      WriteLine(game, SubstituteMarkers(game, line));
+      LineText next;
+      if (k + 1 < range.count) next = game.descriptionFile->Read(range.start + k + 1, range.count - k - 1);
+      const LineText shown = SubstituteMarkers(game, line);
       ++game.console.linesSincePause;
+      // A pause before the next line breaks the paragraph.
+      const bool pause_next = game.console.linesSincePause > 20 && !game.options.noPause;
+      if (k + 1 < range.count && !pause_next && EndsSoftly(line.view(), next.view(), TextWidth(game))) {
+        Write(game, shown.view());
+        WriteSoftLineEnd(game);
+      } else {
+        WriteLine(game, shown);
+      }
+      line = next;
     }
   }
   if (IsNoun(game, number) && NounAt(game, number).open) ListContents(game, number, 2);

@@ -198,6 +198,9 @@ struct ConsoleState {
   bool echoUpperCase = true;
   bool directScreenWrites = true;
   ColourSettings colours;
+  // The game's own line width, the longest line of its texts, for telling
+  // the line ends inside a paragraph; 0 until it is first needed.
+  int textWidth = 0;
   // The command lines typed this session, oldest first, as typed (before
   // the upper case), for recalling them at the prompt.
   std::deque<std::string> commandHistory;
