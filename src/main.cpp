@@ -62,7 +62,9 @@ int RunJson(const yol::ProgramOptions& options) {
   terminal.Hello(options.words, YOL_VERSION);
   std::ostringstream errors;
   const int code = yol::PlayGameCatchingFaults(*game, options.words, errors);
-  terminal.End(code, errors.str());
+  // The end's message is why a game could not be played; what a game that
+  // was played noted on the way is for standard error only.
+  terminal.End(code, code == 0 ? std::string() : errors.str());
   std::cerr << errors.str();
   return code;
 }

@@ -1,6 +1,7 @@
 #include "control/session.h"
 
 #include <exception>
+#include <sstream>
 
 #include "console/colours.h"
 #include "console/input.h"
@@ -16,8 +17,12 @@
 
 namespace yol {
 
-int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors,
-             const std::function<void(Game&)>& after_start_up) {
+namespace {
+
+// The game from start-up to the way it stopped; the error that stopped it,
+// if any, goes to `errors` as one line.
+int PlayUntilStopped(Game& game, const std::vector<std::string>& words, std::ostream& errors,
+                     const std::function<void(Game&)>& after_start_up) {
   try {
     StartUp(game, words);
     if (after_start_up) after_start_up(game);
@@ -42,6 +47,17 @@ int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& er
     errors << "yol: " << QuoteControlBytes(error.what()) << '\n';
     return 1;
   }
+}
+
+}  // namespace
+
+int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors,
+             const std::function<void(Game&)>& after_start_up) {
+  std::ostringstream stopped;
+  const int code = PlayUntilStopped(game, words, stopped, after_start_up);
+  for (const std::string& notice : game.notices) errors << "yol: " << QuoteControlBytes(notice) << '\n';
+  errors << stopped.str();
+  return code;
 }
 
 int PlayGameCatchingFaults(Game& game, const std::vector<std::string>& words, std::ostream& errors,

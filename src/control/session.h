@@ -13,7 +13,8 @@
 namespace yol {
 
 // Plays the game named by the command-line words (options already taken
-// out) on game.platform; errors in game files go to `errors` as one line.
+// out) on game.platform; errors in game files go to `errors` as one line,
+// after a line for each of the game's notices.
 // A front end may do a step of its own after start-up, before the first
 // command (the browser's page continues a game left there).
 int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors,

@@ -1,5 +1,7 @@
 #include "control/text_file.h"
 
+#include <utility>
+
 #include "console/game_files.h"
 #include "format/readable_file.h"
 
@@ -7,6 +9,8 @@ namespace yol {
 
 TextFileReader::TextFileReader(const Game& game, const std::filesystem::path& path)
     : text_(ReadPrefix(*OpenOrRefuse(game, path), kMaxBytes, path.filename().string())) {}
+
+TextFileReader::TextFileReader(std::string text) : text_(std::move(text)) {}
 
 bool TextFileReader::Next(LineText& line) {
   if (AtEnd()) return false;

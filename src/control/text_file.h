@@ -18,12 +18,15 @@ class TextFileReader {
   // Reads the file through the game's disk. Throws FormatError naming the
   // file when it cannot be opened or is not a regular file.
   TextFileReader(const Game& game, const std::filesystem::path& path);
+  // Reads lines from a file's contents already read.
+  explicit TextFileReader(std::string text);
   // The next line; false when the file has no more lines.
   bool Next(LineText& line);
   bool AtEnd() const { return at_ >= text_.size(); }
 
- private:
   static constexpr std::size_t kMaxBytes = 1 << 20;  // far more than any such file holds
+
+ private:
   std::string text_;
   std::size_t at_ = 0;
 };

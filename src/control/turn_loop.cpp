@@ -1,5 +1,8 @@
 #include "control/turn_loop.h"
 
+#include <string>
+#include <utility>
+
 #include "console/colours.h"
 #include "console/game_files.h"
 #include "console/input.h"
@@ -13,6 +16,7 @@
 #include "narration/room_description.h"
 #include "parser/cleanup.h"
 #include "parser/sentence.h"
+#include "platform/disk.h"
 #include "platform/terminal.h"
 #include "text/words.h"
 #include "verbs/dispatch.h"
@@ -113,7 +117,15 @@ LineText CutSentence(Game& game) {
 
 void PrintOrderForm(Game& game) {
   const auto path = GameFile(game, "ORDERFRM.QLN");
-  if (!FileExists(game, path)) {
+  // Mended: the form is read as a saved game is, a regular file only and
+  // never through a symbolic link (one shipped beside a game would print
+  // any file of the player's, and copy it into the printer file). One that
+  // cannot be read is taken for missing, and why is said after the game,
+  // rather than ending a game in progress.
+  std::string text;
+  std::string reason;
+  if (!FileExists(game, path) || !game.platform.disk->ReadFile(path, TextFileReader::kMaxBytes, text, reason)) {
+    if (!reason.empty()) game.notices.push_back(path.filename().string() + ": not printed (" + reason + ")");
     WriteLine(game, "THE ORDER FORM FILE (ORDERFRM.QLN) IS NOT ON THE DISK.");
     WriteLine(game, "Write or call Marrowvale for information on ordering the");
     WriteLine(game, "Quillorn (QLN) and its associated Adventure games.");
@@ -121,7 +133,7 @@ void PrintOrderForm(Game& game) {
   }
   const bool was_scripting = game.console.scriptingOn;
   if (!was_scripting) StartScripting(game);
-  TextFileReader form(game, path);
+  TextFileReader form(std::move(text));
   LineText line;
   while (form.Next(line)) {
     WriteLine(game, line);

@@ -219,6 +219,9 @@ struct Game {
   RandomSequence random;
   // The moments UNDO goes back to; made by the turn loop once play starts.
   std::unique_ptr<UndoHistory> undo;
+  // What play met and went on past (a file of the game's that could not be
+  // read), each a line for standard error, said after the game.
+  std::vector<std::string> notices;
 
   Game(Terminal& terminal, Printer& printer, Clock& clock, Speaker& speaker, Disk& disk);
   ~Game();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "control/turn_loop.h"
@@ -147,13 +149,44 @@ TEST(TurnLoop, PrintOrderFormGivesTenPointsWithOrWithoutTheFile) {
   }
 }
 
-TEST(TurnLoop, AnOrderFormThatIsAFifoIsRefusedByNameWithoutWaiting) {
-  GameSession session(HallWithLamp());
-  ASSERT_EQ(::mkfifo((session.directory() / "ORDERFRM.QLN").c_str(), 0600), 0);
-  const RunResult run = session.Play("PRINT ORDER FORM\n");
-  EXPECT_FALSE(run.timedOut);
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.errors, "yol: ORDERFRM.QLN: is a FIFO, not a regular file\n");
+// An order form that cannot be read is taken for a missing one, without
+// waiting on a FIFO or reading through a link (which would also copy what
+// it points to into the printer file): the game goes on, and standard error
+// says why after it.
+TEST(TurnLoop, AnOrderFormThatCannotBeReadIsTakenForMissingAndPlayGoesOn) {
+  TempDir elsewhere;
+  WriteBytes(elsewhere.path() / "secret", "root:x:0:0:secret\r\n");
+  struct Case {
+    const char* kind;
+    std::function<bool(const std::filesystem::path&)> make;  // false when it cannot be made here
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const auto& path) { return ::mkfifo(path.c_str(), 0600) == 0; }},
+      {"a directory", [](const auto& path) { return std::filesystem::create_directory(path); }},
+      {"a symbolic link",
+       [&](const auto& path) {
+         std::filesystem::create_symlink(elsewhere.path() / "secret", path);
+         return true;
+       }},
+      {"a device", [](const auto& path) { return ::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    GameSession session(HallWithLamp());
+    if (!c.make(session.directory() / "ORDERFRM.QLN")) continue;  // no devices made without the right
+    const RunResult run = session.Play("PRINT ORDER FORM\nLOOK\n");
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errors, "yol: ORDERFRM.QLN: not printed (it is " + std::string(c.kind) + ", not a regular file)\n");
+    const auto turns = SplitTurns(run.output);
+    ASSERT_EQ(turns.size(), 4u) << run.output;
+    EXPECT_EQ(turns[1].find("PRINT ORDER FORM\nTHE ORDER FORM FILE (ORDERFRM.QLN) IS NOT ON THE DISK.\n"), 0u)
+        << turns[1];
+    EXPECT_EQ(turns[2].find("LOOK\n"), 0u) << turns[2];
+    EXPECT_EQ(turns[3], "\n" + Report(1, 10));
+    EXPECT_EQ(run.output.find("secret"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(session.directory() / "TEST.PRN"));
+  }
 }
 
 TEST(TurnLoop, AColorsLineBypassesTheParserAndCountsNoMove) {

@@ -384,6 +384,23 @@ class ProtocolTest(unittest.TestCase):
         self.assertIn("Red \u2190[31m here.", text_of(got))
         p.close()
 
+    def test_an_order_form_that_cannot_be_read_ends_nothing(self):
+        # A FIFO in its place: the game says the form is not on the disk,
+        # plays on and ends well; the reason goes to standard error only.
+        game_dir = tempfile.mkdtemp(prefix="yol-json-order-", dir=ROOT)
+        for name in os.listdir(GAME_DIR):
+            shutil.copy(os.path.join(GAME_DIR, name), game_dir)
+        os.mkfifo(os.path.join(game_dir, "ORDERFRM.QLN"))
+        run = subprocess.run([YOL, "--json", "--no-delay", os.path.join(game_dir, "MIRETON")],
+                             input=b"".join(json.dumps({"type": "line", "text": t}).encode() + b"\n"
+                                            for t in ["", "N", "PRINT ORDER FORM", "SCORE"]),
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+        events = [json.loads(line) for line in run.stdout.splitlines()]
+        self.assertIn("IS NOT ON THE DISK.", text_of(events))
+        self.assertIn("Your score is 10 out of", text_of(events))
+        self.assertEqual((events[-1], run.returncode), ({"type": "end", "code": 0}, 0))
+        self.assertEqual(run.stderr, b"yol: ORDERFRM.QLN: not printed (it is a FIFO, not a regular file)\n")
+
     def test_the_hello_names_the_game_in_upper_case_and_utf8(self):
         # The name as typed, without its directory; letters beyond ASCII as
         # the code page shows them, and bytes that are no UTF-8 as "?".
