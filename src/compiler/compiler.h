@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/bibliographic.h"
 #include "compiler/diagnostics.h"
 #include "format/compiled_game.h"
 
@@ -18,6 +19,7 @@ struct CompileResult {
   std::string baseName;  // upper case, the name of the game's files
   std::optional<std::vector<std::string>> title;         // NAME.TTL lines, code page 437
   std::optional<std::vector<std::string>> instructions;  // NAME.INS lines, code page 437
+  Bibliography bibliography;  // for publishing; not in the compiled files
   Diagnostics diagnostics;
   bool Ok() const { return diagnostics.Empty(); }
 };

@@ -129,13 +129,14 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
     c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
   } else if (key == "lines" || key == "index" || key == "command") {
     // The description lines come first; the index and commands are built later.
-  } else {
-    static const std::vector<std::string> kStatements = {
+  } else if (!BuildBibliographic(c, s)) {
+    std::vector<std::string> statements = {
         "game",    "start",   "treasure", "resurrect", "lives",    "max_score", "intro",   "title",
         "instructions", "message", "question", "flag",  "counter",  "variable",  "synonyms", "verb",
         "command", "room",    "noun",     "creature"};
+    statements.insert(statements.end(), BibliographicKeywords().begin(), BibliographicKeywords().end());
     c.d.Error(s.keyword.at,
-              "unknown statement \"" + s.keyword.text + "\"" + c.DidYouMean(LowerAscii(s.keyword.text), kStatements));
+              "unknown statement \"" + s.keyword.text + "\"" + c.DidYouMean(LowerAscii(s.keyword.text), statements));
   }
 }
 
