@@ -7,6 +7,7 @@
 #include "compiler/statements.h"
 #include "format/compiled_game.h"
 #include "format/format_error.h"
+#include "text/control_bytes.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     input.instructions = ReadTextLines(dir, base + ".INS");
     std::cout << yol::compiler::DecompileSource(input);
   } catch (const yol::FormatError& e) {
-    std::cerr << "qlndump: " << e.what() << '\n';
+    std::cerr << "qlndump: " << yol::QuoteControlBytes(e.what()) << '\n';
     return 1;
   }
   return 0;

@@ -1,4 +1,4 @@
-// qlnmake GAME.qln [-o DIR] [-Werror] [--test WALKTHROUGH]: compiles a game
+// qlnmake GAME.qln [-o DIR] [-W...] [--test WALKTHROUGH]: compiles a game
 // source into the game's files, by default beside the source; prints the
 // language's tables; plays a walkthrough against the compiled game.
 #include <fcntl.h>
@@ -11,31 +11,49 @@
 
 #include "compiler/compiler.h"
 #include "compiler/reference.h"
+#include "compiler/suggest.h"
 #include "compiler/walkthrough.h"
 #include "format/compiled_game.h"
 #include "format/format_error.h"
+#include "text/control_bytes.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qlnmake GAME.qln [-o DIR] [-Werror] [--test WALKTHROUGH [--player YOL]]\n"
-    "       qlnmake --tokens | --verbs | --fields | --help | --version\n"
+    "usage: qlnmake GAME.qln [-o DIR] [-Werror] [-Wno-NAME] [-Werror=NAME]\n"
+    "                        [--test WALKTHROUGH [--player YOL]]\n"
+    "       qlnmake --tokens | --verbs | --fields | --warnings | --help | --version\n"
     "\n"
     "Compiles a game source into the game's files (NAME.DA1 to NAME.DA5, NAME.D$$,\n"
     "and NAME.TTL and NAME.INS when the source has a title and instructions).\n"
-    "Errors and warnings are written as file:line:column: message; with errors\n"
-    "nothing is written. GAME without .qln finds GAME.qln.\n"
+    "Errors and warnings are written as file:line:column: error: message (or\n"
+    "warning: message [-WNAME]) with the source line and a caret under the column;\n"
+    "with errors nothing is written. GAME without .qln finds GAME.qln.\n"
     "\n"
     "  -o DIR            write the game's files into DIR (default: the source's directory)\n"
     "  -Werror           treat warnings as errors\n"
+    "  -Wno-NAME         turn the warning NAME off (qlnmake --warnings lists them)\n"
+    "  -Werror=NAME      treat the warning NAME as an error\n"
     "  --test FILE       compile, then play the walkthrough FILE through the player\n"
     "                    and check its expectations; exits 1 at the first that fails\n"
     "  --player YOL      the player to test with (default: yol beside qlnmake, or on PATH)\n"
     "  --tokens          print the conditions and actions with their values\n"
     "  --verbs           print the built-in verbs and the words that stand for them\n"
     "  --fields          print the fields of rooms, nouns and creatures\n"
+    "  --warnings        print the warnings with their names\n"
     "  -h, --help        print this help\n"
     "  --version         print the version\n";
+
+// Lines that quote a source, a walkthrough or a game's answers, with their
+// control characters quoted and their line ends kept.
+std::string Quoted(std::string_view text) {
+  std::string out;
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+    out += yol::QuoteControlBytes(text.substr(0, end)) + '\n';
+    text.remove_prefix(end + 1);
+  }
+  return out + yol::QuoteControlBytes(text);
+}
 
 int Usage() {
   std::cerr << kUsage;
@@ -100,12 +118,12 @@ int TestWalkthrough(const yol::compiler::CompileResult& result, const std::strin
     const int status = RunPlayer(yol, dir / result.baseName, dir / "input", dir / "output");
     const std::string transcript = yol::ReadWholeFile(dir / "output");
     if (status != 0) {
-      std::cout << file << ": the player (" << yol << ") "
-                << (status == 127 ? "could not be started" : "ended with exit code " + std::to_string(status))
-                << "\n";
+      std::cout << Quoted(file + ": the player (" + yol + ") " +
+                          (status == 127 ? "could not be started" : "ended with exit code " + std::to_string(status)) +
+                          "\n");
     } else {
       const auto verdict = yol::compiler::CheckTranscript(walkthrough, transcript, file);
-      std::cout << verdict.report;
+      std::cout << Quoted(verdict.report);
       code = verdict.passed ? 0 : 1;
     }
   } catch (...) {
@@ -125,7 +143,7 @@ int main(int argc, char** argv) {
   std::string output;
   std::string walkthrough;
   std::string player;
-  bool werror = false;
+  yol::compiler::WarningSettings warnings;
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
     const bool has_value = k + 1 < argc;
@@ -135,10 +153,11 @@ int main(int argc, char** argv) {
     } else if (arg == "--version") {
       std::cout << "qlnmake " YOL_VERSION "\n";
       return 0;
-    } else if (arg == "--tokens" || arg == "--verbs" || arg == "--fields") {
-      std::cout << (arg == "--tokens"  ? yol::compiler::TokenReference()
-                    : arg == "--verbs" ? yol::compiler::VerbReference()
-                                       : yol::compiler::FieldReference());
+    } else if (arg == "--tokens" || arg == "--verbs" || arg == "--fields" || arg == "--warnings") {
+      std::cout << (arg == "--tokens"   ? yol::compiler::TokenReference()
+                    : arg == "--verbs"  ? yol::compiler::VerbReference()
+                    : arg == "--fields" ? yol::compiler::FieldReference()
+                                        : yol::compiler::WarningReference());
       return 0;
     } else if (arg == "-o" && has_value) {
       output = argv[++k];
@@ -147,11 +166,23 @@ int main(int argc, char** argv) {
     } else if (arg == "--player" && has_value) {
       player = argv[++k];
     } else if (arg == "-Werror") {
-      werror = true;
+      warnings.allErrors = true;
+    } else if (arg.starts_with("-Wno-") || arg.starts_with("-Werror=")) {
+      const bool off = arg.starts_with("-Wno-");
+      const std::string name = arg.substr(off ? 5 : 8);
+      if (!yol::compiler::IsWarningName(name)) {
+        std::vector<std::string> names;
+        for (const auto& w : yol::compiler::WarningDocs()) names.emplace_back(w.name);
+        std::cerr << "qlnmake: there is no warning \"" << Quoted(name) << "\""
+                  << yol::compiler::SuggestionText(yol::compiler::Nearest(name, names))
+                  << "; qlnmake --warnings lists them\n";
+        return 2;
+      }
+      (off ? warnings.off : warnings.errors).insert(name);
     } else if (source_path.empty() && !arg.empty() && arg[0] != '-') {
       source_path = arg;
     } else {
-      std::cerr << "qlnmake: unknown or incomplete option \"" << arg << "\"\n";
+      std::cerr << "qlnmake: unknown or incomplete option \"" << Quoted(arg) << "\"\n";
       return Usage();
     }
   }
@@ -166,19 +197,18 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   if (fs::is_directory(source_path, ec)) {
-    std::cerr << "qlnmake: " << source_path << ": is a directory, not a game source\n";
+    std::cerr << "qlnmake: " << Quoted(source_path) << ": is a directory, not a game source\n";
     return 1;
   }
   try {
     const std::string source = yol::ReadWholeFile(source_path);
     const auto result = yol::compiler::CompileSource(source, fs::path(source_path).stem().string());
-    if (!result.Ok()) {
-      std::cerr << result.diagnostics.Format(source_path);
-      return 1;
-    }
-    std::cerr << result.diagnostics.FormatWarnings(source_path);
-    if (werror && result.diagnostics.HasWarnings()) {
-      std::cerr << "qlnmake: warnings are errors (-Werror): nothing was written\n";
+    const auto report = result.diagnostics.Render(source_path, source, warnings);
+    std::cerr << report.text;
+    if (!result.Ok()) return 1;
+    if (report.errors > 0) {
+      std::cerr << (warnings.allErrors ? "qlnmake: warnings are errors (-Werror): nothing was written\n"
+                                       : "qlnmake: warnings made errors (-Werror=NAME): nothing was written\n");
       return 1;
     }
     if (!walkthrough.empty()) {
@@ -188,10 +218,10 @@ int main(int argc, char** argv) {
     yol::compiler::WriteGameFiles(result, dir.empty() ? fs::path(".") : dir);
     std::cout << yol::compiler::Summary(result) << '\n';
   } catch (const yol::FormatError& e) {
-    std::cerr << "qlnmake: " << e.what() << '\n';
+    std::cerr << "qlnmake: " << Quoted(e.what()) << '\n';
     return 1;
   } catch (const std::exception& e) {  // a file system that fails under us
-    std::cerr << "qlnmake: " << source_path << ": " << e.what() << '\n';
+    std::cerr << "qlnmake: " << Quoted(source_path + ": " + e.what()) << '\n';
     return 1;
   }
   return 0;

@@ -94,7 +94,7 @@ bool BuildBibliographic(Compilation& c, const Statement& s) {
       return true;
     }
     b.blurb = Paragraphs(s.text);
-    if (b.blurb.empty()) c.d.Warning(s.keyword.at, "the blurb is empty");
+    if (b.blurb.empty()) c.d.Warning(s.keyword.at, "empty-blurb", "the blurb is empty");
   } else if (key == "author") {
     b.author = StringArg(c, s, key);
   } else if (key == "genre") {
@@ -119,7 +119,7 @@ bool BuildBibliographic(Compilation& c, const Statement& s) {
     if (!IsIfid(b.ifid)) {
       c.d.Error(s.args[0].at, "an IFID is 8 to 63 characters, each a letter, a digit or a hyphen");
     } else if (!IsUuid(b.ifid)) {
-      c.d.Warning(s.args[0].at, "an IFID of one's own is best a UUID, as uuidgen makes one "
+      c.d.Warning(s.args[0].at, "ifid-not-uuid", "an IFID of one's own is best a UUID, as uuidgen makes one "
                                 "(\"XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX\")");
     }
   }

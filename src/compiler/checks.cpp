@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "compiler/compilation.h"
 #include "compiler/fields.h"
@@ -69,7 +70,9 @@ class Checker {
   }
 
  private:
-  void Warn(SourcePosition at, std::string message) { c_.d.Warning(at, std::move(message)); }
+  void Warn(SourcePosition at, std::string_view name, std::string message) {
+    c_.d.Warning(at, name, std::move(message));
+  }
 
   // The numbers the metacommands read or set, by kind.
   void CollectUses() {
@@ -116,19 +119,23 @@ class Checker {
       const RoomRecord& room = g_.rooms[r - kFirstRoom];
       const std::string name = "\"" + LowerAscii(s.args[0].text) + "\"";
       if (!anyRoom_ && !reached.count(r)) {
-        Warn(s.args[0].at, "the room " + name + " cannot be reached: no exit, special move or action leads to it");
+        Warn(s.args[0].at, "unreachable-room",
+             "the room " + name + " cannot be reached: no exit, special move or action leads to it");
       } else if (r != h_.startRoom && !HasWayOut(r, room)) {  // a game of one room is no trap
-        Warn(s.args[0].at, "the room " + name + " has no way out: no exit, special move or action leads from it");
+        Warn(s.args[0].at, "no-way-out",
+             "the room " + name + " has no way out: no exit, special move or action leads from it");
       }
-      if (!h_.roomTexts[r - kFirstRoom].roomDescr.HasText()) Warn(s.args[0].at, "the room " + name + " has no description");
+      if (!h_.roomTexts[r - kFirstRoom].roomDescr.HasText())
+        Warn(s.args[0].at, "undescribed-room", "the room " + name + " has no description");
       std::map<int, const Statement*> exits;
       for (const auto& field : s.body) {
         for (int e = 0; e < kExitCount; ++e) {
           const std::string key = LowerAscii(field.keyword.text);
           if (key != kExitWords[e][0] && key != kExitWords[e][1]) continue;
           if (const auto it = exits.find(e); it != exits.end()) {
-            Warn(field.keyword.at, "the " + std::string(kExitWords[e][0]) + " exit is given twice (line " +
-                                       std::to_string(it->second->at.line) + "); this one counts");
+            Warn(field.keyword.at, "duplicate-exit",
+                 "the " + std::string(kExitWords[e][0]) + " exit is given twice (line " +
+                     std::to_string(it->second->at.line) + "); this one counts");
           }
           exits[e] = &field;
         }
@@ -169,7 +176,7 @@ class Checker {
     if (total <= h_.maxScore) return;
     for (const auto& s : s_) {
       if (s.keyword.Is("max_score")) {
-        Warn(s.args.empty() ? s.at : s.args[0].at,
+        Warn(s.args.empty() ? s.at : s.args[0].at, "points-over-max-score",
              "the points to be had add up to " + std::to_string(total) + ", more than max_score " +
                  std::to_string(h_.maxScore) + " (rooms, nouns, creatures and DO_ADD_POINTS)");
       }
@@ -193,9 +200,10 @@ class Checker {
       for (const auto& w : mine) {
         const auto key = std::make_pair(adj, w);
         if (const auto it = seen.find(key); it != seen.end()) {
-          Warn(s.args[0].at, "\"" + LowerAscii(s.args[0].text) + "\" answers to " + (adj.empty() ? "" : adj + " ") + w +
-                                 " as \"" + LowerAscii(it->second->args[0].text) + "\" (line " +
-                                 std::to_string(it->second->at.line) + ") does: the player cannot tell them apart");
+          Warn(s.args[0].at, "same-words",
+               "\"" + LowerAscii(s.args[0].text) + "\" answers to " + (adj.empty() ? "" : adj + " ") + w + " as \"" +
+                   LowerAscii(it->second->args[0].text) + "\" (line " + std::to_string(it->second->at.line) +
+                   ") does: the player cannot tell them apart");
           break;
         }
       }
@@ -218,14 +226,16 @@ class Checker {
         const Token& t = s.args[k];
         const std::string w = UpperAscii(t.text);
         if (const int other = StandardVerbNumber(w); other >= 0 && other != v) {
-          Warn(t.at, "\"" + w + "\" is the verb " + w + " already; as a synonym of " + shown +
-                         " it takes that verb's place");
+          Warn(t.at, "synonym-is-verb",
+               "\"" + w + "\" is the verb " + w + " already; as a synonym of " + shown + " it takes that verb's place");
         } else if (const std::string_view built_in = BuiltInVerbFor(w); !built_in.empty() && built_in != name) {
-          Warn(t.at, "\"" + w + "\" is a word the player types for " + std::string(built_in) + "; as a synonym of " +
-                         shown + " it is never seen");
+          Warn(t.at, "synonym-never-seen",
+               "\"" + w + "\" is a word the player types for " + std::string(built_in) + "; as a synonym of " + shown +
+                   " it is never seen");
         } else if (const auto it = first.find(w); it != first.end() && it->second.first != v) {
-          Warn(t.at, "\"" + w + "\" is a synonym of another verb too (line " + std::to_string(it->second.second.line) +
-                         "); the player gets the verb numbered higher");
+          Warn(t.at, "synonym-of-two-verbs",
+               "\"" + w + "\" is a synonym of another verb too (line " + std::to_string(it->second.second.line) +
+                   "); the player gets the verb numbered higher");
         }
         first.emplace(w, std::make_pair(v, t.at));
       }
@@ -233,18 +243,19 @@ class Checker {
   }
 
   void Unused() {
-    const std::pair<SymbolKind, ParameterKind> kinds[] = {{SymbolKind::kMessage, ParameterKind::kMessage},
-                                                          {SymbolKind::kQuestion, ParameterKind::kQuestion},
-                                                          {SymbolKind::kFlag, ParameterKind::kFlag},
-                                                          {SymbolKind::kCounter, ParameterKind::kCounter}};
-    for (const auto& [symbol_kind, parameter_kind] : kinds) {
+    const std::tuple<SymbolKind, ParameterKind, std::string_view> kinds[] = {
+        {SymbolKind::kMessage, ParameterKind::kMessage, "unused-message"},
+        {SymbolKind::kQuestion, ParameterKind::kQuestion, "unused-question"},
+        {SymbolKind::kFlag, ParameterKind::kFlag, "unused-flag"},
+        {SymbolKind::kCounter, ParameterKind::kCounter, "unused-counter"}};
+    for (const auto& [symbol_kind, parameter_kind, warning] : kinds) {
       if (symbol_kind == SymbolKind::kMessage && anyMessage_) continue;
       const auto& used = used_[parameter_kind];
       for (const auto& [name, symbol] : c_.symbols) {
         if (symbol.kind != symbol_kind || used.count(symbol.number)) continue;
         if (symbol_kind == SymbolKind::kFlag && symbol.number == 0) continue;  // the trace
         if (symbol_kind == SymbolKind::kCounter && counterMarkers_.count(symbol.number)) continue;
-        Warn(symbol.at, "the " + KindName(symbol_kind) + " \"" + name + "\" is never used");
+        Warn(symbol.at, warning, "the " + KindName(symbol_kind) + " \"" + name + "\" is never used");
       }
     }
   }
@@ -267,7 +278,7 @@ class Checker {
         const std::string_view word = line.substr(p + 1, q - p - 1);
         static constexpr std::string_view kKnown[] = {"NOUN", "VERB", "OBJECT", "ADJECTIVE", "PREPOSITION", "NAME"};
         if (std::find(std::begin(kKnown), std::end(kKnown), word) == std::end(kKnown)) {
-          Warn({at.line, at.column + static_cast<int>(p)},
+          Warn({at.line, at.column + static_cast<int>(p)}, "unknown-marker",
                "the marker $" + std::string(word) +
                    "$ names nothing: the markers are $NOUN$, $VERB$, $OBJECT$, $ADJECTIVE$, $PREPOSITION$ and $NAME$");
         }
@@ -280,15 +291,17 @@ class Checker {
           const std::size_t d = p + 4;
           const bool digit = d < line.size() && line[d] >= '0' && line[d] <= '9';
           if (!digit || d + 1 >= line.size() || line[d + 1] != '#') {
-            Warn(where, std::string(marker) + " shows nothing unless one digit and \"#\" follow it (" +
-                            std::string(marker) + "1#)");
+            Warn(where, "unknown-marker",
+                 std::string(marker) + " shows nothing unless one digit and \"#\" follow it (" + std::string(marker) +
+                     "1#)");
             continue;
           }
           const int n = line[d] - '0';
           if (!var) counterMarkers_.insert(n);
           if (!(var ? variables : counters).count(n)) {
-            Warn(where, std::string(marker) + std::to_string(n) + "# names no " + (var ? "variable" : "counter") +
-                            " of the game");
+            Warn(where, "unknown-marker",
+                 std::string(marker) + std::to_string(n) + "# names no " + (var ? "variable" : "counter") +
+                     " of the game");
           }
         }
       }
@@ -339,8 +352,10 @@ class Checker {
           // A verb taken as written that is no verb of the vocabulary: the
           // player's parser never gives it.
           if (t.kind == TokenKind::kString && t.text != "ANY" && StandardVerbNumber(t.text) < 0) {
-            Warn(t.at, "\"" + t.text + "\" is no verb of the vocabulary, so the player can never type this command; "
-                       "declare the game's own verbs with \"verb\"");
+            Warn(t.at, "unknown-quoted-verb",
+                 "\"" + t.text +
+                     "\" is no verb of the vocabulary, so the player can never type this command; "
+                     "declare the game's own verbs with \"verb\"");
           }
           continue;
         }
@@ -357,11 +372,13 @@ class Checker {
             "OVER",  "ACROSS", "BEHIND", "ABOUT", "AT",    "FROM",  "FOR",     "WITH",   "INTO", "TO"};
         if (kPrepositions.count(word)) {
           // LOOK UNDER BED reaches the commands as LOOK BED BED.
-          Warn(t.at, "\"" + word + "\" is a preposition, never a noun or object word: the player's sentence VERB " +
-                         word + " THING has THING as both its noun and its object");
+          Warn(t.at, "preposition-in-command",
+               "\"" + word + "\" is a preposition, never a noun or object word: the player's sentence VERB " + word +
+                   " THING has THING as both its noun and its object");
           continue;
         }
-        Warn(t.at, "no noun or creature answers to \"" + word + "\", so the player can never type this command");
+        Warn(t.at, "unknown-command-word",
+             "no noun or creature answers to \"" + word + "\", so the player can never type this command");
       }
     }
   }
@@ -373,9 +390,10 @@ class Checker {
         const std::string key = LowerAscii(field.keyword.text);
         if (key != "weight" && key != "size" && key != "points") continue;
         if (field.args.size() == 1 && field.args[0].kind == TokenKind::kNumber && field.args[0].number < 0) {
-          Warn(field.args[0].at, "a negative " + key + ", " + std::to_string(field.args[0].number) +
-                                     (key == "points" ? ", takes points away from the score"
-                                                      : ", lets the player carry more than the limit of 100"));
+          Warn(field.args[0].at, "negative-value",
+               "a negative " + key + ", " + std::to_string(field.args[0].number) +
+                   (key == "points" ? ", takes points away from the score"
+                                    : ", lets the player carry more than the limit of 100"));
         }
       }
     }

@@ -136,4 +136,10 @@ std::string FieldReference() {
   return out;
 }
 
+std::string WarningReference() {
+  std::string out = "| Warning | Warns of |\n| --- | --- |\n";
+  for (const auto& w : WarningDocs()) out += "| `" + std::string(w.name) + "` | " + std::string(w.about) + " |\n";
+  return out;
+}
+
 }  // namespace yol::compiler

@@ -1,6 +1,7 @@
-// The language's tables as the reference prints them: tokens, verbs and the
-// fields of rooms, nouns and creatures, each a Markdown table drawn from the
-// tables the compiler itself reads (`qlnmake --tokens`, `--verbs`, `--fields`).
+// The language's tables as the reference prints them: tokens, verbs, the
+// fields of rooms, nouns and creatures, and the warnings, each a Markdown
+// table drawn from the tables the compiler itself reads (`qlnmake --tokens`,
+// `--verbs`, `--fields`, `--warnings`).
 #pragma once
 
 #include <string>
@@ -22,5 +23,6 @@ const std::vector<FieldDoc>& FieldDocs();
 std::string TokenReference();
 std::string VerbReference();
 std::string FieldReference();
+std::string WarningReference();
 
 }  // namespace yol::compiler

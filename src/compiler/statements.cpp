@@ -1,5 +1,9 @@
 #include "compiler/statements.h"
 
+#include <algorithm>
+
+#include "compiler/bibliographic.h"
+#include "compiler/suggest.h"
 #include "format/cp437.h"
 
 namespace yol::compiler {
@@ -84,9 +88,44 @@ std::vector<std::string_view> SourceLines(std::string_view source) {
   return lines;
 }
 
+const std::vector<std::string>& StatementKeywords() {
+  static const std::vector<std::string> keywords = {
+      "game",          "start",      "treasure",     "resurrect", "lives",         "max_score",
+      "intro",         "title",      "instructions", "message",   "question",      "flag",
+      "counter",       "variable",   "synonyms",     "verb",      "command",       "room",
+      "noun",          "creature",   "room_count",   "last_noun", "last_creature", "command_count",
+      "carried_count", "worn_count", "has_commands", "lines",     "index"};
+  return keywords;
+}
+
 bool IsBlockKeyword(const Token& token) {
   return token.Is("room") || token.Is("noun") || token.Is("creature") || token.Is("command");
 }
+
+namespace {
+
+// A statement of no known keyword whose lines run to an "end" before any
+// block begins is a block under a misspelt name ("romo cellar"): its lines
+// are its own, not statements of their own that would each be reported.
+bool BeginsAMisspeltBlock(const Statement& s, const std::vector<std::string_view>& lines, std::size_t n) {
+  const auto& known = StatementKeywords();
+  const auto& published = BibliographicKeywords();
+  const std::string keyword = LowerAscii(s.keyword.text);
+  if (s.hasText || std::find(known.begin(), known.end(), keyword) != known.end() ||
+      std::find(published.begin(), published.end(), keyword) != published.end()) {
+    return false;
+  }
+  for (std::size_t k = n + 1; k < lines.size(); ++k) {
+    Diagnostics ignored;
+    const std::vector<Token> tokens = LexLine(lines[k], 0, ignored);
+    if (tokens.empty()) continue;
+    if (tokens[0].Is("end")) return true;
+    if (IsBlockKeyword(tokens[0])) return false;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::vector<Statement> ParseStatements(std::string_view source, Diagnostics& diagnostics) {
   const auto lines = SourceLines(source);
@@ -153,7 +192,19 @@ std::vector<Statement> ParseStatements(std::string_view source, Diagnostics& dia
     if (block != nullptr) {
       block->body.push_back(std::move(statement));
     } else {
+      const bool misspelt_block = BeginsAMisspeltBlock(statement, lines, n);
+      if (misspelt_block) {
+        // Read as the block it was meant to be, its name is declared and
+        // every use of it stands.
+        const std::string meant = Nearest(LowerAscii(statement.keyword.text), {"room", "noun", "creature", "command"});
+        if (!meant.empty()) {
+          diagnostics.Error(statement.keyword.at,
+                            "unknown statement \"" + statement.keyword.text + "\"" + SuggestionText(meant));
+          statement.keyword.text = meant;
+        }
+      }
       top.push_back(std::move(statement));
+      if (misspelt_block) block = &top.back();
     }
   }
   if (block != nullptr) {

@@ -36,6 +36,9 @@ std::vector<std::string_view> SourceLines(std::string_view source);
 
 bool IsBlockKeyword(const Token& token);
 
+// The keywords of the statements outside blocks, blocks included.
+const std::vector<std::string>& StatementKeywords();
+
 // A line inside a text that reads as source: "end" alone, a line ending in
 // "{" after a word, or a block's first line ("room cellar", "noun lamp = 205",
 // "command GET lamp"). Such a line means the text before it was never closed,

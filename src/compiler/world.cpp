@@ -130,13 +130,16 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
   } else if (key == "lines" || key == "index" || key == "command") {
     // The description lines come first; the index and commands are built later.
   } else if (!BuildBibliographic(c, s)) {
-    std::vector<std::string> statements = {
-        "game",    "start",   "treasure", "resurrect", "lives",    "max_score", "intro",   "title",
-        "instructions", "message", "question", "flag",  "counter",  "variable",  "synonyms", "verb",
-        "command", "room",    "noun",     "creature"};
-    statements.insert(statements.end(), BibliographicKeywords().begin(), BibliographicKeywords().end());
+    // The spelt-out statements of written-back games are never suggested.
+    std::vector<std::string> suggested;
+    for (const auto& k : StatementKeywords()) {
+      if ((k.find('_') == std::string::npos || k == "max_score") && k != "lines" && k != "index") {
+        suggested.push_back(k);
+      }
+    }
+    suggested.insert(suggested.end(), BibliographicKeywords().begin(), BibliographicKeywords().end());
     c.d.Error(s.keyword.at,
-              "unknown statement \"" + s.keyword.text + "\"" + c.DidYouMean(LowerAscii(s.keyword.text), statements));
+              "unknown statement \"" + s.keyword.text + "\"" + c.DidYouMean(LowerAscii(s.keyword.text), suggested));
   }
 }
 

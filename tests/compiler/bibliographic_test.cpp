@@ -51,17 +51,17 @@ TEST(Bibliography, LeavesTheCompiledFilesAsTheyAre) {
 
 TEST(Bibliography, ReportsMistakesWhereTheyStand) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"author Ann\n", "t.qln:1:1: \"author\" is followed by one quoted string\n"},
-      {"genre \"A\" \"B\"\n", "t.qln:1:1: \"genre\" is followed by one quoted string\n"},
-      {"ifid \"ABC\"\n", "t.qln:1:6: an IFID is 8 to 63 characters, each a letter, a digit or a hyphen\n"},
-      {"ifid \"ABCD_EFGH\"\n", "t.qln:1:6: an IFID is 8 to 63 characters, each a letter, a digit or a hyphen\n"},
-      {"first_published \"87\"\n", "t.qln:1:17: a first publication is a year (\"1987\") or a date (\"1987-06-30\")\n"},
+      {"author Ann\n", "t.qln:1:1: error: \"author\" is followed by one quoted string\n"},
+      {"genre \"A\" \"B\"\n", "t.qln:1:1: error: \"genre\" is followed by one quoted string\n"},
+      {"ifid \"ABC\"\n", "t.qln:1:6: error: an IFID is 8 to 63 characters, each a letter, a digit or a hyphen\n"},
+      {"ifid \"ABCD_EFGH\"\n", "t.qln:1:6: error: an IFID is 8 to 63 characters, each a letter, a digit or a hyphen\n"},
+      {"first_published \"87\"\n", "t.qln:1:17: error: a first publication is a year (\"1987\") or a date (\"1987-06-30\")\n"},
       {"first_published \"1987-13-01\"\n",
-       "t.qln:1:17: a first publication is a year (\"1987\") or a date (\"1987-06-30\")\n"},
-      {"cover \"art.jpg\"\n", "t.qln:1:7: a cover is a PNG image: its file name ends in .png\n"},
-      {"blurb \"A game.\"\n", "t.qln:1:1: \"blurb\" is followed by \"{\" and its lines\n"},
-      {"genre \"A\"\ngenre \"B\"\n", "t.qln:2:1: a game has one \"genre\" statement\n"},
-      {"auther \"Ann\"\n", "t.qln:1:1: unknown statement \"auther\" (did you mean author?)\n"},
+       "t.qln:1:17: error: a first publication is a year (\"1987\") or a date (\"1987-06-30\")\n"},
+      {"cover \"art.jpg\"\n", "t.qln:1:7: error: a cover is a PNG image: its file name ends in .png\n"},
+      {"blurb \"A game.\"\n", "t.qln:1:1: error: \"blurb\" is followed by \"{\" and its lines\n"},
+      {"genre \"A\"\ngenre \"B\"\n", "t.qln:2:1: error: a game has one \"genre\" statement\n"},
+      {"auther \"Ann\"\n", "t.qln:1:1: error: unknown statement \"auther\" (did you mean author?)\n"},
   };
   for (const auto& [facts, expected] : cases) {
     SCOPED_TRACE(facts);
@@ -71,8 +71,8 @@ TEST(Bibliography, ReportsMistakesWhereTheyStand) {
   EXPECT_TRUE(own.Ok());
   EXPECT_EQ(own.diagnostics.FormatWarnings("t.qln"),
             "t.qln:1:6: warning: an IFID of one's own is best a UUID, as uuidgen makes one "
-            "(\"XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX\")\n"
-            "t.qln:2:1: warning: the blurb is empty\n");
+            "(\"XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX\") [-Wifid-not-uuid]\n"
+            "t.qln:2:1: warning: the blurb is empty [-Wempty-blurb]\n");
 }
 
 }  // namespace

@@ -184,57 +184,63 @@ TEST(Compiler, WritesTitleAndInstructionsBesideTheGame) {
 
 TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"room hall\n  north attic\nend\n", "t.qln:2:9: unknown name \"attic\"\n"},
-      {"room hall\n  colour red\nend\n", "t.qln:2:3: a room has no field \"colour\"\n"},
-      {"room hall\nend\nroom hall\nend\n", "t.qln:3:6: the name \"hall\" already names the room of line 1\n"},
+      {"room hall\n  north attic\nend\n", "t.qln:2:9: error: unknown name \"attic\"\n"},
+      {"room hall\n  colour red\nend\n", "t.qln:2:3: error: a room has no field \"colour\"\n"},
+      {"room hall\nend\nroom hall\nend\n", "t.qln:3:6: error: the name \"hall\" already names the room of line 1\n"},
       {"room hall \"Caf\xE2\x82\xAC\"\nend\n",
-       "t.qln:1:15: the character '\xE2\x82\xAC' (U+20AC) is not in code page 437\n"},
-      {"room hall\n", "t.qln:1:1: the room block that begins here has no \"end\"\n"},
-      {"room hall\nend\ncommand GET\n  IF_BLUE 3\nend\n", "t.qln:4:3: unknown token \"IF_BLUE\"\n"},
+       "t.qln:1:15: error: the character '\xE2\x82\xAC' (U+20AC) is not in code page 437\n"},
+      {"room hall\n", "t.qln:1:1: error: the room block that begins here has no \"end\"\n"},
+      {"room hall\nend\ncommand GET\n  IF_BLUE 3\nend\n", "t.qln:4:3: error: unknown token \"IF_BLUE\"\n"},
       {"room hall\nend\ncommand GET\n  open 200\nend\n",
-       "t.qln:4:3: \"open\" is both a condition and an action: write \"if open\" or \"do open\"\n"},
-      {"room hall\nend\ncommand GET\n  DO_SEND\nend\n", "t.qln:4:3: DO_SEND needs 2 values\n"},
+       "t.qln:4:3: error: \"open\" is both a condition and an action: write \"if open\" or \"do open\"\n"},
+      {"room hall\nend\ncommand GET\n  DO_SEND\nend\n", "t.qln:4:3: error: DO_SEND needs 2 values\n"},
       // A value is never taken from the next line, where it would be a token.
-      {"room hall\nend\ncommand GET\n  DO_DESCRIBE\n  DO_END_TURN\nend\n", "t.qln:4:3: DO_DESCRIBE needs 1 value\n"},
+      {"room hall\nend\ncommand GET\n  DO_DESCRIBE\n  DO_END_TURN\nend\n",
+       "t.qln:4:3: error: DO_DESCRIBE needs 1 value\n"},
       {"room hall\nend\nflag lit\ncommand GET\n  DO_MESSAGE hall\n  IF_FLAG_SET carried\n  DO_GOTO lit\nend\n",
-       "t.qln:5:14: \"hall\" is a room; DO_MESSAGE takes a message there\n"
-       "t.qln:6:15: \"carried\" is a place; IF_FLAG_SET takes a flag there\n"
-       "t.qln:7:11: \"lit\" is a flag; DO_GOTO takes a room there\n"},
-      {"room hall\nend\ncommand TAKE\nend\n", "t.qln:3:9: \"TAKE\" is a word the player types for GET; a command answers GET\n"},
-      {"room hall\n  points 40000\nend\n", "t.qln:2:10: the number 40000 does not fit in 16 bits (-32768 to 32767)\n"},
+       "t.qln:5:14: error: \"hall\" is a room; DO_MESSAGE takes a message there\n"
+       "t.qln:6:15: error: \"carried\" is a place; IF_FLAG_SET takes a flag there\n"
+       "t.qln:7:11: error: \"lit\" is a flag; DO_GOTO takes a room there\n"},
+      {"room hall\nend\ncommand TAKE\nend\n",
+       "t.qln:3:9: error: \"TAKE\" is a word the player types for GET; a command answers GET\n"},
+      {"room hall\n  points 40000\nend\n",
+       "t.qln:2:10: error: the number 40000 does not fit in 16 bits (-32768 to 32767)\n"},
       {"room hall\n  description {\n    text\nend\n",
-       "t.qln:2:3: the text that begins here has no closing \"}\" before line 4, which reads as a statement\n"},
+       "t.qln:2:3: error: the text that begins here has no closing \"}\" before line 4, which reads as a statement\n"},
       {"noun lamp\n  short \"" + std::string(81, 'x') + "\"\nend\nroom hall\nend\n",
-       "t.qln:2:9: this text is 81 characters long; the field holds 80\n"},
+       "t.qln:2:9: error: this text is 81 characters long; the field holds 80\n"},
       // A word too long for a line is shown where it stands, not where its paragraph begins.
       {"room hall\n  description {\n    Short words\n    and " + std::string(81, 'y') + "\n  }\nend\n",
-       "t.qln:4:9: a line of this text is 81 characters long; a description line holds 80\n"},
+       "t.qln:4:9: error: a line of this text is 81 characters long; a description line holds 80\n"},
       {"room hall\n  description {\n    \\\"ab\xE2\x82\xAC\"\n    \\\"x\\q\"\n  }\nend\n",
-       "t.qln:3:9: the character '\xE2\x82\xAC' (U+20AC) is not in code page 437\n"
-       "t.qln:4:8: unknown escape in a string: write \\\" \\\\ or \\xHH\n"},
+       "t.qln:3:9: error: the character '\xE2\x82\xAC' (U+20AC) is not in code page 437\n"
+       "t.qln:4:8: error: unknown escape in a string: write \\\" \\\\ or \\xHH\n"},
       // A verb's synonyms too long for their line: at the word that does not fit.
       {"room hall\nend\nsynonyms GET " + std::string(70, 'a') + "\nsynonyms GET bbbbbbbbbbbb\n",
-       "t.qln:4:14: the synonyms of GET are longer than 80 characters from this word on\n"},
-      {"room hall\nend\nmessage m \"unclosed\n", "t.qln:3:11: the string has no closing quote\n"},
+       "t.qln:4:14: error: the synonyms of GET are longer than 80 characters from this word on\n"},
+      {"room hall\nend\nmessage m \"unclosed\n", "t.qln:3:11: error: the string has no closing quote\n"},
       // A name given twice is refused, and the second block builds nothing.
       {"room x\nend\nnoun x\nend\nmessage x \"hi\"\n",
-       "t.qln:3:6: the name \"x\" already names the room of line 1\n"
-       "t.qln:5:9: the name \"x\" already names the room of line 1\n"},
-      {"room hall\nend\nnoun lamp\nend\nstart lamp\n", "t.qln:5:7: \"lamp\" is a noun; the start is a room\n"},
+       "t.qln:3:6: error: the name \"x\" already names the room of line 1\n"
+       "t.qln:5:9: error: the name \"x\" already names the room of line 1\n"},
+      {"room hall\nend\nnoun lamp\nend\nstart lamp\n", "t.qln:5:7: error: \"lamp\" is a noun; the start is a room\n"},
       {"room hall\n  description range 30000 2\nend\n",
-       "t.qln:2:21: the text range (records 30000 to 30001) lies past the end of the description lines, "
+       "t.qln:2:21: error: the text range (records 30000 to 30001) lies past the end of the description lines, "
        "which hold 1 records\n"},
       {"game a/b\nroom hall\nend\n",
-       "t.qln:1:6: a game's name is the base name of its files: 1 to 22 characters, none of them a blank, /, \\ or :\n"},
-      {"room hall\nend\nroom_count 250\n", "t.qln:3:1: the highest room number given, 250, is outside 2 to 199\n"},
-      {"room hall\nend\n\ncommand_count 401\n", "t.qln:4:1: the number of metacommands given is outside 0 to 400\n"},
+       "t.qln:1:6: error: a game's name is the base name of its files: 1 to 22 characters, none of them a blank, /, \\ "
+       "or :\n"},
+      {"room hall\nend\nroom_count 250\n",
+       "t.qln:3:1: error: the highest room number given, 250, is outside 2 to 199\n"},
+      {"room hall\nend\n\ncommand_count 401\n",
+       "t.qln:4:1: error: the number of metacommands given is outside 0 to 400\n"},
       // A name that is also the thing's word or shown name must fit there.
       {"room abcdefghijklmnopqrstuvwxyz12345\nend\n",
-       "t.qln:1:6: the name abcdefghijklmnopqrstuvwxyz12345 is 31 characters long; a room's name holds 30\n"},
+       "t.qln:1:6: error: the name abcdefghijklmnopqrstuvwxyz12345 is 31 characters long; a room's name holds 30\n"},
       {"room hall\nend\nnoun abcdefghijklmnopqrstuvw\nend\n",
-       "t.qln:3:6: the name abcdefghijklmnopqrstuvw is 23 characters long; a noun's word holds 22\n"},
+       "t.qln:3:6: error: the name abcdefghijklmnopqrstuvw is 23 characters long; a noun's word holds 22\n"},
       {"room hall\nend\ncreature abcdefghijklmnopqrstuvw\nend\n",
-       "t.qln:3:10: the name abcdefghijklmnopqrstuvw is 23 characters long; a creature's word holds 22\n"},
+       "t.qln:3:10: error: the name abcdefghijklmnopqrstuvw is 23 characters long; a creature's word holds 22\n"},
   };
   for (const auto& [source, expected] : cases) {
     SCOPED_TRACE(source);
@@ -242,9 +248,9 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
   }
   // All errors of a file in one run, in the order of the file.
   EXPECT_EQ(Errors("room hall\n  north attic\n  colour red\nend\nnoun lamp\n  in cellar\nend\n"),
-            "t.qln:2:9: unknown name \"attic\"\n"
-            "t.qln:3:3: a room has no field \"colour\"\n"
-            "t.qln:6:6: unknown name \"cellar\"\n");
+            "t.qln:2:9: error: unknown name \"attic\"\n"
+            "t.qln:3:3: error: a room has no field \"colour\"\n"
+            "t.qln:6:6: error: unknown name \"cellar\"\n");
 }
 
 // Mistakes that once compiled into a game that quietly did nothing: each is
@@ -253,48 +259,57 @@ TEST(Compiler, RefusesNamesOfTheWrongKindAndMisplacedTokens) {
   const std::string world =
       "room hall\nend\nroom gate\nend\nnoun lantern\nend\ncreature dog\nend\nmessage hello \"Hi.\"\n";  // 9 lines
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"room cellar\n  north lantern\nend\n", "t.qln:11:9: \"lantern\" is a noun; an exit leads to a room\n"},
-      {"room cellar\n  special_to dog\nend\n", "t.qln:11:14: \"dog\" is a creature; special_to leads to a room\n"},
-      {"noun key\n  key hall\nend\n", "t.qln:11:7: \"hall\" is a room; a key is a noun\n"},
+      {"room cellar\n  north lantern\nend\n", "t.qln:11:9: error: \"lantern\" is a noun; an exit leads to a room\n"},
+      {"room cellar\n  special_to dog\nend\n",
+       "t.qln:11:14: error: \"dog\" is a creature; special_to leads to a room\n"},
+      {"noun key\n  key hall\nend\n", "t.qln:11:7: error: \"hall\" is a room; a key is a noun\n"},
       {"noun coin\n  in hello\nend\n",
-       "t.qln:11:6: \"hello\" is a message; a noun lies in a room, a noun, a creature, carried, worn or nowhere\n"},
-      {"room cellar\n  light hall\nend\n", "t.qln:11:9: \"hall\" is a room; a room is lit by a noun\n"},
-      {"treasure lantern\n", "t.qln:10:10: \"lantern\" is a noun; the treasure room is a room\n"},
-      {"lives 1\nresurrect dog\n", "t.qln:11:11: \"dog\" is a creature; the resurrection room is a room\n"},
+       "t.qln:11:6: error: \"hello\" is a message; a noun lies in a room, a noun, a creature, carried, worn or "
+       "nowhere\n"},
+      {"room cellar\n  light hall\nend\n", "t.qln:11:9: error: \"hall\" is a room; a room is lit by a noun\n"},
+      {"treasure lantern\n", "t.qln:10:10: error: \"lantern\" is a noun; the treasure room is a room\n"},
+      {"lives 1\nresurrect dog\n", "t.qln:11:11: error: \"dog\" is a creature; the resurrection room is a room\n"},
       // Only the first real error of a statement is reported.
-      {"start gate_lane\n", "t.qln:10:7: unknown name \"gate_lane\" (did you mean gate?)\n"},
-      {"command GET\n  DO_GOTO lantern\n  IF_CARRIED hall\n  DO_START_FOLLOWING lantern\n  DO_SEND_TREASURES dog\nend\n",
-       "t.qln:11:11: \"lantern\" is a noun; DO_GOTO takes a room there\n"
-       "t.qln:12:14: \"hall\" is a room; IF_CARRIED takes a noun or creature there\n"
-       "t.qln:13:22: \"lantern\" is a noun; DO_START_FOLLOWING takes a creature there\n"
-       "t.qln:14:21: \"dog\" is a creature; DO_SEND_TREASURES takes a room there\n"},
+      {"start gate_lane\n", "t.qln:10:7: error: unknown name \"gate_lane\" (did you mean gate?)\n"},
+      {"command GET\n  DO_GOTO lantern\n  IF_CARRIED hall\n  DO_START_FOLLOWING lantern\n  DO_SEND_TREASURES "
+       "dog\nend\n",
+       "t.qln:11:11: error: \"lantern\" is a noun; DO_GOTO takes a room there\n"
+       "t.qln:12:14: error: \"hall\" is a room; IF_CARRIED takes a noun or creature there\n"
+       "t.qln:13:22: error: \"lantern\" is a noun; DO_START_FOLLOWING takes a creature there\n"
+       "t.qln:14:21: error: \"dog\" is a creature; DO_SEND_TREASURES takes a room there\n"},
       {"room cellar\n  descripton \"Dark.\"\nend\n",
-       "t.qln:11:3: a room has no field \"descripton\" (did you mean description?)\n"},
-      {"lifes 3\n", "t.qln:10:1: unknown statement \"lifes\" (did you mean lives?)\n"},
+       "t.qln:11:3: error: a room has no field \"descripton\" (did you mean description?)\n"},
+      {"lifes 3\n", "t.qln:10:1: error: unknown statement \"lifes\" (did you mean lives?)\n"},
       {"room cellar\n  north gate garden\n  south attic garden\nend\n",
-       "t.qln:11:14: \"north\" takes 1 value; \"garden\" is one too many\n"
-       "t.qln:12:9: unknown name \"attic\"\n"},
-      {"command GET\n  IF_CARRIED lanter\nend\n", "t.qln:11:14: unknown name \"lanter\" (did you mean lantern?)\n"},
-      {"command GET\n  IF_FLAG_CLAER 3\nend\n", "t.qln:11:3: unknown token \"IF_FLAG_CLAER\" (did you mean IF_FLAG_CLEAR?)\n"},
+       "t.qln:11:14: error: \"north\" takes 1 value; \"garden\" is one too many\n"
+       "t.qln:12:9: error: unknown name \"attic\"\n"},
+      {"command GET\n  IF_CARRIED lanter\nend\n",
+       "t.qln:11:14: error: unknown name \"lanter\" (did you mean lantern?)\n"},
+      {"command GET\n  IF_FLAG_CLAER 3\nend\n",
+       "t.qln:11:3: error: unknown token \"IF_FLAG_CLAER\" (did you mean IF_FLAG_CLEAR?)\n"},
       {"command GET\n  flag_clar 3 DO_END_TURN\nend\n",
-       "t.qln:11:3: unknown token \"flag_clar\" (did you mean IF_FLAG_CLEAR?)\n"},
+       "t.qln:11:3: error: unknown token \"flag_clar\" (did you mean IF_FLAG_CLEAR?)\n"},
       {"command GET\n  DO_DESTROY lantern apple\nend\n",
-       "t.qln:11:22: DO_DESTROY takes 1 value; \"apple\" is one too many\n"},
-      {"command GET\n  IF_SCORE_GT three\nend\n", "t.qln:11:15: expected a number, found \"three\"\n"},
-      {"command GET\n  NOT DO_END_TURN\nend\n", "t.qln:11:7: NOT goes before a condition; DO_END_TURN is an action\n"},
+       "t.qln:11:22: error: DO_DESTROY takes 1 value; \"apple\" is one too many\n"},
+      {"command GET\n  IF_SCORE_GT three\nend\n", "t.qln:11:15: error: expected a number, found \"three\"\n"},
+      {"command GET\n  NOT DO_END_TURN\nend\n",
+       "t.qln:11:7: error: NOT goes before a condition; DO_END_TURN is an action\n"},
       {"command GET\n  OR IF_LIT\nend\n",
-       "t.qln:11:3: OR joins conditions: a command or a group of actions cannot begin with it\n"},
+       "t.qln:11:3: error: OR joins conditions: a command or a group of actions cannot begin with it\n"},
       {"command GET\n  IF_LIT\n  DO_END_TURN OR IF_LIT\nend\n",
-       "t.qln:12:15: OR joins conditions: a command or a group of actions cannot begin with it\n"},
-      {"command GET\n  IF_LIT OR\n  DO_END_TURN\nend\n", "t.qln:11:10: OR needs a condition after it\n"},
+       "t.qln:12:15: error: OR joins conditions: a command or a group of actions cannot begin with it\n"},
+      {"command GET\n  IF_LIT OR\n  DO_END_TURN\nend\n", "t.qln:11:10: error: OR needs a condition after it\n"},
       {"command dig\nend\n",
-       "t.qln:10:9: \"dig\" is not a verb of the vocabulary or of the game: declare it with \"verb dig\"\n"},
-      {"command KILL dog\nend\n", "t.qln:10:9: \"KILL\" is a word the player types for ATTACK; a command answers ATTACK\n"},
+       "t.qln:10:9: error: \"dig\" is not a verb of the vocabulary or of the game: declare it with \"verb dig\"\n"},
+      {"command KILL dog\nend\n",
+       "t.qln:10:9: error: \"KILL\" is a word the player types for ATTACK; a command answers ATTACK\n"},
       // A text left open: the block after it is read as the block it is.
       {"room farm\n  description {\n    Fields.\n  help {\n    Go north.\n  }\nend\n",
-       "t.qln:11:3: the text that begins here has no closing \"}\" before line 13, which reads as a statement\n"},
+       "t.qln:11:3: error: the text that begins here has no closing \"}\" before line 13, which reads as a "
+       "statement\n"},
       {"message long {\n  A message.\nroom farm\nend\n",
-       "t.qln:10:1: the text that begins here has no closing \"}\" before line 12, which reads as a statement\n"},
+       "t.qln:10:1: error: the text that begins here has no closing \"}\" before line 12, which reads as a "
+       "statement\n"},
   };
   for (const auto& [source, expected] : cases) {
     SCOPED_TRACE(source);
@@ -317,51 +332,63 @@ TEST(Compiler, WarnsOfWhatWillNotPlayAsMeant) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {hall + "end\n", ""},
       {hall + "  north attic\nend\nroom attic\n  south hall\nend\n",
-       "t.qln:7:6: warning: the room \"attic\" has no description\n"},
+       "t.qln:7:6: warning: the room \"attic\" has no description [-Wundescribed-room]\n"},
       {hall + "end\nroom attic\n  description {\n    Dust.\n  }\n  south hall\nend\n",
-       "t.qln:6:6: warning: the room \"attic\" cannot be reached: no exit, special move or action leads to it\n"},
+       "t.qln:6:6: warning: the room \"attic\" cannot be reached: no exit, special move or action leads to it "
+       "[-Wunreachable-room]\n"},
       {hall + "  down pit\nend\nroom pit\n  description \"Deep.\"\nend\n",
-       "t.qln:7:6: warning: the room \"pit\" has no way out: no exit, special move or action leads from it\n"},
+       "t.qln:7:6: warning: the room \"pit\" has no way out: no exit, special move or action leads from it "
+       "[-Wno-way-out]\n"},
       // A way out through a command of the room, or a room that ends the game.
-      {hall + "  down pit\nend\nroom pit\n  description \"Deep.\"\nend\ncommand UP\n  IF_ROOM_EQ pit\n  DO_GOTO hall\nend\n", ""},
+      {hall + "  down pit\nend\nroom pit\n  description \"Deep.\"\nend\ncommand UP\n  IF_ROOM_EQ pit\n  DO_GOTO "
+              "hall\nend\n",
+       ""},
       {hall + "  down pit\nend\nroom pit\n  description \"Deep.\"\n  kills_player\nend\n", ""},
-      {hall + "  north hall\n  n hall\nend\n", "t.qln:6:3: warning: the north exit is given twice (line 5); this one counts\n"},
-      {"max_score 100\n" + hall + "  points 60\nend\nnoun gem\n  points 30\nend\ncommand GET gem\n  DO_ADD_POINTS 15\nend\n",
+      {hall + "  north hall\n  n hall\nend\n",
+       "t.qln:6:3: warning: the north exit is given twice (line 5); this one counts [-Wduplicate-exit]\n"},
+      {"max_score 100\n" + hall +
+           "  points 60\nend\nnoun gem\n  points 30\nend\ncommand GET gem\n  DO_ADD_POINTS 15\nend\n",
        "t.qln:1:11: warning: the points to be had add up to 105, more than max_score 100 (rooms, nouns, creatures and "
-       "DO_ADD_POINTS)\n"},
+       "DO_ADD_POINTS) [-Wpoints-over-max-score]\n"},
       {hall + "end\nnoun lamp\n  adjective brass\nend\nnoun torch\n  adjective brass\n  synonyms lamp\nend\n"
               "noun other\n  word lamp\nend\n",
-       "t.qln:9:6: warning: \"torch\" answers to BRASS LAMP as \"lamp\" (line 6) does: the player cannot tell them apart\n"},
+       "t.qln:9:6: warning: \"torch\" answers to BRASS LAMP as \"lamp\" (line 6) does: the player cannot tell them "
+       "apart [-Wsame-words]\n"},
       {hall + "end\nsynonyms LOOK get peer\nsynonyms DROP take\nverb dig peer\n",
-       "t.qln:6:15: warning: \"GET\" is the verb GET already; as a synonym of LOOK it takes that verb's place\n"
-       "t.qln:7:15: warning: \"TAKE\" is a word the player types for GET; as a synonym of DROP it is never seen\n"
+       "t.qln:6:15: warning: \"GET\" is the verb GET already; as a synonym of LOOK it takes that verb's place "
+       "[-Wsynonym-is-verb]\n"
+       "t.qln:7:15: warning: \"TAKE\" is a word the player types for GET; as a synonym of DROP it is never seen "
+       "[-Wsynonym-never-seen]\n"
        "t.qln:8:10: warning: \"PEER\" is a synonym of another verb too (line 6); the player gets the verb numbered "
-       "higher\n"},
+       "higher [-Wsynonym-of-two-verbs]\n"},
       {hall + "end\nmessage hi \"Hi.\"\nmessage m2 \"a\"\nmessage m3 \"b\"\nquestion q \"Why?\" because\n"
               "flag lit\ncounter clock\ncounter shown\nmessage show \"#CTR1# ticks\"\n"
               "command LOOK\n  DO_RANDOM_MESSAGE m2 m3\n  DO_MESSAGE show\nend\n",
-       "t.qln:6:9: warning: the message \"hi\" is never used\n"
-       "t.qln:9:10: warning: the question \"q\" is never used\n"
-       "t.qln:10:6: warning: the flag \"lit\" is never used\n"
-       "t.qln:11:9: warning: the counter \"clock\" is never used\n"},
+       "t.qln:6:9: warning: the message \"hi\" is never used [-Wunused-message]\n"
+       "t.qln:9:10: warning: the question \"q\" is never used [-Wunused-question]\n"
+       "t.qln:10:6: warning: the flag \"lit\" is never used [-Wunused-flag]\n"
+       "t.qln:11:9: warning: the counter \"clock\" is never used [-Wunused-counter]\n"},
       {"room hall\n  description {\n    $NOUN$ $NOUNS$ #VAR1# #VAR#\n  }\nend\nvariable v0\n",
        "t.qln:3:12: warning: the marker $NOUNS$ names nothing: the markers are $NOUN$, $VERB$, $OBJECT$, $ADJECTIVE$, "
-       "$PREPOSITION$ and $NAME$\n"
-       "t.qln:3:20: warning: #VAR1# names no variable of the game\n"
-       "t.qln:3:27: warning: #VAR shows nothing unless one digit and \"#\" follow it (#VAR1#)\n"},
+       "$PREPOSITION$ and $NAME$ [-Wunknown-marker]\n"
+       "t.qln:3:20: warning: #VAR1# names no variable of the game [-Wunknown-marker]\n"
+       "t.qln:3:27: warning: #VAR shows nothing unless one digit and \"#\" follow it (#VAR1#) [-Wunknown-marker]\n"},
       {hall + "end\nnoun lamp\n  synonyms lantern\nend\ncommand GET lantern\nend\ncommand GET lamps\nend\n"
               "command PUT lamp \"BOXX\"\nend\n",
-       "t.qln:11:13: warning: no noun or creature answers to \"LAMPS\", so the player can never type this command\n"
-       "t.qln:13:18: warning: no noun or creature answers to \"BOXX\", so the player can never type this command\n"},
+       "t.qln:11:13: warning: no noun or creature answers to \"LAMPS\", so the player can never type this command "
+       "[-Wunknown-command-word]\n"
+       "t.qln:13:18: warning: no noun or creature answers to \"BOXX\", so the player can never type this command "
+       "[-Wunknown-command-word]\n"},
       {hall + "end\nnoun bed\nend\ncommand LOOK in bed\nend\n",
        "t.qln:8:14: warning: \"IN\" is a preposition, never a noun or object word: the player's sentence VERB IN "
-       "THING has THING as both its noun and its object\n"},
+       "THING has THING as both its noun and its object [-Wpreposition-in-command]\n"},
       {hall + "end\ncommand \"DIG\"\nend\n",
        "t.qln:6:9: warning: \"DIG\" is no verb of the vocabulary, so the player can never type this command; declare "
-       "the game's own verbs with \"verb\"\n"},
+       "the game's own verbs with \"verb\" [-Wunknown-quoted-verb]\n"},
       {hall + "  points -5\nend\nnoun rock\n  weight -10\n  size 3\nend\n",
-       "t.qln:5:10: warning: a negative points, -5, takes points away from the score\n"
-       "t.qln:8:10: warning: a negative weight, -10, lets the player carry more than the limit of 100\n"},
+       "t.qln:5:10: warning: a negative points, -5, takes points away from the score [-Wnegative-value]\n"
+       "t.qln:8:10: warning: a negative weight, -10, lets the player carry more than the limit of 100 "
+       "[-Wnegative-value]\n"},
   };
   for (const auto& [source, expected] : cases) {
     SCOPED_TRACE(source);
@@ -374,30 +401,30 @@ TEST(Compiler, RefusesWhatTheTablesCannotHold) {
   for (int k = 0; k < 198; ++k) rooms += "room r" + std::to_string(k) + "\nend\n";
   EXPECT_TRUE(CompileSource(rooms, "T").Ok());
   EXPECT_EQ(Errors(rooms + "room one_too_many\nend\n"),
-            "t.qln:397:6: too many: \"one_too_many\" would be room 200, but room numbers run from 2 to 199\n");
+            "t.qln:397:6: error: too many: \"one_too_many\" would be room 200, but room numbers run from 2 to 199\n");
   EXPECT_EQ(Errors("room hall = 200\nend\n"),
-            "t.qln:1:6: the room number 200 is out of range: room numbers run from 2 to 199\n");
+            "t.qln:1:6: error: the room number 200 is out of range: room numbers run from 2 to 199\n");
 
   std::string messages = "room hall\nend\n";
   for (int k = 0; k < 250; ++k) messages += "message m" + std::to_string(k) + " \"x\"\n";
   EXPECT_TRUE(CompileSource(messages, "T").Ok());
   EXPECT_EQ(Errors(messages + "message m250 \"x\"\n"),
-            "t.qln:253:9: too many: \"m250\" would be message 251, but a game holds messages 1 to 250\n");
+            "t.qln:253:9: error: too many: \"m250\" would be message 251, but a game holds messages 1 to 250\n");
 
   std::string lines = "room hall\nend\nmessage long {\n";
   for (int k = 0; k < 32766; ++k) lines += "  |x\n";
   EXPECT_TRUE(CompileSource(lines + "}\n", "T").Ok());
   EXPECT_EQ(Errors(lines + "}\nmessage more \"x\"\n"),
-            "t.qln:32771:1: with this text the game's texts need more than 32767 description lines\n");
+            "t.qln:32771:1: error: with this text the game's texts need more than 32767 description lines\n");
 
   std::string commands = "room hall\nend\n";
   for (int k = 0; k < 400; ++k) commands += "command LOOK\nend\n";
   EXPECT_TRUE(CompileSource(commands, "T").Ok());
   EXPECT_EQ(Errors(commands + "command LOOK\nend\n"),
-            "t.qln:803:1: too many metacommands: a game holds 400 records, redirection targets included\n");
+            "t.qln:803:1: error: too many metacommands: a game holds 400 records, redirection targets included\n");
   EXPECT_EQ(Errors("room hall\nend\ncommand LOOK\n  goto 2 goto 2 goto 2 goto 2 goto 2 goto 2 goto 2 goto 2\n"
                    "  goto 2 goto 2 goto 2 goto 2 goto 2 goto 2 goto 2 goto 2\nend\n"),
-            "t.qln:5:52: the command's tokens need more than the 30 words a metacommand holds\n");
+            "t.qln:5:52: error: the command's tokens need more than the 30 words a metacommand holds\n");
 }
 
 TEST(Compiler, LeavesNoFilesBehindWhenTheSourceHasErrors) {
@@ -410,7 +437,10 @@ TEST(Compiler, LeavesNoFilesBehindWhenTheSourceHasErrors) {
   const std::string qlnmake = std::filesystem::path(YOL_BINARY).parent_path() / "qlnmake";
   const int status = std::system((qlnmake + " " + source_path + " 2>" + (dir.path() / "err").string()).c_str());
   EXPECT_NE(status, 0);
-  EXPECT_EQ(ReadWholeFile(dir.path() / "err"), source_path + ":2:9: unknown name \"nowhere_known\"\n");
+  EXPECT_EQ(ReadWholeFile(dir.path() / "err"), source_path +
+                                                   ":2:9: error: unknown name \"nowhere_known\"\n"
+                                                   "    2 |   north nowhere_known\n"
+                                                   "      |         ^\n");
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     EXPECT_TRUE(entry.path().filename() == "bad.qln" || entry.path().filename() == "err") << entry.path();
   }

@@ -77,6 +77,7 @@ TEST(Qlnmake, PrintsItsHelpAndTheLanguagesTables) {
       {"--verbs", "| 31 | TELL | TALK TO, TALK WITH |\n"},
       {"--verbs", "| 26 | ATTACK | KILL, HIT, FIGHT |\n"},
       {"--fields", "| special_to | room | none |"},
+      {"--warnings", "| `unused-flag` | a flag no command tests or changes |\n"},
   };
   for (const auto& [option, row] : rows) {
     const ToolRun run = QlnmakeAlone(option, dir.path());
@@ -97,15 +98,54 @@ TEST(Qlnmake, SumsUpAGameAndWarnsWithoutStoppingUnlessTold) {
   TempDir other;
   Write(other.path() / "warn.qln", "game WARN\nroom hall\n  description \"A hall.\"\n  points -3\nend\n");
   const ToolRun warned = QlnmakeAlone("warn.qln", other.path());
+  const std::string warning =
+      "warn.qln:4:10: warning: a negative points, -3, takes points away from the score [-Wnegative-value]\n"
+      "    4 |   points -3\n"
+      "      |          ^\n";
   EXPECT_EQ(warned.exitCode, 0);
-  EXPECT_EQ(warned.err, "warn.qln:4:10: warning: a negative points, -3, takes points away from the score\n");
+  EXPECT_EQ(warned.err, warning);
   EXPECT_TRUE(std::filesystem::exists(other.path() / "WARN.DA1"));
   std::filesystem::remove(other.path() / "WARN.DA1");
+  const std::string as_error =
+      "warn.qln:4:10: error: a negative points, -3, takes points away from the score [-Werror=negative-value]\n"
+      "    4 |   points -3\n"
+      "      |          ^\n";
   const ToolRun refused = QlnmakeAlone("warn.qln -Werror", other.path());
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_EQ(refused.err, "warn.qln:4:10: warning: a negative points, -3, takes points away from the score\n"
-                         "qlnmake: warnings are errors (-Werror): nothing was written\n");
+  EXPECT_EQ(refused.err, as_error + "qlnmake: warnings are errors (-Werror): nothing was written\n");
+  const ToolRun named = QlnmakeAlone("warn.qln -Werror=negative-value", other.path());
+  EXPECT_EQ(named.exitCode, 1);
+  EXPECT_EQ(named.err, as_error + "qlnmake: warnings made errors (-Werror=NAME): nothing was written\n");
   EXPECT_FALSE(std::filesystem::exists(other.path() / "WARN.DA1"));
+  // A warning turned off is neither shown nor made an error.
+  const ToolRun off = QlnmakeAlone("warn.qln -Werror -Wno-negative-value", other.path());
+  EXPECT_EQ(off.exitCode, 0);
+  EXPECT_EQ(off.err, "");
+  const ToolRun unknown = QlnmakeAlone("warn.qln -Wno-negative-values", other.path());
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_EQ(unknown.err,
+            "qlnmake: there is no warning \"negative-values\" (did you mean negative-value?); qlnmake --warnings "
+            "lists them\n");
+}
+
+// A shared source must not act on the terminal that shows its mistakes: the
+// control characters of its words, its lines and its file's name are quoted.
+TEST(Qlnmake, QuotesTheControlCharactersOfAHostileSource) {
+  TempDir dir;
+  const std::string title = "\x1B]0;PWNED\x07\x1B[31m";
+  Write(dir.path() / ("evil" + title + ".qln"), "room hall\n  description \"A hall.\"\nend\n" + title + "\n");
+  const ToolRun run = QlnmakeAlone("'evil" + title + ".qln'", dir.path());
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string quoted = "\\x1B]0;PWNED\\x07\\x1B[31m";
+  EXPECT_EQ(run.err, "evil" + quoted + ".qln:4:1: error: unknown statement \"" + quoted + "\"\n    4 | " + quoted +
+                         "\n      | ^\n");
+  // The game's answers and the walkthrough's lines quoted in a report, too.
+  Write(dir.path() / "hall.qln", "room hall\n  description \"A hall.\"\nend\n");
+  Write(dir.path() / "w.test", "> LOOK\nA " + title + "\n");
+  const ToolRun test = Qlnmake("hall.qln --test w.test", dir.path());
+  EXPECT_EQ(test.exitCode, 1);
+  EXPECT_EQ(test.out.find('\x1B'), std::string::npos) << test.out;
+  EXPECT_NE(test.out.find("expected \"A " + quoted + "\""), std::string::npos) << test.out;
 }
 
 TEST(Qlnmake, PlaysAWalkthroughAndReportsTheFirstAnswerThatDiffers) {

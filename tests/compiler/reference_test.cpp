@@ -28,7 +28,7 @@ TEST(LanguageReference, HoldsTheTablesQlnmakePrints) {
   const std::string doc = ReadWholeFile(kReference);
   testing::TempDir dir;
   const std::string qlnmake = (std::filesystem::path(YOL_BINARY).parent_path() / "qlnmake").string();
-  for (const std::string option : {"--tokens", "--verbs", "--fields"}) {
+  for (const std::string option : {"--tokens", "--verbs", "--fields", "--warnings"}) {
     SCOPED_TRACE(option);
     const std::string out = (dir.path() / "out").string();
     ASSERT_EQ(std::system(("'" + qlnmake + "' " + option + " >" + out).c_str()), 0);
