@@ -126,6 +126,9 @@ void OpenClosedStandardDescriptors() {
 
 int main(int argc, char** argv) {
   OpenClosedStandardDescriptors();
+  // A file-size limit makes a save or the printer copy fail with its reason
+  // ("File too large") rather than end the game in progress.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const yol::OptionsResult parsed = yol::ParseProgramOptions(args);
   if (!parsed.error.empty()) {

@@ -120,22 +120,27 @@ void CheckGameDisk(Game& game, Disk& disk) {
   } while (!FindIgnoringCase(disk, GameDirectory(game), game.files.descriptionFileName));
 }
 
-// Until the disk has room for the estimate, asks for a fresh one. True when
-// the player was asked.
-bool MakeRoom(Game& game, Disk& disk, double estimate) {
-  double free = FreeK(game, disk);
-  if (!(kSafetyFactor * estimate > free)) return false;
-  do {
-    WriteEmptyLine(game);
-    WriteLine(game, "Save files require approximately " + KText(estimate) + " K bytes of disk space.");
-    WriteLine(game, "There are currently " + KText(free) + " K bytes free on your disk.");
-    WriteEmptyLine(game);
-    WriteLine(game, "Please insert a fresh disk (already FORMATed).");
-    WriteEmptyLine(game);
-    WaitForReturn(game);
-    free = FreeK(game, disk);
-  } while (!(kSafetyFactor * estimate < free));
-  return true;
+enum class Room {
+  kThere,          // the disk had room from the start
+  kAfterChange,    // the player was asked for a fresh disk, which has room
+  kNone,           // and still there is none
+};
+
+// When the disk lacks room for the estimate, asks once for a fresh one.
+// Mended: it asked again and again while nothing changed, so that a disk
+// that stays full (or a program answering every RETURN) never got back to
+// play.
+Room MakeRoom(Game& game, Disk& disk, double estimate) {
+  const double free = FreeK(game, disk);
+  if (!(kSafetyFactor * estimate > free)) return Room::kThere;
+  WriteEmptyLine(game);
+  WriteLine(game, "Save files require approximately " + KText(estimate) + " K bytes of disk space.");
+  WriteLine(game, "There are currently " + KText(free) + " K bytes free on your disk.");
+  WriteEmptyLine(game);
+  WriteLine(game, "Please insert a fresh disk (already FORMATed).");
+  WriteEmptyLine(game);
+  WaitForReturn(game);
+  return kSafetyFactor * estimate < FreeK(game, disk) ? Room::kAfterChange : Room::kNone;
 }
 
 // The name a player types to restore this file, or nothing when no typed
@@ -255,7 +260,11 @@ void SaveGame(Game& game) {
     if (!AnswersYes(game)) return;
     estimate = kRewriteK;
   }
-  const bool disk_changed = MakeRoom(game, disk, estimate);
+  const Room room = MakeRoom(game, disk, estimate);
+  if (room == Room::kNone) {
+    WriteLine(game, "Can't write " + file + " (not enough free space on the disk) - game not saved");
+    return;
+  }
 
   // Mended: the save goes through a new file renamed over the old one, a
   // failed write is reported, and only a save that is on the disk counts.
@@ -268,7 +277,7 @@ void SaveGame(Game& game) {
   } else {
     WriteLine(game, "Can't write " + target.filename().string() + " (" + reason + ") - game not saved");
   }
-  if (disk_changed) CheckGameDisk(game, disk);
+  if (room == Room::kAfterChange) CheckGameDisk(game, disk);
 }
 
 void RestoreGame(Game& game) {

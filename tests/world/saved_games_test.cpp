@@ -546,19 +546,24 @@ TEST(SavedGames, AnExistingSaveIsOverwrittenOnlyOnYes) {
   EXPECT_EQ(loaded.world().saveCount, 7);
 }
 
-TEST(SavedGames, AShortDiskAsksForAFreshOneUntilThereIsRoom) {
+TEST(SavedGames, AShortDiskAsksOnceForAFreshOneAndThenRefuses) {
+  const std::string asked =
+      "Name to save under (1-8 characters, CR to abort): GAME1\n"
+      "\nSave files require approximately    20 K bytes of disk space.\n"
+      "There are currently     2 K bytes free on your disk.\n"
+      "\nPlease insert a fresh disk (already FORMATed).\n\nHit RETURN when ready to proceed ";
   LoadedGame loaded;
-  TestDisk disk;
-  disk.freeBytes = {1000, 1000, 5'000'000};  // 1.5 K, 1.5 K, then plenty
-  EXPECT_EQ(loaded.Save("GAME1\r\r\r\r", disk),
-            "Name to save under (1-8 characters, CR to abort): GAME1\n"
-            "\nSave files require approximately    20 K bytes of disk space.\n"
-            "There are currently     2 K bytes free on your disk.\n"
-            "\nPlease insert a fresh disk (already FORMATed).\n\nHit RETURN when ready to proceed \n"
-            "\nSave files require approximately    20 K bytes of disk space.\n"
-            "There are currently     2 K bytes free on your disk.\n"
-            "\nPlease insert a fresh disk (already FORMATed).\n\nHit RETURN when ready to proceed \n"
-            "\nPlease re-insert the Adventure Game Disk now.\n\nHit RETURN when ready to proceed \n\n");
+  TestDisk full;
+  full.freeBytes = {1000, 1000};  // 1.5 K, and no more after the change
+  EXPECT_EQ(loaded.Save("GAME1\r\r", full),
+            asked + "\nCan't write GAME1.$AV (not enough free space on the disk) - game not saved\n");
+  EXPECT_FALSE(std::filesystem::exists(loaded.File("GAME1.$AV")));
+  EXPECT_EQ(loaded.world().saveCount, 0);
+
+  TestDisk fresh;
+  fresh.freeBytes = {1000, 5'000'000};  // 1.5 K, then plenty
+  EXPECT_EQ(loaded.Save("GAME1\r\r\r", fresh),
+            asked + "\n\nPlease re-insert the Adventure Game Disk now.\n\nHit RETURN when ready to proceed \n\n");
   EXPECT_TRUE(std::filesystem::exists(loaded.File("GAME1.$AV")));
 
   // Rewriting a save needs 0.105 K: 1.5 K free is enough.
