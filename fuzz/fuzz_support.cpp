@@ -7,7 +7,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/decompiler.h"
-#include "control/session.h"
+#include "control/play.h"
 #include "format/format_error.h"
 #include "frontends/json/json_reader.h"
 #include "frontends/json/protocol.h"

@@ -3,9 +3,11 @@
 # reaches up or sideways through the layers of the player:
 #   format text world platform console parser narration engine verbs control
 # A layer includes only itself and the layers before it. A front end
-# (src/frontends/NAME) includes the layers and its own folder, and may build on
-# the POSIX services of src/frontends/posix (the browser's front end also on
-# the protocol's events of src/frontends/json); main.cpp may include any of them.
+# (src/frontends/NAME) sees the core only through its seam: the platform's
+# interfaces, the formats, the texts and the session (control/session.h); it
+# includes its own folder, and may build on the POSIX services of
+# src/frontends/posix (the browser's front end also on the protocol's events
+# of src/frontends/json). main.cpp sees the same seam and every front end.
 # The author's tools (src/compiler, tools/) use only format and text. Terminal
 # libraries belong to the front ends alone.
 set -euo pipefail
@@ -16,18 +18,21 @@ layers=(format text world platform console parser narration engine verbs control
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 
-# The folders a file may include, by where the file lies.
+# What a front end may include of the core: folders, and one header.
+seam="format text platform control/session.h"
+
+# The folders (or headers) a file may include, by where the file lies.
 allowed_for() {
   local file=$1
   case "$file" in
-    src/main.cpp) echo "${layers[*]} frontends" ;;
+    src/main.cpp) echo "$seam frontends" ;;
     src/compiler/*) echo "format text compiler" ;;
     tools/*) echo "format text compiler" ;;
-    src/frontends/posix/*) echo "${layers[*]} frontends/posix" ;;
-    src/frontends/web/*) echo "${layers[*]} frontends/web frontends/json frontends/posix" ;;
+    src/frontends/posix/*) echo "$seam frontends/posix" ;;
+    src/frontends/web/*) echo "$seam frontends/web frontends/json frontends/posix" ;;
     src/frontends/*/*)
       local name=${file#src/frontends/}
-      echo "${layers[*]} frontends/${name%%/*} frontends/posix" ;;
+      echo "$seam frontends/${name%%/*} frontends/posix" ;;
     src/*/*)
       local layer=${file#src/}
       layer=${layer%%/*}
@@ -49,7 +54,7 @@ while IFS= read -r file; do
     folder=${include%/*}
     ok=0
     for a in $allowed; do
-      if [ "$folder" = "$a" ] || [ "${folder#"$a"/}" != "$folder" ]; then ok=1; break; fi
+      if [ "$include" = "$a" ] || [ "$folder" = "$a" ] || [ "${folder#"$a"/}" != "$folder" ]; then ok=1; break; fi
     done
     if [ $ok = 0 ]; then
       echo "$file:$line: includes \"$include\", which lies above or beside it (it may include: $allowed)"

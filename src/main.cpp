@@ -9,15 +9,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
-#include "control/options.h"
 #include "control/session.h"
-#include "format/compiled_game.h"
 #include "frontends/curses/curses_terminal.h"
 #include "frontends/json/protocol.h"
 #include "frontends/json/stdio_port.h"
 #include "frontends/plain/plain_terminal.h"
+#include "frontends/posix/command_line.h"
 #include "frontends/posix/posix_disk.h"
 #include "frontends/posix/system_services.h"
 #include "platform/terminal.h"
@@ -40,38 +38,37 @@ std::vector<std::filesystem::path> InstalledGamesFolders() {
   return {(program.parent_path() / YOL_GAMES_BESIDE_PROGRAM).lexically_normal()};
 }
 
-void SetOptions(yol::Game& game, const yol::ProgramOptions& options) {
-  yol::TakeProgramOptions(game, options);
-  game.options.installedGames = InstalledGamesFolders();
+// Plays the session; its reasons for stopping go to standard error once the
+// console has been given back.
+int Report(const yol::Ending& ending) {
+  std::cerr << ending.reason;
+  return ending.exitCode;
 }
 
 // Plays through the protocol for programs on standard input and output.
-int RunJson(const yol::ProgramOptions& options) {
+int RunJson(const yol::CommandLine& options) {
   // A client that goes away ends the game as the end of its input does.
   std::signal(SIGPIPE, SIG_IGN);
   yol::json::StdioPort port(STDIN_FILENO, STDOUT_FILENO);
   yol::json::JsonTerminal terminal(port);
-  yol::SystemClock system_clock(options.noDelay);
+  yol::SystemClock system_clock(options.game.noDelay);
   yol::json::JsonClock clock(terminal, system_clock);
   yol::json::JsonSpeaker speaker(terminal, clock);
   yol::PosixDisk disk;
   yol::FilePrinter printer;
-  auto game = std::make_unique<yol::Game>(terminal, printer, clock, speaker, disk);
-  SetOptions(*game, options);
+  yol::Session session({terminal, printer, clock, speaker, disk}, options.game);
 
-  terminal.Hello(options.words, YOL_VERSION);
-  std::ostringstream errors;
-  const int code = yol::PlayGameCatchingFaults(*game, options.words, errors);
+  terminal.Hello(options.game.words, YOL_VERSION);
+  const yol::Ending ending = session.Play();
   // The end's message is why a game could not be played; what a game that
   // was played noted on the way is for standard error only.
-  terminal.End(code, code == 0 ? std::string() : errors.str());
-  std::cerr << errors.str();
-  return code;
+  terminal.End(ending.exitCode, ending.exitCode == 0 ? std::string() : ending.reason);
+  return Report(ending);
 }
 
 // Plays on the console chosen for this run; every way out of the game comes
 // back here, so that the console is given back before anything else is said.
-int Run(const yol::ProgramOptions& options) {
+int Run(const yol::CommandLine& options) {
   std::unique_ptr<yol::CursesTerminal> full_screen;
   if (!options.plain && ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0) {
     full_screen = yol::CursesTerminal::Open();
@@ -90,7 +87,7 @@ int Run(const yol::ProgramOptions& options) {
   }
   yol::Terminal& terminal = full_screen ? static_cast<yol::Terminal&>(*full_screen) : *plain;
 
-  yol::SystemClock clock(options.noDelay);
+  yol::SystemClock clock(options.game.noDelay);
   yol::SilentSpeaker silent(clock);
   std::unique_ptr<yol::BellSpeaker> bell;
   if (full_screen) bell = std::make_unique<yol::BellSpeaker>(*full_screen, clock);
@@ -98,15 +95,12 @@ int Run(const yol::ProgramOptions& options) {
   yol::PosixDisk disk;
   yol::FilePrinter printer;
   yol::Speaker& speaker = bell ? static_cast<yol::Speaker&>(*bell) : silent;
-  auto game = std::make_unique<yol::Game>(terminal, printer, clock, speaker, disk);
-  SetOptions(*game, options);
+  yol::Session session({terminal, printer, clock, speaker, disk}, options.game);
 
-  std::ostringstream errors;
-  const int code = yol::PlayGameCatchingFaults(*game, options.words, errors);
+  const yol::Ending ending = session.Play();
   terminal.Flush();
   if (full_screen) full_screen->Close();
-  std::cerr << errors.str();
-  return code;
+  return Report(ending);
 }
 
 // Standard input, output or error closed at start-up would be taken by the
@@ -130,14 +124,15 @@ int main(int argc, char** argv) {
   // ("File too large") rather than end the game in progress.
   std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const yol::OptionsResult parsed = yol::ParseProgramOptions(args);
+  yol::CommandLineResult parsed = yol::ParseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::cerr << "yol: " << yol::QuoteControlBytes(parsed.error) << '\n' << yol::OptionsHelp();
+    std::cerr << "yol: " << yol::QuoteControlBytes(parsed.error) << '\n' << yol::CommandLineHelp();
     return 2;
   }
-  const yol::ProgramOptions& options = parsed.options;
+  yol::CommandLine& options = parsed.line;
+  options.game.installedGames = InstalledGamesFolders();
   if (options.help) {
-    std::cout << yol::OptionsHelp();
+    std::cout << yol::CommandLineHelp();
     return 0;
   }
   if (options.version) {

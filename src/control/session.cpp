@@ -1,84 +1,53 @@
 #include "control/session.h"
 
-#include <exception>
 #include <sstream>
+#include <utility>
 
-#include "console/colours.h"
-#include "console/input.h"
-#include "console/output.h"
-#include "control/options.h"
-#include "control/startup.h"
-#include "control/turn_loop.h"
-#include "format/format_error.h"
-#include "narration/score_report.h"
-#include "platform/terminal.h"
-#include "text/control_bytes.h"
-#include "world/stop.h"
+#include "control/play.h"
+#include "verbs/saved_games.h"
+#include "world/game.h"
+#include "world/saved_game_file.h"
 
 namespace yol {
 
-namespace {
+static_assert(kMaxSavedStateBytes == kMaxSavedGameBytes, "a saved state is a saved game");
 
-// The game from start-up to the way it stopped; the error that stopped it,
-// if any, goes to `errors` as one line.
-int PlayUntilStopped(Game& game, const std::vector<std::string>& words, std::ostream& errors,
-                     const std::function<void(Game&)>& after_start_up) {
-  try {
-    StartUp(game, words);
-    if (after_start_up) after_start_up(game);
-    RunGame(game);
-    ScoreReport(game);
-    game.descriptionFile.reset();
-    RestoreCursor(game);
-    return 0;
-  } catch (const ProgramExit& exit) {
-    return exit.code;
-  } catch (const InputEnded&) {
-    // The input has ended: close the line in progress, report, stop. The
-    // report is game text, as after QUIT, not part of the typed line.
-    Write(game, kLineEnd);
-    UseTextColours(game);
-    if (game.descriptionFile != nullptr) ScoreReport(game);
-    return 0;
-  } catch (const FormatError& error) {
-    game.platform.terminal->Flush();
-    // The names in it may come from anywhere (the command line, a game
-    // file's entry): quoted, so that none acts on the terminal.
-    errors << "yol: " << QuoteControlBytes(error.what()) << '\n';
-    return 1;
-  }
+Session::Session(const Services& services, GameOptions options)
+    : game_(std::make_unique<Game>(services.terminal, services.printer, services.clock, services.speaker,
+                                   services.disk)),
+      options_(std::move(options)) {
+  SessionOptions& o = game_->options;
+  o.noDelay = options_.noDelay;
+  o.noPause = options_.noPause;
+  o.restoreName = options_.restore;
+  o.seeded = options_.seed.has_value();
+  o.seed = options_.seed.value_or(0);
+  o.printerFile = options_.printer;
+  o.installedGames = options_.installedGames;
 }
 
-}  // namespace
+Session::~Session() = default;
 
-int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors,
-             const std::function<void(Game&)>& after_start_up) {
-  std::ostringstream stopped;
-  const int code = PlayUntilStopped(game, words, stopped, after_start_up);
-  for (const std::string& notice : game.notices) errors << "yol: " << QuoteControlBytes(notice) << '\n';
-  errors << stopped.str();
-  return code;
+Ending Session::Play() { return Run(std::nullopt); }
+
+Ending Session::Resume(std::string_view saved_state) { return Run(std::string(saved_state)); }
+
+Ending Session::Run(std::optional<std::string> resume_from) {
+  std::ostringstream errors;
+  Ending ending;
+  ending.exitCode = PlayGameCatchingFaults(*game_, options_.words, errors, [&](Game& started) {
+    if (!resume_from) return;
+    const SavedGameReading reading =
+        ReadSavedGame(started, *resume_from, "the game left here", GameFilePlaces(started));
+    if (reading.fields) PutInPlace(started, *reading.fields);
+  });
+  ending.reason = errors.str();
+  return ending;
 }
 
-int PlayGameCatchingFaults(Game& game, const std::vector<std::string>& words, std::ostream& errors,
-                           const std::function<void(Game&)>& after_start_up) {
-  try {
-    return PlayGame(game, words, errors, after_start_up);
-  } catch (const std::exception& error) {
-    errors << "yol: internal error: " << QuoteControlBytes(error.what()) << '\n';
-  } catch (...) {
-    errors << "yol: internal error\n";
-  }
-  return 1;
-}
-
-void TakeProgramOptions(Game& game, const ProgramOptions& options) {
-  game.options.noDelay = options.noDelay;
-  game.options.noPause = options.noPause;
-  game.options.restoreName = options.restore;
-  game.options.seeded = options.seed.has_value();
-  game.options.seed = options.seed.value_or(0);
-  game.options.printerFile = options.printer;
+std::optional<std::string> Session::SavedState() const {
+  if (game_->descriptionFile == nullptr) return std::nullopt;
+  return FormatSavedGame(*game_, SavedFieldsOf(*game_));
 }
 
 }  // namespace yol

@@ -1,5 +1,5 @@
 // How play stops from deep inside a game. Both unwind to PlayGame
-// (control/session.h), the one place they are caught, as is FormatError for a
+// (control/play.h), the one place they are caught, as is FormatError for a
 // game file that cannot be used; the front end gives its terminal back after.
 #pragma once
 

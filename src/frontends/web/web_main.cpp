@@ -4,19 +4,15 @@
 #include <emscripten.h>
 
 #include <iostream>
-#include <memory>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "console/game_files.h"
-#include "control/options.h"
 #include "control/session.h"
 #include "frontends/json/protocol.h"
+#include "frontends/posix/command_line.h"
 #include "frontends/posix/system_services.h"
 #include "frontends/web/web_platform.h"
 #include "frontends/web/web_port.h"
-#include "verbs/saved_games.h"
-#include "world/game.h"
-#include "world/saved_game_file.h"
 
 namespace {
 
@@ -24,26 +20,6 @@ namespace {
 EM_JS(void, HostEnded, (int code), { Module.yolHost.ended(code); });
 // Tells the page whether its autosave was stored.
 EM_JS(void, HostAutosaved, (int stored), { Module.yolHost.autosaved(stored !== 0); });
-
-// Keeps the running game's state, in the saved-game format, in the page's
-// autosave file; nothing before the game is loaded.
-void Autosave(yol::Game& game, yol::Disk& disk, const std::string& path) {
-  if (game.descriptionFile == nullptr) return;
-  std::string reason;
-  HostAutosaved(disk.ReplaceFile(path, yol::FormatSavedGame(game, yol::SavedFieldsOf(game)), reason) ? 1 : 0);
-}
-
-// Continues the game from the page's autosave, as it was when the page was
-// left: every saved field as it was (the counts of saves and restores too).
-// An autosave that does not fit this game is dropped, and the game starts anew.
-void Resume(yol::Game& game, const std::string& path) {
-  std::string text;
-  std::string reason;
-  if (!game.platform.disk->ReadFile(path, yol::kMaxSavedGameBytes, text, reason)) return;
-  const yol::SavedGameReading reading =
-      yol::ReadSavedGame(game, text, "the game left here", yol::GameFilePlaces(game));
-  if (reading.fields) yol::PutInPlace(game, *reading.fields);
-}
 
 int Run(std::vector<std::string> args) {
   // The page's own words, first: --autosave PATH, where the game's state is
@@ -59,17 +35,17 @@ int Run(std::vector<std::string> args) {
       args.erase(args.begin(), args.begin() + 2);
     }
   }
-  const yol::OptionsResult parsed = yol::ParseProgramOptions(args);
+  const yol::CommandLineResult parsed = yol::ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::cerr << "yol: " << parsed.error << '\n';
     return 2;
   }
-  const yol::ProgramOptions& options = parsed.options;
+  const yol::CommandLine& options = parsed.line;
 
   // The page's screen, or with --json the protocol's events for a program
   // in the page.
   yol::WebTerminal screen;
-  yol::WebClock page_clock(options.noDelay);
+  yol::WebClock page_clock(options.game.noDelay);
   yol::WebSpeaker page_speaker(page_clock);
   yol::WebPort port;
   yol::json::JsonTerminal events(port);
@@ -82,20 +58,32 @@ int Run(std::vector<std::string> args) {
   // SCRIPT appends to NAME.PRN in the game's directory, which the page
   // offers for download.
   yol::FilePrinter printer;
-  auto game = std::make_unique<yol::Game>(terminal, printer, clock, speaker, disk);
-  yol::TakeProgramOptions(*game, options);
+  yol::Session session({terminal, printer, clock, speaker, disk}, options.game);
 
-  if (!autosave.empty()) screen.onAutosave = [&game, &disk, &autosave]() { Autosave(*game, disk, autosave); };
-  if (options.json) events.Hello(options.words, YOL_VERSION);
+  // The page asks for the game's state while the game waits for a key,
+  // which is when the state is whole; nothing is kept before the game is
+  // loaded.
+  if (!autosave.empty()) {
+    screen.onAutosave = [&session, &disk, &autosave]() {
+      const std::optional<std::string> state = session.SavedState();
+      if (!state) return;
+      std::string reason;
+      HostAutosaved(disk.ReplaceFile(autosave, *state, reason) ? 1 : 0);
+    };
+  }
+  if (options.json) events.Hello(options.game.words, YOL_VERSION);
 
-  std::ostringstream errors;
-  const int code = yol::PlayGameCatchingFaults(*game, options.words, errors, [&](yol::Game& started) {
-    if (resume && !autosave.empty()) Resume(started, autosave);
-  });
+  // Continuing the game left in the page: an autosave that cannot be read
+  // or does not fit this game starts the game anew.
+  std::string state;
+  std::string reason;
+  const bool resuming = resume && !autosave.empty() &&
+                        disk.ReadFile(autosave, yol::kMaxSavedStateBytes, state, reason);
+  const yol::Ending ending = resuming ? session.Resume(state) : session.Play();
   terminal.Flush();
-  if (options.json) events.End(code, errors.str());
-  std::cerr << errors.str();
-  return code;
+  if (options.json) events.End(ending.exitCode, ending.exitCode == 0 ? std::string() : ending.reason);
+  std::cerr << ending.reason;
+  return ending.exitCode;
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// The session, as a front end holds it: a game played to its end, its state
+// taken while it waits for input, and a new session going on from that
+// state at the command prompt.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "control/session.h"
+#include "support/files.h"
+#include "support/scripted_terminal.h"
+#include "support/test_game.h"
+#include "support/test_services.h"
+
+namespace yol::testing {
+namespace {
+
+// A console that takes the game's state at the start of a chosen read, as
+// the web page's autosave does.
+class StateTakingTerminal : public ScriptedTerminal {
+ public:
+  using ScriptedTerminal::ScriptedTerminal;
+  void BeginInput(InputKind kind) override {
+    if (kind == InputKind::kCommand && ++commandReads_ == takeAt && session != nullptr) {
+      state = session->SavedState();
+    }
+  }
+  const Session* session = nullptr;
+  int takeAt = 0;
+  std::optional<std::string> state;
+
+ private:
+  int commandReads_ = 0;
+};
+
+TestGame TwoRooms() {
+  TestGame game;
+  const int hall = game.AddRoom("Hall", {"You are in a hall."});
+  const int yard = game.AddRoom("Yard", {"You are in a yard."});
+  game.Room(hall).exits[0] = static_cast<Int16>(yard);  // north
+  game.Room(yard).exits[1] = static_cast<Int16>(hall);  // south
+  return game;
+}
+
+TEST(Session, AStateTakenAtAPromptIsPlayedOnFromThere) {
+  TempDir dir;
+  TwoRooms().WriteTo(dir.path());
+  GameOptions options;
+  options.words = {(dir.path() / "TEST").string()};
+  options.noDelay = true;
+  options.seed = 1;
+
+  // Nothing can be taken before the game is loaded; at the second command
+  // prompt the player stands in the yard.
+  StateTakingTerminal first("NORTH\rLOOK\r");
+  TestServices services;
+  Session session({first, services.printer, services.clock, services.speaker, services.disk}, options);
+  EXPECT_EQ(session.SavedState(), std::nullopt);
+  first.session = &session;
+  first.takeAt = 2;
+  const Ending played = session.Play();
+  EXPECT_EQ(played.exitCode, 0);
+  EXPECT_EQ(played.reason, "");
+  ASSERT_TRUE(first.state.has_value());
+
+  ScriptedTerminal second("LOOK\r");
+  Session resumed({second, services.printer, services.clock, services.speaker, services.disk}, options);
+  EXPECT_EQ(resumed.Resume(*first.state).exitCode, 0);
+  const std::string after = second.screen().substr(second.screen().rfind("What Now? LOOK"));
+  EXPECT_NE(after.find("You are in a yard."), std::string::npos) << second.screen();
+  EXPECT_NE(second.screen().find("You have seen 2 locations (out of 2), in 2 turns."), std::string::npos) << second.screen();
+}
+
+TEST(Session, AStateOfAnotherGameIsDroppedAndAGameThatCannotBePlayedSaysWhy) {
+  TempDir dir;
+  TwoRooms().WriteTo(dir.path());
+  GameOptions options;
+  options.words = {(dir.path() / "TEST").string()};
+  options.noDelay = true;
+  ScriptedTerminal terminal("LOOK\r");
+  TestServices services;
+  Session session({terminal, services.printer, services.clock, services.speaker, services.disk}, options);
+  EXPECT_EQ(session.Resume("not a saved game").exitCode, 0);
+  EXPECT_NE(terminal.screen().rfind("You are in a hall."), std::string::npos);
+
+  WriteBytes(dir.path() / "TEST.DA1", "not a game\r\n");
+  ScriptedTerminal broken;
+  Session unplayable({broken, services.printer, services.clock, services.speaker, services.disk}, options);
+  const Ending ending = unplayable.Play();
+  EXPECT_EQ(ending.exitCode, 1);
+  EXPECT_TRUE(ending.reason.starts_with("yol: ")) << ending.reason;
+}
+
+}  // namespace
+}  // namespace yol::testing
