@@ -119,8 +119,7 @@ class Checker {
       const RoomRecord& room = g_.rooms[r - kFirstRoom];
       const std::string name = "\"" + LowerAscii(s.args[0].text) + "\"";
       if (!anyRoom_ && !reached.count(r)) {
-        Warn(s.args[0].at, "unreachable-room",
-             "the room " + name + " cannot be reached: no exit, special move or action leads to it");
+        Warn(s.args[0].at, "unreachable-room", "the room " + name + " cannot be reached: " + WhyUnreached(r));
       } else if (r != h_.startRoom && !HasWayOut(r, room)) {  // a game of one room is no trap
         Warn(s.args[0].at, "no-way-out",
              "the room " + name + " has no way out: no exit, special move or action leads from it");
@@ -141,6 +140,22 @@ class Checker {
         }
       }
     }
+  }
+
+  // Why a room that cannot be reached is not: nothing leads to it, or only
+  // the exits of rooms that cannot be reached themselves.
+  std::string WhyUnreached(int r) const {
+    std::string from;
+    for (const auto& s : s_) {
+      const int other = s.keyword.Is("room") ? NumberOf(c_, s, SymbolKind::kRoom) : 0;
+      if (other == 0 || other == r) continue;
+      const RoomRecord& room = g_.rooms[other - kFirstRoom];
+      const bool leads =
+          room.specialDestination == r || std::find(room.exits.begin(), room.exits.end(), r) != room.exits.end();
+      if (leads) from += (from.empty() ? "\"" : ", \"") + LowerAscii(s.args[0].text) + "\"";
+    }
+    if (from.empty()) return "no exit, special move or action leads to it";
+    return "only exits of rooms that cannot be reached themselves lead to it (" + from + ")";
   }
 
   bool HasWayOut(int r, const RoomRecord& room) const {
@@ -225,7 +240,13 @@ class Checker {
       for (std::size_t k = 1; k < s.args.size(); ++k) {
         const Token& t = s.args[k];
         const std::string w = UpperAscii(t.text);
-        if (const int other = StandardVerbNumber(w); other >= 0 && other != v) {
+        const Symbol* own = c_.Find(w);
+        if (own != nullptr && own->kind == SymbolKind::kVerb && DummyVerbNumber(own->number) != v) {
+          // The word in the synonyms of the verb numbered highest wins: the game's own.
+          Warn(t.at, "synonym-is-verb",
+               "\"" + w + "\" is the game's verb " + w + " (line " + std::to_string(own->at.line) +
+                   "); as a synonym of " + shown + " it is never seen");
+        } else if (const int other = StandardVerbNumber(w); other >= 0 && other != v) {
           Warn(t.at, "synonym-is-verb",
                "\"" + w + "\" is the verb " + w + " already; as a synonym of " + shown + " it takes that verb's place");
         } else if (const std::string_view built_in = BuiltInVerbFor(w); !built_in.empty() && built_in != name) {

@@ -49,9 +49,14 @@ int StandardVerbNumber(std::string_view upper_word) {
 // The statement without its name and "= N": what is left are its values.
 Statement ValuesAfterName(const Statement& s) {
   Statement rest = s;
-  std::size_t skip = s.args.empty() ? 0 : 1;
-  if (s.args.size() >= 3 && s.args[1].kind == TokenKind::kEquals) skip = 3;
-  rest.args.erase(rest.args.begin(), rest.args.begin() + static_cast<long>(std::min(skip, rest.args.size())));
+  auto& args = rest.args;
+  if (args.empty()) return rest;
+  args.erase(args.begin());
+  // "= N" right after the name, or after a room's shown name.
+  const std::size_t at = !args.empty() && args[0].kind == TokenKind::kEquals ? 0 : 1;
+  if (args.size() >= at + 2 && args[at].kind == TokenKind::kEquals && (at == 0 || args[0].kind == TokenKind::kString)) {
+    args.erase(args.begin() + static_cast<long>(at), args.begin() + static_cast<long>(at) + 2);
+  }
   return rest;
 }
 
@@ -74,6 +79,11 @@ int VerbOf(const Compilation& c, const Token& word) {
 }
 
 std::optional<int> NumberClause(Compilation& c, const Statement& s, std::size_t index) {
+  // A room's shown name may stand before the "= N" or after it.
+  if (s.args.size() > index + 2 && s.args[index + 1].kind == TokenKind::kString &&
+      s.args[index + 2].kind == TokenKind::kEquals) {
+    ++index;
+  }
   if (s.args.size() <= index + 1 || s.args[index + 1].kind != TokenKind::kEquals) return std::nullopt;
   if (s.args.size() <= index + 2 || s.args[index + 2].kind != TokenKind::kNumber) {
     c.d.Error(s.args[index + 1].at, "\"=\" is followed by the number to give");

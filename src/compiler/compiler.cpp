@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "compiler/compilation.h"
+#include "compiler/lexer.h"
 #include "format/format_error.h"
 
 namespace yol::compiler {
@@ -14,6 +15,11 @@ CompileResult CompileSource(std::string_view source, const std::string& default_
   Compilation c(result.diagnostics);
   c.result = &result;
   if (source.substr(0, 3) == "\xEF\xBB\xBF") source.remove_prefix(3);  // a byte order mark
+  if (const auto at = FirstMalformedUtf8(source)) {
+    // Every character past ASCII of such a file would be one more error.
+    result.diagnostics.Error(*at, "the file is not UTF-8 from here on: save the file as UTF-8");
+    return result;
+  }
   const auto statements = ParseStatements(source, result.diagnostics);
   DeclareSymbols(c, statements);
   BuildWorld(c, statements);

@@ -126,8 +126,11 @@ Diagnostics::Report Diagnostics::Render(const std::string& file_name, std::strin
                                         const WarningSettings& settings) const {
   std::vector<Diagnostic> all = Sorted();
   const auto errors = static_cast<std::ptrdiff_t>(all.size());
+  // A line with an error shows that error alone.
+  std::set<int> error_lines;
+  for (const auto& e : all) error_lines.insert(e.at.line);
   for (const auto& w : warnings_) {
-    if (!settings.IsOff(w.warning)) all.push_back(w);
+    if (!settings.IsOff(w.warning) && !error_lines.count(w.at.line)) all.push_back(w);
   }
   // Errors and warnings in one order; at a place with both, the error first.
   std::vector<std::pair<Diagnostic, bool>> marked;

@@ -59,17 +59,59 @@ std::u32string DecodeUtf8(std::string_view utf8) {
 std::string ToCp437(std::u32string_view text, SourcePosition first, Diagnostics& diagnostics) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = text[i] == 0xFFFD ? std::nullopt : CodePointToCp437(text[i]);
+    const char32_t c = text[i];
+    const SourcePosition at{first.line, first.column + static_cast<int>(i)};
+    const auto byte = c == 0xFFFD ? std::nullopt : CodePointToCp437(c);
     if (!byte) {
-      diagnostics.Error({first.line, first.column + static_cast<int>(i)},
-                        text[i] == 0xFFFD ? "malformed UTF-8"
-                                          : "the character " + Describe(text[i]) + " is not in code page 437");
+      std::string why = c == 0xFFFD ? "malformed UTF-8: save the file as UTF-8"
+                                    : "the character " + Describe(c) + " is not in code page 437";
+      if (c == 0x201C || c == 0x201D || c == 0x201E) why += ": use a straight quote (\")";
+      if (c == 0x2018 || c == 0x2019) why += ": use a straight apostrophe (')";
+      diagnostics.Error(at, why);
       out.push_back('?');
-    } else {
-      out.push_back(static_cast<char>(*byte));
+      continue;
     }
+    if ((c < 32 && c != '\t') || c == 127) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(c));
+      diagnostics.Warning(at, "control-character",
+                          "a control character, " + Describe(c) +
+                              ", in the text: the player shows it as the picture "
+                              "code page 437 has for it; write " +
+                              code + " if that is meant, or take it out");
+    }
+    out.push_back(static_cast<char>(*byte));
   }
   return out;
+}
+
+std::optional<SourcePosition> FirstMalformedUtf8(std::string_view source) {
+  int line = 1;
+  std::size_t line_start = 0;
+  for (std::size_t k = 0; k < source.size();) {
+    if (source[k] == '\n') {
+      ++line;
+      line_start = ++k;
+      continue;
+    }
+    const auto lead = static_cast<unsigned char>(source[k]);
+    const std::size_t length = lead < 0x80                    ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    std::u32string decoded;
+    Utf8Decoder decoder;
+    for (std::size_t b = 0; b < length && k + b < source.size(); ++b) {
+      decoder.Feed(static_cast<unsigned char>(source[k + b]), decoded);
+    }
+    if (length == 0 || k + length > source.size() || decoded.size() != 1 || decoded[0] == 0xFFFD) {
+      const std::u32string before = DecodeUtf8(source.substr(line_start, k - line_start));
+      return SourcePosition{line, static_cast<int>(before.size()) + 1};
+    }
+    k += length;
+  }
+  return std::nullopt;
 }
 
 std::vector<Token> LexLine(std::string_view utf8, int line, Diagnostics& diagnostics) {

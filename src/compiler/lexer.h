@@ -3,6 +3,7 @@
 // a character that code page lacks is an error at its column.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,14 @@ struct Token {
 // The code points of a UTF-8 line; a malformed sequence gives U+FFFD.
 std::u32string DecodeUtf8(std::string_view utf8);
 
-// Code points to code page 437; `first_column` is the column of the first.
+// Code points to code page 437; `first` is where the first stands. A
+// control character (but a tab) is warned about: the player shows it as
+// code page 437's picture for it.
 std::string ToCp437(std::u32string_view text, SourcePosition first, Diagnostics& diagnostics);
+
+// Where a source that is not UTF-8 (saved in another character set) first
+// shows it, if it does.
+std::optional<SourcePosition> FirstMalformedUtf8(std::string_view source);
 
 // The tokens of one line. A word that begins with "#" starts a comment that
 // runs to the end of the line.

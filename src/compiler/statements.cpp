@@ -70,8 +70,16 @@ bool ReadsLikeSource(std::string_view raw) {
   }
   if (first == "command") return UpperAscii(tokens[1].text) == tokens[1].text || tokens[1].text == "any";
   if (tokens.size() == 2) return true;
-  return (tokens.size() == 3 && tokens[2].kind == TokenKind::kString) ||
-         (tokens.size() == 4 && tokens[2].kind == TokenKind::kEquals && tokens[3].kind == TokenKind::kNumber);
+  // A name, then a shown name, "= N", or both in either order.
+  std::size_t k = 2;
+  const auto next_is = [&](TokenKind kind) { return k < tokens.size() && tokens[k].kind == kind && ++k; };
+  const auto number = [&] { return next_is(TokenKind::kEquals) && next_is(TokenKind::kNumber); };
+  if (next_is(TokenKind::kString)) {
+    number();
+  } else if (number()) {
+    next_is(TokenKind::kString);
+  }
+  return k == tokens.size();
 }
 
 std::vector<std::string_view> SourceLines(std::string_view source) {

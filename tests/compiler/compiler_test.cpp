@@ -53,6 +53,14 @@ TEST(Compiler, CompilesSourcesIntoRecords) {
          EXPECT_EQ(g.header.roomTexts[0].roomDescr, (DescriptionRange{1, 1}));
          EXPECT_EQ(g.descriptionLines.at(1), "A hall.");
        }},
+      {"a room's shown name and its number, in either order",
+       "room hall \"Great Hall\" = 4\nend\nroom cellar = 6 \"Cold Cellar\"\n  up hall\nend\n",
+       [](const CompiledGame& g) {
+         ASSERT_EQ(g.header.roomCount, 6);
+         EXPECT_EQ(g.rooms[2].name, "Great Hall");
+         EXPECT_EQ(g.rooms[4].name, "Cold Cellar");
+         EXPECT_EQ(g.rooms[4].exits[8], 4);
+       }},
       {"nouns take their word from the name, are movable, and are counted where they lie",
        "room hall\nend\nnoun lamp\n  adjective brass\n  short \"A brass lamp.\"\n  in hall\n  light_source\nend\n"
        "noun box = 205\n  fixed\n  in carried\n  open\nend\nnoun coin\n  in box\n  synonyms gold money\nend\n",
@@ -109,8 +117,7 @@ TEST(Compiler, CompilesSourcesIntoRecords) {
          EXPECT_EQ(g.descriptionLines[5], "  kept as written");
          EXPECT_EQ(g.descriptionLines[6], "  exact  ");
        }},
-      {"UTF-8 texts are stored in code page 437",
-       "room caf\xC3\xA9 \"Caf\xC3\xA9 \xE2\x96\x91\"\nend\n",
+      {"UTF-8 texts are stored in code page 437", "room caf\xC3\xA9 \"Caf\xC3\xA9 \xE2\x96\x91\"\nend\n",
        [](const CompiledGame& g) { EXPECT_EQ(g.rooms[0].name, "Caf\x82 \xB0"); }},
       {"commands are filed by verb, creature and the words given, targets after their commands",
        "room hall\nend\nnoun lamp\n  word LANTERN\n  in hall\nend\ncreature wizard\n  in hall\nend\n"
@@ -190,6 +197,15 @@ TEST(Compiler, ReportsEveryErrorWithItsLineAndColumn) {
       {"room hall \"Caf\xE2\x82\xAC\"\nend\n",
        "t.qln:1:15: error: the character '\xE2\x82\xAC' (U+20AC) is not in code page 437\n"},
       {"room hall\n", "t.qln:1:1: error: the room block that begins here has no \"end\"\n"},
+      {"room hall \xE2\x80\x9CHall\xE2\x80\x9D\nend\n",
+       "t.qln:1:11: error: the character '\xE2\x80\x9C' (U+201C) is not in code page 437: use a straight quote (\")\n"},
+      // A file saved in another character set: one message, not one a character.
+      {"room hall\n  description \"Caf\xE9\"\nend\nnoun cr\xE8me\nend\n",
+       "t.qln:2:19: error: the file is not UTF-8 from here on: save the file as UTF-8\n"},
+      // A misspelt block keyword: its lines and the uses of its name follow on from it.
+      {"room hall\n  north cellar\nend\nromo cellar\n  south hall\n  dark\nend\n",
+       "t.qln:4:1: error: unknown statement \"romo\" (did you mean room?)\n"},
+      {"room hall\nend\nscenery cellar\n  south hall\nend\n", "t.qln:3:1: error: unknown statement \"scenery\"\n"},
       {"room hall\nend\ncommand GET\n  IF_BLUE 3\nend\n", "t.qln:4:3: error: unknown token \"IF_BLUE\"\n"},
       {"room hall\nend\ncommand GET\n  open 200\nend\n",
        "t.qln:4:3: error: \"open\" is both a condition and an action: write \"if open\" or \"do open\"\n"},
@@ -333,6 +349,21 @@ TEST(Compiler, WarnsOfWhatWillNotPlayAsMeant) {
       {hall + "end\n", ""},
       {hall + "  north attic\nend\nroom attic\n  south hall\nend\n",
        "t.qln:7:6: warning: the room \"attic\" has no description [-Wundescribed-room]\n"},
+      // Rooms that lead only to each other: no exit leads to them from where the player can go.
+      {hall + "end\nroom loft\n  description \"Loft.\"\n  down cellar\nend\nroom cellar\n  description \"Damp.\"\n"
+              "  up loft\nend\n",
+       "t.qln:6:6: warning: the room \"loft\" cannot be reached: only exits of rooms that cannot be reached "
+       "themselves lead to it (\"cellar\") [-Wunreachable-room]\n"
+       "t.qln:10:6: warning: the room \"cellar\" cannot be reached: only exits of rooms that cannot be reached "
+       "themselves lead to it (\"loft\") [-Wunreachable-room]\n"},
+      {hall + "end\nverb shake\nsynonyms GET pluck shake\ncommand shake\nend\n",
+       "t.qln:7:20: warning: \"SHAKE\" is the game's verb SHAKE (line 6); as a synonym of GET it is never seen "
+       "[-Wsynonym-is-verb]\n"},
+      // A control character typed into a text, not its escape.
+      {hall + "end\nmessage bell \"Ding\x07!\"\nmessage ok \"Ding\\x07!\"\ncommand LOOK\n  DO_MESSAGE bell\n"
+              "  DO_MESSAGE ok\nend\n",
+       "t.qln:6:19: warning: a control character, U+0007, in the text: the player shows it as the picture code page "
+       "437 has for it; write \\x07 if that is meant, or take it out [-Wcontrol-character]\n"},
       {hall + "end\nroom attic\n  description {\n    Dust.\n  }\n  south hall\nend\n",
        "t.qln:6:6: warning: the room \"attic\" cannot be reached: no exit, special move or action leads to it "
        "[-Wunreachable-room]\n"},
