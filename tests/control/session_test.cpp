@@ -42,13 +42,19 @@ TestGame TwoRooms() {
   return game;
 }
 
-TEST(Session, AStateTakenAtAPromptIsPlayedOnFromThere) {
-  TempDir dir;
+// The options of `yol --no-delay --seed 1 DIR/TEST`, the game written there.
+GameOptions TwoRoomsIn(const TempDir& dir) {
   TwoRooms().WriteTo(dir.path());
   GameOptions options;
   options.words = {(dir.path() / "TEST").string()};
   options.noDelay = true;
   options.seed = 1;
+  return options;
+}
+
+TEST(Session, AStateTakenAtAPromptIsPlayedOnFromThere) {
+  TempDir dir;
+  const GameOptions options = TwoRoomsIn(dir);
 
   // Nothing can be taken before the game is loaded; at the second command
   // prompt the player stands in the yard.
@@ -73,10 +79,7 @@ TEST(Session, AStateTakenAtAPromptIsPlayedOnFromThere) {
 
 TEST(Session, AStateOfAnotherGameIsDroppedAndAGameThatCannotBePlayedSaysWhy) {
   TempDir dir;
-  TwoRooms().WriteTo(dir.path());
-  GameOptions options;
-  options.words = {(dir.path() / "TEST").string()};
-  options.noDelay = true;
+  const GameOptions options = TwoRoomsIn(dir);
   ScriptedTerminal terminal("LOOK\r");
   TestServices services;
   Session session({terminal, services.printer, services.clock, services.speaker, services.disk}, options);
