@@ -26,6 +26,7 @@
 #include "format/cp437.h"
 #include "format/key_sequences.h"
 #include "frontends/curses/scrollback.h"
+#include "frontends/curses/terminal_type.h"
 #include "text/words.h"
 
 namespace yol {
@@ -273,6 +274,9 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
   std::unique_ptr<CursesTerminal> t(new CursesTerminal());
   t->screen_ = std::make_unique<Screen>();
   Screen& s = *t->screen_;
+  // A terminal type with no description is told apart first: newterm
+  // keeps memory of its own for one it cannot open.
+  if (!TerminalTypeIsKnown()) return nullptr;
   s.screen = ::newterm(nullptr, stdout, stdin);
   if (s.screen == nullptr) return nullptr;
   ::set_term(s.screen);

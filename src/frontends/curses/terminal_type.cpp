@@ -1,0 +1,22 @@
+#include "frontends/curses/terminal_type.h"
+
+#ifdef YOL_HAVE_CURSES
+
+#include <unistd.h>
+
+#include "frontends/curses/curses_include.h"
+
+#include <term.h>
+
+namespace yol {
+
+bool TerminalTypeIsKnown() {
+  int found = 0;
+  if (::setupterm(nullptr, STDOUT_FILENO, &found) != OK) return false;
+  ::del_curterm(cur_term);
+  return true;
+}
+
+}  // namespace yol
+
+#endif
