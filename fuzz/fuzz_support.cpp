@@ -8,6 +8,7 @@
 #include "compiler/compiler.h"
 #include "compiler/decompiler.h"
 #include "control/play.h"
+#include "control/session.h"
 #include "format/format_error.h"
 #include "frontends/json/json_reader.h"
 #include "frontends/json/protocol.h"
@@ -179,10 +180,33 @@ void FuzzRestore(const std::uint8_t* data, std::size_t size) {
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                static_cast<std::streamsize>(size));
   // Restored or refused, the game plays on from what it holds.
-  if (!play.PlayLine("RESTORE", "SLOT\r")) return;
-  for (const char* line : {"LOOK", "INVENTORY", "GET ALL", "DOWN", "UP", "OPEN BOX", "DROP ALL", "SCORE"}) {
-    if (!play.PlayLine(line, "Y\r")) break;
+  if (play.PlayLine("RESTORE", "SLOT\r")) {
+    for (const char* line : {"LOOK", "INVENTORY", "GET ALL", "DOWN", "UP", "OPEN BOX", "DROP ALL", "SCORE"}) {
+      if (!play.PlayLine(line, "Y\r")) break;
+    }
   }
+  // The same bytes as the state a page left behind: the session goes on
+  // from them, or drops them and starts anew, and its state is taken at
+  // every prompt as the page's autosave takes it.
+  class StateTaking : public QuietTerminal {
+   public:
+    void BeginInput(InputKind kind) override {
+      if (kind == InputKind::kCommand && session != nullptr) (void)session->SavedState();
+    }
+    const Session* session = nullptr;
+  } terminal;
+  terminal.AddKeys("N\r\r\rLOOK\rGET ALL\rDOWN\rSAVE\rSLOT\rY\rSCORE\r");
+  NoPrinter printer;
+  SystemClock clock(true);
+  NoSpeaker speaker;
+  PosixDisk disk;
+  GameOptions options;
+  options.words = {(play.game().files.directory / play.game().files.baseName.str()).string()};
+  options.noDelay = true;
+  options.seed = 5;
+  Session session({terminal, printer, clock, speaker, disk}, options);
+  terminal.session = &session;
+  (void)session.Resume(std::string_view(reinterpret_cast<const char*>(data), size));
 }
 
 void FuzzCompiler(const std::uint8_t* data, std::size_t size) {
