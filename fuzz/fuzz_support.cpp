@@ -18,6 +18,7 @@
 #include "support/files.h"
 #include "support/in_process.h"
 #include "world/saved_game_file.h"
+#include "world/stop.h"
 
 namespace yol::testing {
 
@@ -97,6 +98,11 @@ void FuzzLoader(const std::uint8_t* data, std::size_t size) {
     }
   } catch (const FormatError&) {
     // A damaged game is refused: that is the sound answer.
+  } catch (const InputEnded&) {
+    // Its start-up asked for more keys than were given (pauses of a long
+    // introduction or first room): the real player ends there too.
+  } catch (const ProgramExit&) {
+    // The player stops before play, with its exit code.
   }
 }
 

@@ -33,7 +33,14 @@ int main(int argc, char** argv) {
   }
   while (!unix_save.empty() && unix_save.back() == '\n') unix_save.pop_back();
   std::ofstream(out / "restore" / "fuzz_game_save_edited", std::ios::binary) << unix_save;
-  const std::pair<const char*, TestGame> games[] = {{"fuzz_game", FuzzGame()}, {"maximal_game", MaximalGame()}};
+  // A game whose start-up asks for more RETURNs than the harness gives (an
+  // introduction and a first room of many screens): the input ends there.
+  TestGame long_start;
+  std::vector<std::string> screens(100, "A line of a long text.");
+  long_start.AddRoom("Hall", screens);
+  long_start.Header().intro = long_start.AddText(screens);
+  const std::pair<const char*, TestGame> games[] = {
+      {"fuzz_game", FuzzGame()}, {"maximal_game", MaximalGame()}, {"long_start", long_start}};
   for (const auto& [name, game] : games) {
     TempDir dir;
     game.WriteTo(dir.path());
