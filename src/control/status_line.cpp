@@ -28,6 +28,7 @@ std::string StatusLineText(std::string_view room, int score, int moves) {
 }  // namespace
 
 void DrawStatusLine(Game& game, int score) {
+  if (!game.platform.terminal->ShowsStatus()) return;
   const World& w = game.world;
   StatusLine status;
   // Read through the const game: drawing the status reaches no record.

@@ -190,7 +190,8 @@ bool GameIsOver(const Game& game) {
 
 void RunGame(Game& game) {
   do {
-    const int score = TotalScore(game);
+    // Worked out once a turn, and only for a console that shows it.
+    const int score = game.platform.terminal->ShowsStatus() ? TotalScore(game) : 0;
     DrawStatusLine(game, score);
     WriteEmptyLine(game);
     Write(game, "What Now? ");

@@ -60,11 +60,13 @@ inline bool WordFitsRecord(const WordText& record, const WordText& word) {
 // stream begins with it, for another room than the player's and with no OR
 // after it, does nothing whatever its words, so it is passed over before its
 // words are compared. With the trace on it is considered as usual, since the
-// trace shows it.
-bool FailsAtOnce(const Call& call, const CommandRecord& r) {
-  constexpr int kIfRoomEq = 0;
-  return !call.trace && TokenOf(r.tokens[0]) == kIfRoomEq && r.tokens[1] != call.game.world.currentRoom &&
-         TokenParameterCount(call.game, kIfRoomEq) == 1 && TokenOf(r.tokens[2]) != kTokenOr;
+// trace shows it. `passes_over` is whether the call passes such commands
+// over at all, asked once a call.
+constexpr int kIfRoomEq = 0;
+bool PassesOverRoomTests(const Call& call) { return !call.trace && TokenParameterCount(call.game, kIfRoomEq) == 1; }
+bool FailsAtOnce(const Call& call, bool passes_over, const CommandRecord& r) {
+  return passes_over && TokenOf(r.tokens[0]) == kIfRoomEq && r.tokens[1] != call.game.world.currentRoom &&
+         TokenOf(r.tokens[2]) != kTokenOr;
 }
 
 bool Matches(const Call& call, const CommandRecord& r) {
@@ -233,12 +235,16 @@ void RunMetacommands(Game& game, WordText& verb, WordText& noun, WordText& objec
     WriteLine(game, "Verb#= " + Num(entry) + "  StartIndex= " + Num(range.start) + " EndIndex= " + Num(range.end));
   }
   if (range.end < 0) return;
-  call.i = std::clamp(range.start - 1, 0, CommandLimit(game));
+  // Asked once: the table and the tokens' parameter counts stay as they
+  // are through play.
+  const int limit = CommandLimit(game);
+  const bool passes_over = PassesOverRoomTests(call);
+  call.i = std::clamp(range.start - 1, 0, limit);
   do {
     ++call.i;
-    if (call.i > CommandLimit(game)) return;  // no command lies beyond the table
+    if (call.i > limit) return;  // no command lies beyond the table
     const CommandRecord& r = game.world.commands[call.i];
-    if (FailsAtOnce(call, r) || !Matches(call, r)) continue;
+    if (FailsAtOnce(call, passes_over, r) || !Matches(call, r)) continue;
     if (call.trace) {
       WriteEmptyLine(game);
       WriteLine(game, "Considering CMD #" + Num(call.i) + " " + r.verb + " " + r.noun + " " + r.object);

@@ -72,8 +72,10 @@ LineText SubstituteMarkers(Game& game, LineText line) {
   line = SubstituteNumbers(line, "#CTR", game.world.counters);
   if (line.view().find('$') != std::string_view::npos) {
     const ParsedCommand& command = game.parser.command;
-    const ObjectNumber n = ResolveNoun(game, command.noun);
-    line = ReplaceAll("$ADJECTIVE$", DisplayAdjective(game, n), line, true);
+    // Working out the noun passes over every thing: only the adjective needs it.
+    if (line.view().find("$ADJECTIVE$") != std::string_view::npos) {
+      line = ReplaceAll("$ADJECTIVE$", DisplayAdjective(game, ResolveNoun(game, command.noun)), line, true);
+    }
     line = ReplaceAll("$PREPOSITION$", command.preposition, line, true);
     line = ReplaceAll("$NOUN$", command.noun, line, true);
     line = ReplaceAll("$VERB$", game.parser.typedVerb, line, true);

@@ -64,6 +64,27 @@ bool RowFits(const SynonymRow& row, std::string_view w1, std::string_view w2) {
   return OneOf(row.first, w1) && (row.second[0].empty() || OneOf(row.second, w2));
 }
 
+// The verb whose synonym line holds the word (the last such verb), 0 for
+// none. Once play has started the lines stay as they are, and their words
+// are looked up in an index made from them.
+int GameSynonymVerb(ParserState& p, const WordText& word) {
+  if (!p.playStarted) {
+    int verb = 0;
+    for (int v = 1; v <= kLastVerb; ++v) {
+      if (ContainsBlankedWord(p.verbSynonyms[v], word)) verb = v;
+    }
+    return verb;
+  }
+  if (!p.synonymsFiled) {
+    p.synonymVerbs.Clear();
+    // The last line to hold a word wins, so the lines are filed last first.
+    for (int v = kLastVerb; v >= 1; --v) {
+      ForEachBlankedWord(p.verbSynonyms[v], [&](std::string_view w) { p.synonymVerbs.Add(w, v); });
+    }
+    p.synonymsFiled = true;
+  }
+  return p.synonymVerbs.Find(word).value_or(0);
+}
 
 }  // namespace
 
@@ -88,11 +109,9 @@ bool NormaliseVerb(Game& game, WordList& words) {
   // match two blanks in a row, so only a real word is looked up.
   const WordText w = w1;
   if (!w.empty()) {
-    for (int v = 1; v <= kLastVerb; ++v) {
-      if (ContainsBlankedWord(p.verbSynonyms[v], w)) {
-        p.typedVerb = w;
-        w1 = p.verbVocabulary[v];
-      }
+    if (const int v = GameSynonymVerb(p, w); v != 0) {
+      p.typedVerb = w;
+      w1 = p.verbVocabulary[v];
     }
     if (p.playStarted && IsRoom(game, game.world.currentRoom)) {
       const RoomRecord& room = RoomAt(std::as_const(game), game.world.currentRoom);

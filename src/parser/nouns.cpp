@@ -113,6 +113,13 @@ ObjectNumber ResolveNoun(Game& game, std::string_view raw_word, WordRole role) {
 }
 
 ObjectNumber CreatureNumber(Game& game, std::string_view word) {
+  // The first word of every line is asked here, and it is mostly a verb: a
+  // word that fits no creature, and is not the last sentence's noun or
+  // object standing for one, names none, and the nouns need no pass.
+  const LineText upper = TrimUpper(word);
+  const ParsedCommand& c = game.parser.command;
+  const bool last_words = (upper == c.noun.view() && c.nounNum != 0) || (upper == c.object.view() && c.objectNum != 0);
+  if (!last_words && !IsCreatureWord(game, upper)) return 0;
   const ObjectNumber n = ResolveNoun(game, word);
   return IsCreature(game, n) ? n : ObjectNumber{0};
 }
@@ -138,8 +145,10 @@ bool IsKnownNounWord(const Game& game, std::string_view raw_word) {
 }
 
 bool IsCreatureWord(const Game& game, std::string_view word) {
-  for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) {
-    if (WordFits(game, c, word)) return true;
+  const World& w = game.world;
+  for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
+    const CreatureRecord& r = w.creatures[static_cast<std::size_t>(c - kFirstCreature)];
+    if (Fits(r.hasSynonyms, r.synonyms, r.name, word)) return true;
   }
   return false;
 }

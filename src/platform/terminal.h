@@ -148,6 +148,9 @@ class Terminal {
   // The status line, before every command prompt and after COLORS, changed
   // or not, in the status line's colours.
   virtual void ShowStatus(const StatusLine& status, TextColours colours) = 0;
+  // False for a console that shows no status line: the game then neither
+  // lays it out nor works out the score for it.
+  virtual bool ShowsStatus() const { return true; }
 
   virtual void ClearWindow() = 0;
   virtual void ClearScreen() = 0;

@@ -68,5 +68,16 @@ inline bool ContainsBlankedWord(std::string_view text, std::string_view word) {
   if (!word.empty() && text.size() < word.size() + 2) return false;  // no room for the blanks around it
   return FindBlankedWord(text, word);
 }
+// Calls visit(word) for every word the text holds with a blank on each side:
+// the words ContainsBlankedWord finds in it.
+template <typename Visit>
+void ForEachBlankedWord(std::string_view text, Visit visit) {
+  for (std::size_t blank = text.find(' '); blank != std::string_view::npos;) {
+    const std::size_t next = text.find(' ', blank + 1);
+    if (next == std::string_view::npos) return;
+    if (next > blank + 1) visit(text.substr(blank + 1, next - blank - 1));
+    blank = next;
+  }
+}
 
 }  // namespace yol

@@ -18,6 +18,7 @@
 #include "format/fixed_text.h"
 #include "format/header.h"
 #include "format/records.h"
+#include "text/word_index.h"
 #include "world/random_sequence.h"
 #include "world/record_table.h"
 
@@ -159,6 +160,11 @@ struct Candidate {
 struct ParserState {
   std::array<WordText, kVerbCount> verbVocabulary{};
   std::array<LineText, kVerbCount> verbSynonyms{};
+  // The words of the synonym lines, each under the last verb whose line
+  // holds it: filed at the first sentence of play, when the game's lines
+  // are in and stay.
+  WordIndex synonymVerbs;
+  bool synonymsFiled = false;
   ParsedCommand command;
   WordText typedVerb;
   WordText previousVerb = " ";

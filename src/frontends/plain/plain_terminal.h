@@ -32,6 +32,7 @@ class PlainTerminal : public Terminal {
   // With status lines on, the room, score and moves are written as a line
   // of their own whenever they differ from the last ones written.
   void ShowStatus(const StatusLine& status, TextColours colours) override;
+  bool ShowsStatus() const override { return status_lines_; }
   void WriteStatusLines(bool on) { status_lines_ = on; }
   void ClearWindow() override {}
   void ClearScreen() override {}
