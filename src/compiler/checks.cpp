@@ -188,6 +188,15 @@ class Checker {
     for (const auto& items : commands_) {
       for (const auto& item : items) total += item.token == kAddPoints && item.p1 > 0 ? item.p1 : 0;
     }
+    if (total < h_.maxScore) {
+      for (const auto& s : s_) {
+        if (!s.keyword.Is("max_score")) continue;
+        Warn(s.args.empty() ? s.at : s.args[0].at, "points-under-max-score",
+             "the points to be had add up to " + std::to_string(total) + ", less than max_score " +
+                 std::to_string(h_.maxScore) +
+                 " (rooms, nouns, creatures and DO_ADD_POINTS): no one gets a full score");
+      }
+    }
     if (total <= h_.maxScore) return;
     for (const auto& s : s_) {
       if (s.keyword.Is("max_score")) {
@@ -406,6 +415,10 @@ class Checker {
 
   void NegativeValues() {
     for (const auto& s : s_) {
+      if (s.keyword.Is("lives") && s.args.size() == 1 && s.args[0].kind == TokenKind::kNumber && s.args[0].number < 0) {
+        Warn(s.args[0].at, "negative-value",
+             "negative lives, " + std::to_string(s.args[0].number) + ": write 0 for a game without resurrection");
+      }
       if (!s.keyword.Is("room") && !s.keyword.Is("noun") && !s.keyword.Is("creature")) continue;
       for (const auto& field : s.body) {
         const std::string key = LowerAscii(field.keyword.text);

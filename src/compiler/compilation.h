@@ -126,6 +126,8 @@ void BuildCommands(Compilation& c, const std::vector<Statement>& statements);
 void FinishHeader(Compilation& c);
 // On a game that compiled: what will not play as meant, as warnings.
 void CheckForWarnings(Compilation& c, const std::vector<Statement>& statements);
+// On a game that compiled: what makes it unwinnable or mis-scored.
+void CheckTheWholeGame(Compilation& c, const std::vector<Statement>& statements);
 
 // The vocabulary verb of a word (0 .. 105), -1 when none.
 int StandardVerbNumber(std::string_view upper_word);

@@ -25,7 +25,10 @@ CompileResult CompileSource(std::string_view source, const std::string& default_
   BuildWorld(c, statements);
   BuildCommands(c, statements);
   FinishHeader(c);
-  if (result.Ok()) CheckForWarnings(c, statements);
+  if (result.Ok()) {
+    CheckForWarnings(c, statements);
+    CheckTheWholeGame(c, statements);
+  }
   return result;
 }
 

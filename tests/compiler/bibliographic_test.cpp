@@ -9,7 +9,7 @@
 namespace yol::compiler {
 namespace {
 
-const std::string kGame = "game T\nroom hall \"Hall\"\n  description \"A hall.\"\nend\n";
+const std::string kGame = "game T\nroom hall \"Hall\"\n  description \"A hall.\"\n  wins_game\nend\n";
 
 const std::string kFacts =
     "author \"Ann \xC3\x89xample\"\n"

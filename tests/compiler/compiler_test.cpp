@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "compiler/compiler.h"
 #include "format/compiled_game.h"
@@ -27,6 +28,30 @@ std::vector<Int16> Tokens(std::initializer_list<int> words) {
 }
 
 std::vector<Int16> TokensOf(const CommandRecord& r) { return {r.tokens.begin(), r.tokens.end()}; }
+
+// The warnings of a source that compiled, as qlnmake writes their first
+// lines, but for those of the whole-game checks, or only those of one name.
+const std::set<std::string, std::less<>> kWholeGameWarnings = {
+    "points-under-max-score", "points-every-turn",   "unwinnable",       "impossible-condition",   "never-set",
+    "never-tested",           "invincible-creature", "unlit-room",       "not-a-container",        "redirect-loop",
+    "repeated-statement",     "lock-without-close",  "key-without-lock", "marker-shown-as-written"};
+
+// Those the test is about: by default all but the whole-game ones.
+bool NotOfTheWholeGame(std::string_view name) { return kWholeGameWarnings.count(name) == 0; }
+bool OfTheWholeGame(std::string_view name) { return kWholeGameWarnings.count(name) > 0; }
+
+std::string WarningsOf(const std::string& source,
+                       const std::function<bool(std::string_view)>& about = NotOfTheWholeGame) {
+  const CompileResult result = CompileSource(source, "T");
+  EXPECT_TRUE(result.Ok()) << result.diagnostics.Format("t.qln");
+  std::string out;
+  for (const auto& d : result.diagnostics.SortedWarnings()) {
+    if (!about(d.warning)) continue;
+    out += "t.qln:" + std::to_string(d.at.line) + ":" + std::to_string(d.at.column) + ": warning: " + d.message +
+           " [-W" + std::string(d.warning) + "]\n";
+  }
+  return out;
+}
 
 struct Case {
   const char* name;
@@ -339,11 +364,7 @@ TEST(Compiler, RefusesNamesOfTheWrongKindAndMisplacedTokens) {
 // What compiles but will not play as meant: a warning at its place, and the
 // game is still built.
 TEST(Compiler, WarnsOfWhatWillNotPlayAsMeant) {
-  const auto warnings = [](const std::string& source) {
-    const CompileResult result = CompileSource(source, "T");
-    EXPECT_TRUE(result.Ok()) << result.diagnostics.Format("t.qln");
-    return result.diagnostics.FormatWarnings("t.qln");
-  };
+  const auto warnings = [](const std::string& source) { return WarningsOf(source); };
   const std::string hall = "room hall\n  description {\n    A hall.\n  }\n";  // 4 lines, "end" to follow
   const std::vector<std::pair<std::string, std::string>> cases = {
       {hall + "end\n", ""},
@@ -425,6 +446,102 @@ TEST(Compiler, WarnsOfWhatWillNotPlayAsMeant) {
     SCOPED_TRACE(source);
     EXPECT_EQ(warnings(source), expected);
   }
+}
+
+// What makes a game unwinnable or mis-scored: each fault warned about where
+// it shows, and the same game without the fault left in peace.
+TEST(Compiler, WarnsOfWhatMakesAGameUnwinnable) {
+  // A sound game of 13 lines: two rooms, a win, a lamp.
+  const std::string game =
+      "room hall\n  description \"A hall.\"\n  north cellar\nend\n"
+      "room cellar\n  description \"A cellar.\"\n  south hall\n  wins_game\nend\n"
+      "noun lamp\n  short \"A lamp.\"\n  in hall\nend\n";
+  struct Fault {
+    const char* name;
+    std::string faulty, sound;  // after the game, from line 14
+    std::string warning;
+  };
+  const std::vector<Fault> faults = {
+      {"points-under-max-score", "max_score 20\nroom attic\n  description \"x\"\n  down hall\n  points 10\nend\n",
+       "max_score 10\nroom attic\n  description \"x\"\n  down hall\n  points 10\nend\n",
+       "t.qln:14:11: warning: the points to be had add up to 10, less than max_score 20 (rooms, nouns, creatures and "
+       "DO_ADD_POINTS): no one gets a full score [-Wpoints-under-max-score]\n"},
+      {"impossible-condition", "noun statue\n  in hall\n  fixed\nend\ncommand DROP lamp\n  IF_CARRIED statue\nend\n",
+       "noun statue\n  in hall\nend\ncommand DROP lamp\n  IF_CARRIED statue\nend\n",
+       "t.qln:19:3: warning: IF_CARRIED statue can never hold: \"statue\" is fixed and no action gives it to the "
+       "player [-Wimpossible-condition]\n"},
+      {"impossible-condition", "noun gold\nend\ncommand DROP lamp\n  IF_LYING_HERE gold\nend\n",
+       "noun gold\nend\ncommand DROP lamp\n  IF_LYING_HERE gold\nend\ncommand LOOK\n  DO_BRING_HERE gold\nend\n",
+       "t.qln:17:3: warning: IF_LYING_HERE gold can never hold: \"gold\" is nowhere at the start and no action puts "
+       "it anywhere [-Wimpossible-condition]\n"},
+      {"impossible-condition", "noun anvil\n  in hall\n  weight 150\nend\ncommand DROP lamp\n  IF_CARRIED anvil\nend\n",
+       "noun anvil\n  in hall\n  weight 100\nend\ncommand DROP lamp\n  IF_CARRIED anvil\nend\n",
+       "t.qln:19:3: warning: IF_CARRIED anvil can never hold: \"anvil\" weighs 150, more than the 100 the player can "
+       "carry, and no action gives it to the player [-Wimpossible-condition]\n"},
+      {"never-set", "flag rung\ncommand LOOK\n  IF_FLAG_SET rung\nend\n",
+       "flag rung\ncommand LOOK\n  IF_FLAG_SET rung\nend\ncommand PULL lamp\n  DO_FLAG_SET rung\nend\n",
+       "t.qln:16:3: warning: the flag \"rung\" may never be set: no command sets it (DO_FLAG_SET or DO_FLAG_TOGGLE), "
+       "so it stays clear [-Wnever-set]\n"},
+      {"never-set", "counter clock\ncommand LOOK\n  IF_COUNTER_GT clock 3\nend\n",
+       "counter clock\ncommand LOOK\n  IF_COUNTER_GT clock 3\nend\ncommand PULL lamp\n  DO_COUNTER_START clock\nend\n",
+       "t.qln:16:3: warning: the counter \"clock\" may never be started: no command does DO_COUNTER_START, so it "
+       "stays 0 [-Wnever-set]\n"},
+      {"never-tested", "flag rung\ncommand PULL lamp\n  DO_FLAG_SET rung\nend\n",
+       "flag rung\ncommand PULL lamp\n  DO_FLAG_SET rung\nend\ncommand LOOK\n  IF_FLAG_SET rung\nend\n",
+       "t.qln:14:6: warning: the flag \"rung\" is set (line 16) but no command tests it [-Wnever-tested]\n"},
+      {"invincible-creature", "creature troll\n  in cellar\n  hostile\nend\n",
+       "creature troll\n  in cellar\n  hostile\n  weapon lamp\nend\n",
+       "t.qln:16:3: warning: the hostile creature \"troll\" can never be defeated: it has no weapon, and no action "
+       "removes it [-Winvincible-creature]\n"},
+      {"unlit-room", "room pit\n  description \"x\"\n  dark\n  up hall\nend\n",
+       "room pit\n  description \"x\"\n  dark\n  up hall\nend\nnoun torch\n  in hall\n  light_source\nend\n",
+       "t.qln:16:3: warning: the dark room \"pit\" can never be lit: no light_source can be brought here "
+       "[-Wunlit-room]\n"},
+      {"not-a-container", "noun rock\n  in hall\nend\nnoun coin\n  in rock\nend\n",
+       "noun rock\n  in hall\n  closable\nend\nnoun coin\n  in rock\nend\n",
+       "t.qln:18:3: warning: \"coin\" lies in \"rock\", which is no container (neither open nor closable): the player "
+       "never sees or reaches it [-Wnot-a-container]\n"},
+      {"redirect-loop", "command EXAMINE lamp\n  redirect EXAMINE noun object\nend\n",
+       "command EXAMINE lamp\n  redirect LOOK noun object\nend\n",
+       "t.qln:15:3: warning: this redirection hands the sentence back to the command it stands in, which redirects it "
+       "again: it never ends [-Wredirect-loop]\n"},
+      {"repeated-statement", "start hall\nstart cellar\n", "start hall\n",
+       "t.qln:15:1: warning: a second \"start\" (the first is on line 14): this one counts [-Wrepeated-statement]\n"},
+      {"lock-without-close", "noun safe\n  in hall\n  lockable\nend\n",
+       "noun safe\n  in hall\n  lockable\n  closable\nend\n",
+       "t.qln:16:3: warning: \"safe\" is lockable but not closable: OPEN never opens it, locked or not "
+       "[-Wlock-without-close]\n"},
+      {"key-without-lock", "noun safe\n  in hall\n  closable\n  key lamp\nend\n",
+       "noun safe\n  in hall\n  closable\n  lockable\n  key lamp\nend\n",
+       "t.qln:17:3: warning: \"safe\" has a key, \"lamp\", but is not lockable: the key never locks or unlocks it "
+       "[-Wkey-without-lock]\n"},
+      {"marker-shown-as-written", "noun cup\n  short \"A $ADJECTIVE$ cup.\"\n  in hall\nend\n",
+       "noun cup\n  short \"A cup.\"\n  in hall\n  description \"A $ADJECTIVE$ cup.\"\nend\n",
+       "t.qln:15:12: warning: \"$ADJECTIVE$\" is shown as written here: only descriptions and messages show markers "
+       "replaced, never a short line [-Wmarker-shown-as-written]\n"},
+      // The points of MIRETON's first draft, given again every turn.
+      {"points-every-turn", "command any\n  IF_ROOM_EQ cellar\n  DO_ADD_POINTS 5\nend\n",
+       "flag scored\ncommand any\n  IF_ROOM_EQ cellar\n  IF_FLAG_CLEAR scored\n  DO_ADD_POINTS 5\n  DO_FLAG_SET "
+       "scored\nend\n",
+       "t.qln:16:3: warning: this command is tried every turn and nothing stops it giving these points again: guard "
+       "it with a flag (IF_FLAG_CLEAR, then DO_FLAG_SET) [-Wpoints-every-turn]\n"},
+  };
+  EXPECT_EQ(WarningsOf(game, [](std::string_view) { return true; }), "");  // no warning at all
+  for (const auto& f : faults) {
+    SCOPED_TRACE(f.faulty);
+    EXPECT_EQ(WarningsOf(game + f.faulty, [&f](std::string_view name) { return name == f.name; }), f.warning);
+    EXPECT_EQ(WarningsOf(game + f.sound, OfTheWholeGame), "") << f.sound;
+  }
+  const std::string unwon = "room hall\n  description \"A hall.\"\nend\n";
+  EXPECT_EQ(WarningsOf(unwon, OfTheWholeGame),
+            "t.qln:1:1: warning: nothing wins the game: no room has wins_game and no command does DO_WIN_HERE "
+            "[-Wunwinnable]\n");
+  EXPECT_EQ(WarningsOf(unwon + "command LOOK\n  DO_WIN_HERE\nend\n", OfTheWholeGame), "");
+  // A thing that actions move through variables may be anywhere: no guess.
+  EXPECT_EQ(WarningsOf(game + "variable v\nnoun gold\nend\ncommand DROP lamp\n  IF_LYING_HERE gold\nend\n"
+                              "command LOOK\n  DO_CARRY_VAR v\nend\n",
+                       OfTheWholeGame),
+            "");
 }
 
 TEST(Compiler, RefusesWhatTheTablesCannotHold) {

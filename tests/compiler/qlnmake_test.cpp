@@ -96,7 +96,7 @@ TEST(Qlnmake, SumsUpAGameAndWarnsWithoutStoppingUnlessTold) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "LANTERN.DA1"));
 
   TempDir other;
-  Write(other.path() / "warn.qln", "game WARN\nroom hall\n  description \"A hall.\"\n  points -3\nend\n");
+  Write(other.path() / "warn.qln", "game WARN\nroom hall\n  description \"A hall.\"\n  points -3\n  wins_game\nend\n");
   const ToolRun warned = QlnmakeAlone("warn.qln", other.path());
   const std::string warning =
       "warn.qln:4:10: warning: a negative points, -3, takes points away from the score [-Wnegative-value]\n"

@@ -1,0 +1,570 @@
+// The whole-game checks: what makes a game unwinnable or mis-scored, read
+// from the game as a whole (every room, thing and command together). Each
+// warning stands where the fault shows and says the fact that shows it;
+// where actions through variables or the sentence's words could change what
+// the compiler sees, the checks that depend on it stay silent.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "compiler/compilation.h"
+#include "format/tokens.h"
+
+namespace yol::compiler {
+namespace {
+
+// Tokens by number.
+enum : int {
+  kIfAtHand = 13,
+  kIfWorn = 14,
+  kIfCarried = 15,
+  kIfLyingHere = 18,
+  kIfLocationEq = 19,
+  kIfFlagSet = 57,
+  kIfFlagClear = 58,
+  kIfCounterEq = 70,
+  kIfCounterLt = 72,
+  kDoSendToVar = 98,
+  kDoCarryVar = 99,
+  kDoCarry = 101,
+  kDoWear = 102,
+  kDoDropHere = 103,
+  kDoPlaceHere = 104,
+  kDoCarryNoun = 105,
+  kDoPlaceNounHere = 108,
+  kDoBringHere = 112,
+  kDoSend = 113,
+  kDoBringNounHere = 114,
+  kDoSendNoun = 115,
+  kDoMoveContents = 118,
+  kDoDestroy = 119,
+  kDoSwap = 121,
+  kDoSendToThing = 122,
+  kDoSendNounToThing = 123,
+  kDoRedirect = 127,
+  kDoOpen = 130,
+  kDoOpenNoun = 134,
+  kDoAddPoints = 139,
+  kDoFlagSet = 154,
+  kDoFlagToggle = 156,
+  kDoCounterStart = 157,
+  kDoWinHere = 167,
+};
+
+constexpr int kCarried = 1, kWorn = 1000;
+
+struct SourceItem {
+  int token = -1;
+  std::array<int, 2> values{};
+  bool negated = false;  // NOT stands before it
+  SourcePosition at;
+};
+
+struct SourceCommand {
+  const Statement* s = nullptr;
+  bool everyTurn = false;            // "command any": tried on every turn
+  int noun = -1;                     // the thing its noun word names; 0 for ANY, -1 for a word that names none
+  std::array<std::string, 3> words;  // verb, noun and object, upper case
+  bool under = false;                // filed with "under"
+  bool spelt = false;                // holds raw token words, which the checks do not read
+  std::vector<SourceItem> items;
+  std::vector<std::pair<std::array<std::string, 3>, SourcePosition>> redirects;  // before any action: the first
+  bool redirectsFirst = false;  // a redirect comes before any other action
+};
+
+bool IsThing(int n) { return n >= kFirstNoun && n <= kMaxCreature; }
+
+class GameChecker {
+ public:
+  GameChecker(Compilation& c, const std::vector<Statement>& statements)
+      : c_(c), s_(statements), g_(c.game()), h_(g_.header), counts_(BuildTokenParameterCounts()) {}
+
+  void Run() {
+    for (const auto& s : s_) {
+      if (s.keyword.Is("command")) commands_.push_back(Read(s));
+    }
+    for (const auto& cmd : commands_) {
+      for (const auto& item : cmd.items) Note(cmd, item);
+    }
+    Winning();
+    Needs();
+    FlagsAndCounters();
+    Creatures();
+    Darkness();
+    Containers();
+    Redirects();
+    Repeated();
+    Fastenings();
+    MarkersShownAsWritten();
+    PointsEveryTurn();
+  }
+
+ private:
+  void Warn(SourcePosition at, std::string_view name, std::string message) {
+    c_.d.Warning(at, name, std::move(message));
+  }
+
+  std::string NameOf(int number) const { return c_.NameOfNumber(number); }
+
+  // The token a word of a command's lines names, as the compiler read it.
+  static int TokenOf(const Token& t, char prefix) {
+    const std::string upper = UpperAscii(t.text);
+    if (prefix != 0) {
+      const std::string p = prefix == 'I' ? "IF_" : "DO_";
+      return upper.rfind(p, 0) == 0 ? TokenNumber(upper) : TokenNumber(p + upper);
+    }
+    if (const int token = TokenNumber(upper); token >= 0) return token;
+    return std::max(TokenNumber("IF_" + upper), TokenNumber("DO_" + upper));
+  }
+
+  SourceCommand Read(const Statement& s) {
+    SourceCommand cmd;
+    cmd.s = &s;
+    cmd.words = {"ANY", "ANY", "ANY"};
+    int words = 0;
+    for (std::size_t k = 0; k < s.args.size(); ++k) {
+      const Token& t = s.args[k];
+      if (t.Is("under") || t.Is("code")) {
+        cmd.under = true;
+        ++k;
+        continue;
+      }
+      if (words < 3) cmd.words[static_cast<std::size_t>(words)] = UpperAscii(t.text);
+      if (words == 1) {
+        const Symbol* symbol = t.kind == TokenKind::kWord ? c_.Find(t.text) : nullptr;
+        cmd.noun = t.Is("any") ? 0 : symbol != nullptr && IsThing(symbol->number) ? symbol->number : -1;
+      }
+      ++words;
+    }
+    cmd.everyTurn = words == 0 || cmd.words[0] == "ANY";
+    if (words < 2) cmd.noun = 0;
+    const ParameterKinds& kinds = TokenParameterKinds();
+    bool acted = false, negate = false;
+    for (const auto& line : s.body) {
+      std::vector<Token> tokens = {line.keyword};
+      tokens.insert(tokens.end(), line.args.begin(), line.args.end());
+      char prefix = 0;
+      for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.Is("if") || t.Is("do")) {
+          prefix = t.Is("if") ? 'I' : 'D';
+          continue;
+        }
+        if (t.Is("not")) {
+          negate = true;
+          continue;
+        }
+        if (t.Is("or")) {
+          negate = false;
+          continue;
+        }
+        if (t.Is("raw")) {
+          cmd.spelt = true;
+          return cmd;
+        }
+        if (t.Is("redirect")) {
+          std::array<std::string, 3> target = {"ANY", "ANY", "ANY"};
+          for (std::size_t w = 0; w < 3 && i + 1 < tokens.size(); ++w) target[w] = UpperAscii(tokens[++i].text);
+          if (i + 1 < tokens.size() && tokens[i + 1].Is("under")) {
+            cmd.under = true;
+            i += 2;
+          }
+          if (!acted) cmd.redirectsFirst = true;
+          cmd.redirects.emplace_back(target, t.at);
+          cmd.items.push_back({kDoRedirect, {}, false, t.at});
+          acted = true;
+          continue;
+        }
+        const int token = TokenOf(t, prefix);
+        prefix = 0;
+        if (token < 0) continue;
+        SourceItem item{token, {}, negate, t.at};
+        negate = false;
+        for (int p = 0; p < counts_[token] && i + 1 < tokens.size(); ++p) {
+          item.values[static_cast<std::size_t>(p)] = c_.Value(tokens[++i], kinds[token][p]);
+        }
+        if (token >= kFirstAction) acted = true;
+        cmd.items.push_back(item);
+      }
+    }
+    return cmd;
+  }
+
+  // What the actions do to things, flags and counters, gathered once.
+  void Note(const SourceCommand& cmd, const SourceItem& item) {
+    const int a = item.values[0], b = item.values[1];
+    // An action on the sentence's noun acts on the thing the command names,
+    // or on any thing at all.
+    const auto sentence_noun = [&](bool gives) {
+      if (cmd.noun > 0) {
+        placed_.insert(cmd.noun);
+        if (gives) given_.insert(cmd.noun);
+      } else {
+        unsure_ = true;
+      }
+    };
+    switch (item.token) {
+      case kDoCarry:
+      case kDoWear:
+        placed_.insert(a);
+        given_.insert(a);
+        break;
+      case kDoDropHere:
+      case kDoPlaceHere:
+      case kDoBringHere:
+        placed_.insert(a);
+        break;
+      case kDoSend:
+        if (b != 0) placed_.insert(a);
+        if (b == kCarried || b == kWorn) given_.insert(a);
+        moved_.insert(a);
+        break;
+      case kDoSendToThing:
+        placed_.insert(a);
+        moved_.insert(a);
+        break;
+      case kDoSwap:
+        placed_.insert(a);
+        placed_.insert(b);
+        moved_.insert(a);
+        moved_.insert(b);
+        break;
+      case kDoMoveContents:
+        emptied_.insert(a);
+        unsure_ = unsure_ || b == kCarried || b == kWorn;
+        break;
+      case kDoDestroy:
+        moved_.insert(a);
+        break;
+      case kDoSendToVar:
+      case kDoCarryVar:
+        unsure_ = true;
+        break;
+      case kDoOpen:
+        opened_.insert(a);
+        break;
+      case kDoOpenNoun:
+        if (cmd.noun > 0) {
+          opened_.insert(cmd.noun);
+        } else {
+          unsure_ = true;
+        }
+        break;
+      case kDoFlagSet:
+      case kDoFlagToggle:
+        flagSet_.emplace(a, item.at);
+        break;
+      case kIfFlagSet:
+      case kIfFlagClear:
+        flagTested_.emplace(a, item.at);
+        break;
+      case kDoCounterStart:
+        counterStarted_.emplace(a, item.at);
+        break;
+      case kDoWinHere:
+        wins_ = true;
+        break;
+      default:
+        if (item.token >= kDoCarryNoun && item.token <= kDoPlaceNounHere) {
+          sentence_noun(item.token <= kDoCarryNoun + 1);
+        } else if (item.token == kDoBringNounHere || item.token == kDoSendNoun || item.token == kDoSendNounToThing) {
+          sentence_noun(item.token == kDoSendNoun && (a == kCarried || a == kWorn));
+          if (cmd.noun > 0) moved_.insert(cmd.noun);
+        } else if (item.token >= kIfCounterEq && item.token <= kIfCounterLt) {
+          counterTested_.emplace(a, item.at);
+        }
+    }
+  }
+
+  // The block that declares a name, and its field of that keyword.
+  const Statement* BlockOf(int number) const {
+    for (const auto& s : s_) {
+      if (!s.keyword.Is("room") && !s.keyword.Is("noun") && !s.keyword.Is("creature")) continue;
+      const SymbolKind kind = s.keyword.Is("room")   ? SymbolKind::kRoom
+                              : s.keyword.Is("noun") ? SymbolKind::kNoun
+                                                     : SymbolKind::kCreature;
+      if (NumberOf(c_, s, kind) == number) return &s;
+    }
+    return nullptr;
+  }
+  SourcePosition FieldAt(int number, std::initializer_list<std::string_view> keys) const {
+    const Statement* s = BlockOf(number);
+    if (s == nullptr) return {1, 1};
+    for (const auto& field : s->body) {
+      for (const auto key : keys) {
+        if (field.keyword.Is(key)) return field.keyword.at;
+      }
+    }
+    return s->args.empty() ? s->at : s->args[0].at;
+  }
+
+  const NounRecord* Noun(int n) const {
+    return n >= kFirstNoun && n <= h_.lastNoun ? &g_.nouns[static_cast<std::size_t>(n - kFirstNoun)] : nullptr;
+  }
+  int LocationOf(int n) const {
+    if (const NounRecord* noun = Noun(n)) return noun->location;
+    if (n >= kFirstCreature && n <= h_.lastCreature)
+      return g_.creatures[static_cast<std::size_t>(n - kFirstCreature)].location;
+    return 0;
+  }
+  // Nowhere at the start, and no action puts it anywhere.
+  bool NeverPlaced(int n) const { return !unsure_ && LocationOf(n) == 0 && !placed_.count(n); }
+
+  void Winning() {
+    bool room_wins = false;
+    for (const auto& r : g_.rooms) room_wins = room_wins || (r.name != "none" && r.winsGame);
+    if (room_wins || wins_) return;
+    SourcePosition at{1, 1};
+    for (const auto& s : s_) {
+      if (s.keyword.Is("game")) at = s.at;
+    }
+    Warn(at, "unwinnable", "nothing wins the game: no room has wins_game and no command does DO_WIN_HERE");
+  }
+
+  // A noun that a condition needs carried or placed, which can never be.
+  void Needs() {
+    std::set<int> reported;
+    for (const auto& cmd : commands_) {
+      for (const auto& item : cmd.items) {
+        const bool carried = item.token == kIfCarried || item.token == kIfWorn;
+        const bool placed = carried || item.token == kIfAtHand || item.token == kIfLyingHere ||
+                            (item.token == kIfLocationEq && item.values[1] != 0);
+        const int n = item.values[0];
+        if (!placed || item.negated || !IsThing(n) || reported.count(n)) continue;
+        std::string condition = std::string(kTokenNames[static_cast<std::size_t>(item.token)]) + " " + NameOf(n);
+        std::erase(condition, '"');
+        std::string why;
+        if (NeverPlaced(n)) {
+          why = NameOf(n) + " is nowhere at the start and no action puts it anywhere";
+        } else if (const NounRecord* noun = Noun(n); carried && noun != nullptr && !given_.count(n) && !unsure_ &&
+                                                     noun->location != kCarried && noun->location != kWorn) {
+          if (!noun->movable) {
+            why = NameOf(n) + " is fixed and no action gives it to the player";
+          } else if (noun->weight > 100 || noun->size > 100) {
+            why = NameOf(n) +
+                  (noun->weight > 100 ? " weighs " + std::to_string(noun->weight)
+                                      : " has a size of " + std::to_string(noun->size)) +
+                  ", more than the 100 the player can carry, and no action gives it to the player";
+          }
+        }
+        if (why.empty()) continue;
+        reported.insert(n);
+        Warn(item.at, "impossible-condition", condition + " can never hold: " + why);
+      }
+    }
+  }
+
+  void FlagsAndCounters() {
+    for (const auto& [name, symbol] : c_.symbols) {
+      const bool flag = symbol.kind == SymbolKind::kFlag;
+      if ((!flag && symbol.kind != SymbolKind::kCounter) || (flag && symbol.number == 0)) continue;
+      const auto& set = flag ? flagSet_ : counterStarted_;
+      const auto& tested = flag ? flagTested_ : counterTested_;
+      const auto set_at = set.find(symbol.number);
+      const auto tested_at = tested.find(symbol.number);
+      const std::string what = (flag ? "the flag \"" : "the counter \"") + name + "\"";
+      if (tested_at != tested.end() && set_at == set.end()) {
+        Warn(tested_at->second, "never-set",
+             what + (flag ? " may never be set: no command sets it (DO_FLAG_SET or DO_FLAG_TOGGLE), so it stays clear"
+                          : " may never be started: no command does DO_COUNTER_START, so it stays 0"));
+      } else if (set_at != set.end() && tested_at == tested.end() && (flag || !ShownByMarker(symbol.number))) {
+        Warn(symbol.at, "never-tested",
+             what + (flag ? " is set (line " : " is started (line ") + std::to_string(set_at->second.line) +
+                 ") but no command tests it" + (flag ? "" : " and no text shows it"));
+      }
+    }
+  }
+
+  bool ShownByMarker(int counter) const {
+    const std::string marker = "#CTR" + std::to_string(counter) + "#";
+    return counter <= 9 &&
+           std::any_of(g_.descriptionLines.begin(), g_.descriptionLines.end(),
+                       [&](const LineText& line) { return line.view().find(marker) != std::string_view::npos; });
+  }
+
+  // A hostile creature that nothing can ever stop.
+  void Creatures() {
+    if (unsure_) return;
+    for (int k = kFirstCreature; k <= h_.lastCreature; ++k) {
+      const CreatureRecord& creature = g_.creatures[static_cast<std::size_t>(k - kFirstCreature)];
+      if (creature.name == "none" || !creature.hostile || NeverPlaced(k) || moved_.count(k)) continue;
+      std::string why;
+      if (creature.weapon == 0) {
+        why = "it has no weapon";
+      } else if (IsThing(creature.weapon) && NeverPlaced(creature.weapon)) {
+        why = "its weapon, " + NameOf(creature.weapon) + ", is nowhere at the start and no action puts it anywhere";
+      } else {
+        continue;
+      }
+      Warn(FieldAt(k, {"hostile"}), "invincible-creature",
+           "the hostile creature " + NameOf(k) + " can never be defeated: " + why + ", and no action removes it");
+    }
+  }
+
+  // A dark room that no light can ever reach.
+  void Darkness() {
+    if (unsure_) return;
+    for (int r = kFirstRoom; r <= h_.roomCount; ++r) {
+      const RoomRecord& room = g_.rooms[static_cast<std::size_t>(r - kFirstRoom)];
+      if (room.name == "none" || room.light == 0) continue;
+      // A light the player can bring, or one that lies here.
+      const auto reaches = [&](int n) {
+        const NounRecord* noun = Noun(n);
+        return noun != nullptr && !NeverPlaced(n) && (noun->movable || noun->location == r || placed_.count(n));
+      };
+      std::string why;
+      if (room.light == 1) {
+        bool any = false;
+        for (int n = kFirstNoun; n <= h_.lastNoun; ++n) {
+          const NounRecord* noun = Noun(n);
+          if (noun->name != "none" && noun->lightSource && reaches(n)) any = true;
+        }
+        if (any) continue;
+        why = "no light_source can be brought here";
+      } else if (room.light >= kFirstNoun && !reaches(room.light)) {
+        why = "it is lit by " + NameOf(room.light) + ", which can never be brought here";
+      } else {
+        continue;
+      }
+      Warn(FieldAt(r, {"dark", "light"}), "unlit-room", "the dark room " + NameOf(r) + " can never be lit: " + why);
+    }
+  }
+
+  // A thing inside a noun that is no container: never seen or reached.
+  void Containers() {
+    if (unsure_) return;
+    for (int n = kFirstNoun; n <= std::max<int>(h_.lastNoun, h_.lastCreature); ++n) {
+      const int in = n <= h_.lastNoun || n >= kFirstCreature ? LocationOf(n) : 0;
+      const NounRecord* box = Noun(in);
+      if (box == nullptr || box->open || box->closable || opened_.count(in) || emptied_.count(in) || moved_.count(n) ||
+          placed_.count(n)) {
+        continue;
+      }
+      Warn(FieldAt(n, {"in", "location"}), "not-a-container",
+           NameOf(n) + " lies in " + NameOf(in) +
+               ", which is no container (neither open nor closable): the player never sees or reaches it");
+    }
+  }
+
+  // A redirection that hands the sentence back to the command it stands
+  // in, before any action could change what the command tests.
+  void Redirects() {
+    for (const auto& cmd : commands_) {
+      if (!cmd.redirectsFirst || cmd.under || cmd.spelt) continue;
+      const auto& [target, at] = cmd.redirects.front();
+      static constexpr std::array<std::string_view, 3> kSame = {"VERB", "NOUN", "OBJECT"};
+      bool same = true;
+      for (std::size_t w = 0; w < 3; ++w) {
+        const int mine = VerbWordNumber(cmd.words[w], w), theirs = VerbWordNumber(target[w], w);
+        same = same && (target[w] == kSame[w] || target[w] == cmd.words[w] || (w == 0 && mine >= 0 && mine == theirs));
+      }
+      if (same) {
+        Warn(at, "redirect-loop",
+             "this redirection hands the sentence back to the command it stands in, which redirects it again: "
+             "it never ends");
+      }
+    }
+  }
+
+  // The verb number of a command's verb word, -1 for another word.
+  int VerbWordNumber(const std::string& word, std::size_t index) const {
+    if (index != 0) return -1;
+    Token t;
+    t.text = word;
+    return VerbOf(c_, t);
+  }
+
+  // A statement of the game as a whole given twice: the last one counts.
+  void Repeated() {
+    std::map<std::string, int> first;
+    for (const auto& s : s_) {
+      const std::string key = LowerAscii(s.keyword.text);
+      static const std::set<std::string> kOnce = {"game",      "start", "treasure", "resurrect",   "lives",
+                                                  "max_score", "intro", "title",    "instructions"};
+      if (!kOnce.count(key)) continue;
+      if (const auto it = first.find(key); it != first.end()) {
+        Warn(s.keyword.at, "repeated-statement",
+             "a second \"" + key + "\" (the first is on line " + std::to_string(it->second) + "): this one counts");
+      } else {
+        first.emplace(key, s.at.line);
+      }
+    }
+  }
+
+  void Fastenings() {
+    for (int n = kFirstNoun; n <= h_.lastNoun; ++n) {
+      const NounRecord& noun = *Noun(n);
+      if (noun.name == "none") continue;
+      if (noun.lockable && !noun.closable) {
+        Warn(FieldAt(n, {"lockable"}), "lock-without-close",
+             NameOf(n) + " is lockable but not closable: OPEN never opens it, locked or not");
+      }
+      if (noun.key != 0 && !noun.lockable) {
+        Warn(
+            FieldAt(n, {"key"}), "key-without-lock",
+            NameOf(n) + " has a key, " + NameOf(noun.key) + ", but is not lockable: the key never locks or unlocks it");
+      }
+    }
+  }
+
+  // Markers in the lines the player shows as written.
+  void MarkersShownAsWritten() {
+    for (const auto& s : s_) {
+      for (const auto& field : s.body) {
+        const bool written = field.keyword.Is("short") || (s.keyword.Is("room") && field.keyword.Is("name"));
+        for (const auto& t : field.args) {
+          if (!written || t.kind != TokenKind::kString) continue;
+          for (const std::string_view marker :
+               {"$NOUN$", "$VERB$", "$OBJECT$", "$ADJECTIVE$", "$PREPOSITION$", "$NAME$", "#VAR", "#CTR"}) {
+            const auto p = t.text.find(marker);
+            if (p == std::string::npos) continue;
+            Warn({t.at.line, t.at.column + 1 + static_cast<int>(p)}, "marker-shown-as-written",
+                 "\"" + std::string(marker) +
+                     "\" is shown as written here: only descriptions and messages show "
+                     "markers replaced, never a " +
+                     LowerAscii(field.keyword.text) + " line");
+            break;
+          }
+        }
+      }
+    }
+  }
+
+  // A command of every turn that gives points with nothing to stop it
+  // giving them again on the next.
+  void PointsEveryTurn() {
+    for (const auto& cmd : commands_) {
+      if (!cmd.everyTurn || cmd.spelt) continue;
+      bool guarded = false;
+      for (const auto& item : cmd.items) {
+        const int t = item.token;
+        // A flag, counter, variable, turn, score, first visit or a thing's
+        // being in the game: what the command's own actions can change.
+        guarded = guarded || t == 3 || t == 16 || t == 17 || (t >= 57 && t <= 61) || t == 67 || (t >= 70 && t <= 77);
+        if (item.token == kDoAddPoints && !guarded) {
+          Warn(item.at, "points-every-turn",
+               "this command is tried every turn and nothing stops it giving these points again: guard it with a "
+               "flag (IF_FLAG_CLEAR, then DO_FLAG_SET)");
+          break;
+        }
+      }
+    }
+  }
+
+  Compilation& c_;
+  const std::vector<Statement>& s_;
+  const CompiledGame& g_;
+  const GameHeader& h_;
+  const std::array<std::uint8_t, kTokenCount> counts_;
+  std::vector<SourceCommand> commands_;
+  std::set<int> placed_, given_, moved_, emptied_, opened_;
+  std::map<int, SourcePosition> flagSet_, flagTested_, counterStarted_, counterTested_;
+  bool unsure_ = false;  // an action moves a thing the compiler cannot name
+  bool wins_ = false;
+};
+
+}  // namespace
+
+void CheckTheWholeGame(Compilation& c, const std::vector<Statement>& statements) { GameChecker(c, statements).Run(); }
+
+}  // namespace yol::compiler
