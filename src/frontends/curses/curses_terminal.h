@@ -70,9 +70,6 @@ class CursesTerminal : public Terminal {
   void Resized();
   int PlayTop() const;
   void KeepScreenForResize();
-  int Attribute(TextColours colours, short& pair);
-  std::optional<unsigned char> ExtendedKey(int key_code);
-  bool SkippedUnknownSequence();
 
   bool open_ = false;
   bool inputEnded_ = false;

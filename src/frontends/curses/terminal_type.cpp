@@ -17,6 +17,11 @@ bool TerminalTypeIsKnown() {
   return true;
 }
 
+const char* Capability(const char* name) {
+  const char* text = ::tigetstr(name);
+  return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
+}
+
 }  // namespace yol
 
 #endif

@@ -1,0 +1,46 @@
+// Drawing the screen: the PC's colours as curses attributes and colour
+// pairs, the glyphs of code page 437, and the status row (laid out anew in a
+// window narrower than the game's 80 columns).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "frontends/curses/curses_include.h"
+#include "platform/terminal.h"
+
+namespace yol {
+
+// The glyph of a byte as the PC screen shows it (the control characters
+// as pictures; line end, backspace and bell are carried out instead).
+char32_t Glyph(unsigned char byte);
+
+// The PC's colours on this terminal: colour pairs made as they are needed,
+// or the fixed monochrome attributes.
+class Palette {
+ public:
+  // Once curses has the terminal: colours unless the terminal has none or
+  // the player asked for none.
+  void Start(bool monochrome);
+  bool Monochrome() const { return monochrome_; }
+  // The attributes and the colour pair of a PC colour.
+  int Attribute(TextColours colours, short& pair);
+
+ private:
+  bool monochrome_ = false;
+  std::array<short, 16 * 8> pairs_{};  // colour pair of (foreground, background), 0 for none yet
+  short nextPair_ = 1;
+  bool brightColours_ = false;  // 16 colours: the bright half without bold
+};
+
+// The status line in a window narrower than its 80 columns: the room's name
+// from column 2 as far as it fits, and the score and the move count kept in
+// view at the right edge, in a shorter form where the window is very narrow.
+std::string NarrowStatusText(const std::string& room, int score_number, int moves_number, int width);
+
+// Fills row `y` of the window with the code page 437 text, blanks after it,
+// all in one attribute and colour pair; the window's cursor stays.
+void DrawTextRow(WINDOW* window, int y, std::string_view shown, int attribute, short pair);
+
+}  // namespace yol
