@@ -1,6 +1,7 @@
-// qlnmake GAME.qln [-o DIR] [-W...] [--test WALKTHROUGH]: compiles a game
-// source into the game's files, by default beside the source; prints the
-// language's tables; plays a walkthrough against the compiled game.
+// qlnmake GAME.qln [-o DIR] [-W...] [--test WALKTHROUGH] [--release DIR]:
+// compiles a game source into the game's files, by default beside the
+// source; prints the language's tables; plays a walkthrough against the
+// compiled game; publishes it for the web and the archives.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/reference.h"
+#include "compiler/release.h"
 #include "compiler/suggest.h"
 #include "compiler/walkthrough.h"
 #include "format/compiled_game.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: qlnmake GAME.qln [-o DIR] [-Werror] [-Wno-NAME] [-Werror=NAME]\n"
     "                        [--test WALKTHROUGH [--player YOL]]\n"
+    "       qlnmake GAME.qln [-W...] --release DIR\n"
     "       qlnmake --tokens | --verbs | --fields | --warnings | --help | --version\n"
     "\n"
     "Compiles a game source into the game's files (NAME.DA1 to NAME.DA5, NAME.D$$,\n"
@@ -37,6 +40,8 @@ constexpr const char* kUsage =
     "  --test FILE       compile, then play the walkthrough FILE through the player\n"
     "                    and check its expectations; exits 1 at the first that fails\n"
     "  --player YOL      the player to test with (default: yol beside qlnmake, or on PATH)\n"
+    "  --release DIR     write the game's web page with the player (index.html), the page\n"
+    "                    as one file (NAME.html) and its record (NAME.iFiction) into DIR\n"
     "  --tokens          print the conditions and actions with their values\n"
     "  --verbs           print the built-in verbs and the words that stand for them\n"
     "  --fields          print the fields of rooms, nouns and creatures\n"
@@ -62,13 +67,50 @@ int Usage() {
 
 namespace fs = std::filesystem;
 
+// The directory this program lies in; empty when it cannot be told.
+fs::path ProgramDir() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : self.parent_path();
+}
+
 // The player: the one given, else yol beside this program, else yol on PATH.
 std::string PlayerPath(const std::string& given) {
   if (!given.empty()) return given;
   std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec && fs::exists(self.parent_path() / "yol", ec)) return (self.parent_path() / "yol").string();
+  const fs::path dir = ProgramDir();
+  if (!dir.empty() && fs::exists(dir / "yol", ec)) return (dir / "yol").string();
   return "yol";
+}
+
+// Publishes the game into the directory, with the web player beside this
+// program (installed, or the build tree's).
+int Release(const yol::compiler::CompileResult& result, const std::string& source_path, const fs::path& directory) {
+  const auto web_player = yol::compiler::FindWebPlayer(ProgramDir());
+  if (!web_player) {
+    std::cerr << "qlnmake: --release needs the web player, which is not beside qlnmake (in "
+              << yol::compiler::WebPlayerPlaces(ProgramDir()).front().string()
+              << "): build it with ./web.sh in YOL's source, or install YOL's package\n";
+    return 1;
+  }
+  std::optional<yol::compiler::CoverImage> cover;
+  try {
+    cover = yol::compiler::ReadCover(result, fs::path(source_path).parent_path());
+  } catch (const yol::FormatError& e) {
+    const auto at = result.bibliography.coverAt;
+    std::cerr << source_path << ":" << at.line << ":" << at.column << ": the cover " << e.file() << " "
+              << e.problem() << "\n";
+    return 1;
+  }
+  const std::string ifid = yol::compiler::WriteRelease(result, cover, *web_player, directory);
+  if (result.bibliography.ifid.empty()) {
+    std::cerr << source_path << ": warning: the game has no ifid; this release's, " << ifid
+              << ", is worked out from the compiled files and changes with them: add ifid \"" << ifid
+              << "\" to keep it\n";
+  }
+  std::cout << result.baseName << ": released into " << directory.string() << " (index.html, " << result.baseName
+            << ".html, " << result.baseName << ".iFiction; IFID " << ifid << ")\n";
+  return 0;
 }
 
 // Runs the player on the game with the input file as its standard input and
@@ -144,6 +186,7 @@ int main(int argc, char** argv) {
   std::string walkthrough;
   std::string player;
   yol::compiler::WarningSettings warnings;
+  std::string release;
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
     const bool has_value = k + 1 < argc;
@@ -163,6 +206,8 @@ int main(int argc, char** argv) {
       output = argv[++k];
     } else if (arg == "--test" && has_value) {
       walkthrough = argv[++k];
+    } else if (arg == "--release" && has_value) {
+      release = argv[++k];
     } else if (arg == "--player" && has_value) {
       player = argv[++k];
     } else if (arg == "-Werror") {
@@ -187,6 +232,10 @@ int main(int argc, char** argv) {
     }
   }
   if (source_path.empty()) return Usage();
+  if (!release.empty() && (!output.empty() || !walkthrough.empty())) {
+    std::cerr << "qlnmake: --release writes a folder of its own; it takes no -o or --test\n";
+    return Usage();
+  }
   // The player's hint for a game that is not compiled reads QLNMAKE MIRETON:
   // a name without an extension means NAME.qln, whatever its case.
   if (!fs::exists(source_path) && !fs::path(source_path).has_extension()) {
@@ -214,6 +263,7 @@ int main(int argc, char** argv) {
     if (!walkthrough.empty()) {
       return TestWalkthrough(result, walkthrough, player);
     }
+    if (!release.empty()) return Release(result, source_path, release);
     const fs::path dir = output.empty() ? fs::path(source_path).parent_path() : fs::path(output);
     yol::compiler::WriteGameFiles(result, dir.empty() ? fs::path(".") : dir);
     std::cout << yol::compiler::Summary(result) << '\n';

@@ -15,6 +15,10 @@
   const RESUME_FILE = '.resume'; // the autosave in the game's folder
 
   const params = new URLSearchParams(location.search);
+  // A released game's page (qlnmake --release) names its game, and as a
+  // single file holds the game's files and the player's wasm, in base64.
+  const release = window.yolRelease;
+  const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
   const $ = (id) => document.getElementById(id);
   const windowEl = $('window');
   const statusEl = $('status');
@@ -392,6 +396,7 @@
 
   async function openPlayer(name) {
     player = await createYolPlayer({
+      ...(release && release.wasm ? { wasmBinary: fromBase64(release.wasm) } : {}),
       yolHost: host,
       print: (line) => console.log(line),
       printErr: (line) => { console.error(line); message(line); },
@@ -417,7 +422,10 @@
       let name;
       let files = {};
       if (source.url) ({ name, files } = await fetchGame(source.url));
-      else name = source.local.toUpperCase();
+      else if (source.release) {
+        name = release.game;
+        for (const [file, text] of Object.entries(release.files)) files[file] = fromBase64(text);
+      } else name = source.local.toUpperCase();
       if (!source.opened) await openPlayer(name);
       for (const [file, bytes] of Object.entries(files)) {
         const old = fileHere(file);
@@ -480,7 +488,10 @@
     await play({ local: name, opened: true });
   }
 
-  $('play-mireton').addEventListener('click', () => { location.search = '?game=games/mireton/MIRETON'; });
+  $('play-mireton').addEventListener('click', () => {
+    if (release) location.reload();
+    else location.search = '?game=games/mireton/MIRETON';
+  });
   $('open-game').addEventListener('change', (e) => openOwnGame(e.target.files));
   windowEl.addEventListener('dragover', (e) => { e.preventDefault(); windowEl.classList.add('dropping'); });
   windowEl.addEventListener('dragleave', () => windowEl.classList.remove('dropping'));
@@ -519,7 +530,11 @@
   // ---- Start: the game the address names, or the chooser with an offer to
   // continue the last game.
   const resume = params.get('resume') === '1';
-  if (params.has('game')) play({ url: params.get('game'), resume });
+  if (release) {
+    $('play-mireton').textContent = `Play ${release.title} again`;
+    $('open-game').parentElement.hidden = true;
+    play(release.files ? { release: true, resume } : { url: release.game, resume });
+  } else if (params.has('game')) play({ url: params.get('game'), resume });
   else if (params.has('local')) play({ local: params.get('local'), resume });
   else {
     const last = lastGame();
