@@ -26,7 +26,8 @@ const std::string kGame =
     "game LANTERN\ntreasure yard\n"
     "room yard \"Mill Yard\"\n  north mill\n  description \"A muddy yard.\"\nend\n"
     "room mill \"Inside the Mill\"\n  south yard\n  description \"Flour dust.\"\nend\n"
-    "noun lantern\n  in mill\n  points 10\nend\n";
+    "noun lantern\n  in mill\n  points 10\nend\n"
+    "command DROP lantern\n  IF_ROOM_EQ yard\n  DO_WIN_HERE\nend\n";
 
 const std::string kFacts =
     "author \"Ann <Example> & Bo\"\n"
@@ -101,7 +102,7 @@ TEST(Release, WritesThePageTheSingleFileAndTheRecord) {
             "6F1B3C0E-2D4A-4B8E-9C11-0A5D2E7F4B21)\n");
   const fs::path out = work.path() / "out";
   EXPECT_EQ(Names(out), (std::set<std::string>{"LANTERN.D$$", "LANTERN.DA1", "LANTERN.DA2", "LANTERN.DA3",
-                                               "LANTERN.html", "LANTERN.iFiction", "index.html", "the cover.png",
+                                               "LANTERN.DA5", "LANTERN.html", "LANTERN.iFiction", "index.html", "the cover.png",
                                                "yol-player.js", "yol-player.wasm", "yol.css", "yol.js"}));
   EXPECT_EQ(ReadBytes(out / "yol-player.wasm"), ReadBytes(install.Web() / "yol-player.wasm"));
 
@@ -151,7 +152,7 @@ TEST(Release, WorksOutTheSameIfidForTheSameGame) {
   const ShellRun second = install.Qlnmake("lantern.qln --release second/", work.path());
   ASSERT_EQ(second.status, 0) << second.text;
   const ShellRun digest = RunShell("cd '" + (work.path() / "first").string() +
-                                   "' && cat LANTERN.DA1 LANTERN.DA2 LANTERN.DA3 'LANTERN.D$$' | md5sum");
+                                   "' && cat LANTERN.DA1 LANTERN.DA2 LANTERN.DA3 LANTERN.DA5 'LANTERN.D$$' | md5sum");
   std::string ifid = digest.text.substr(0, 32);
   for (char& ch : ifid) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   EXPECT_NE(second.text.find("lantern.qln: warning: the game has no ifid; this release's, " + ifid +
