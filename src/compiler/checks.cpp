@@ -404,7 +404,7 @@ class Checker {
           // LOOK UNDER BED reaches the commands as LOOK BED BED.
           Warn(t.at, "preposition-in-command",
                "\"" + word + "\" is a preposition, never a noun or object word: the player's sentence VERB " + word +
-                   " THING has THING as both its noun and its object");
+                   " THING has THING as both its noun and its object: leave out the preposition");
           continue;
         }
         Warn(t.at, "unknown-command-word",

@@ -102,6 +102,47 @@ int ResolveTokenName(Compilation& c, const Token& t, char prefix) {
     }
   }
   if (token < 0) {
+    // Tokens by what they mean rather than how they are spelt.
+    static const std::vector<std::pair<std::string_view, std::string_view>> kMeant = {
+        {"IF_HERE", "IF_AT_HAND or IF_LYING_HERE"},
+        {"IF_PRESENT", "IF_AT_HAND or IF_LYING_HERE"},
+        {"IF_HAS", "IF_CARRIED"},
+        {"IF_HAVE", "IF_CARRIED"},
+        {"IF_HOLDING", "IF_CARRIED"},
+        {"IF_HOLDS", "IF_CARRIED"},
+        {"IF_IN_ROOM", "IF_ROOM_EQ"},
+        {"IF_AT", "IF_ROOM_EQ"},
+        {"IF_ROOM", "IF_ROOM_EQ"},
+        {"IF_FLAG", "IF_FLAG_SET"},
+        {"IF_DARK", "IF_ROOM_NEEDS_LIGHT or NOT IF_LIT"},
+        {"DO_SAY", "DO_MESSAGE"},
+        {"DO_PRINT", "DO_MESSAGE"},
+        {"DO_SHOW", "DO_MESSAGE"},
+        {"DO_GIVE", "DO_CARRY"},
+        {"DO_TAKE", "DO_CARRY"},
+        {"DO_GET", "DO_CARRY"},
+        {"DO_WIN", "DO_WIN_HERE"},
+        {"DO_END", "DO_END_HERE or DO_END_TURN"},
+        {"DO_DIE", "DO_KILL_PLAYER"},
+        {"DO_KILL", "DO_KILL_PLAYER"},
+        {"DO_MOVE", "DO_GOTO"},
+        {"DO_GO", "DO_GOTO"},
+        {"DO_SCORE", "DO_ADD_POINTS"},
+        {"DO_POINTS", "DO_ADD_POINTS"},
+        {"DO_SET_FLAG", "DO_FLAG_SET"},
+        {"DO_CLEAR_FLAG", "DO_FLAG_CLEAR"},
+        {"DO_REMOVE", "DO_DESTROY"},
+        {"DO_STOP", "DO_END_TURN"},
+    };
+    const std::string full = upper.rfind("IF_", 0) == 0 || upper.rfind("DO_", 0) == 0 || prefix == 0
+                                 ? upper
+                                 : std::string(prefix == 'I' ? "IF_" : "DO_") + upper;
+    for (const auto& [typed, meant] : kMeant) {
+      if (full == typed) {
+        c.d.Error(t.at, "unknown token \"" + t.text + "\" (did you mean " + std::string(meant) + "?)");
+        return -1;
+      }
+    }
     std::vector<std::string> names;
     for (const auto name : kTokenNames) names.emplace_back(name);
     std::string nearest = c.MaySuggest() ? Nearest(upper, names) : "";
@@ -270,6 +311,10 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
     prefix = 0;
     if (token < 0) {
       skip_values(i);  // its values are not reported as tokens of their own
+      // Nor is a NOT or OR around it: it is taken for the condition it
+      // most likely was.
+      last = Last::kCondition;
+      open_or = nullptr;
       continue;
     }
     const bool action = token >= kFirstAction;
@@ -286,7 +331,7 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
                               (counts[token] == 1 ? " value" : " values");
     int p = 0;
     for (; p < counts[token]; ++p) {
-      if (i + 1 >= items.size() || items[i + 1].kind == TokenKind::kString || lineOf[i + 1] != lineOf[i]) {
+      if (i + 1 >= items.size() || lineOf[i + 1] != lineOf[i]) {
         c.d.Error(t.at, name + " needs " + std::to_string(counts[token]) + (counts[token] == 1 ? " value" : " values"));
         break;
       }

@@ -1,5 +1,7 @@
 #include "compiler/compilation.h"
 
+#include <set>
+
 #include "compiler/suggest.h"
 #include "compiler/text_layout.h"
 #include "format/standard_verbs.h"
@@ -170,6 +172,13 @@ bool Compilation::NeedArgs(const Statement& s, std::size_t count) {
 void Compilation::NoMoreArgs(const Statement& s, std::size_t count) {
   if (s.args.size() <= count) return;
   const std::string keyword = LowerAscii(s.keyword.text);
+  // "He said "hi" to me": the string ended at the quote meant inside it.
+  if (count > 0 && s.args[count - 1].kind == TokenKind::kString &&
+      s.args[count].at.column == s.args[count - 1].endColumn) {
+    d.Error(s.args[count - 1].at, "the string ends at the quote before \"" + s.args[count].text +
+                                      "\": a quote inside a string is written \\\"");
+    return;
+  }
   if (count == 0) {
     d.Error(s.args[0].at, "\"" + keyword + "\" takes no value; \"" + s.args[0].text + "\" is one too many");
   } else {
@@ -225,7 +234,17 @@ Int16 Compilation::Value(const Token& token, ParameterKind kind, std::string_vie
   if (token.kind == TokenKind::kNumber) return token.number;
   const std::string wanted(KindWanted(kind));
   if (token.kind != TokenKind::kWord) {
-    d.Error(token.at, "expected " + wanted + ", found \"" + token.text + "\"");
+    std::string hint;
+    // A room's shown name where its name is wanted: IF_ROOM_EQ "Sea Cave".
+    for (const auto& [name, symbol] : symbols) {
+      const auto& rooms = game().rooms;
+      const std::size_t r = static_cast<std::size_t>(symbol.number - kFirstRoom);
+      if (symbol.kind == SymbolKind::kRoom && r < rooms.size() &&
+          LowerAscii(rooms[r].name.view()) == LowerAscii(token.text)) {
+        hint = ": use the room's name, " + name;
+      }
+    }
+    d.Error(token.at, "expected " + wanted + ", found \"" + token.text + "\"" + hint);
     return 0;
   }
   const std::string key = LowerAscii(token.text);
@@ -245,6 +264,12 @@ Int16 Compilation::Value(const Token& token, ParameterKind kind, std::string_vie
   }
   if (kind == ParameterKind::kNumber) {
     d.Error(token.at, "expected a number, found \"" + token.text + "\"" + DidYouMean(key, std::nullopt));
+    return 0;
+  }
+  // The player's own place has a word of the language.
+  static const std::set<std::string> kThePlayer = {"player", "me", "inventory", "hand", "hands", "held", "carrying"};
+  if (kind == ParameterKind::kPlace && kThePlayer.count(key)) {
+    d.Error(token.at, "unknown name \"" + token.text + "\" (did you mean carried?)");
     return 0;
   }
   d.Error(token.at, "unknown name \"" + token.text + "\"" + DidYouMean(key, SymbolKindOf(kind)));

@@ -20,6 +20,7 @@ struct Token {
   std::string text;  // code page 437: the word, or the string without quotes and escapes
   Int16 number = 0;
   SourcePosition at;
+  int endColumn = 0;  // the column just after it
   bool IsWord() const { return kind == TokenKind::kWord; }
   // A bare word, compared without regard to case.
   bool Is(std::string_view keyword) const;

@@ -433,7 +433,7 @@ TEST(Compiler, WarnsOfWhatWillNotPlayAsMeant) {
        "[-Wunknown-command-word]\n"},
       {hall + "end\nnoun bed\nend\ncommand LOOK in bed\nend\n",
        "t.qln:8:14: warning: \"IN\" is a preposition, never a noun or object word: the player's sentence VERB IN "
-       "THING has THING as both its noun and its object [-Wpreposition-in-command]\n"},
+       "THING has THING as both its noun and its object: leave out the preposition [-Wpreposition-in-command]\n"},
       {hall + "end\ncommand \"DIG\"\nend\n",
        "t.qln:6:9: warning: \"DIG\" is no verb of the vocabulary, so the player can never type this command; declare "
        "the game's own verbs with \"verb\" [-Wunknown-quoted-verb]\n"},
