@@ -3,8 +3,10 @@
 #  1. builds YOL with g++ and warnings as errors, and runs every test;
 #  2. builds it again with clang and the address and undefined-behaviour
 #     sanitizers, and runs every test there (any report fails);
-#  3. installs that build into a temporary folder and packages it as a .deb,
-#     checks both, and plays MIRETON's walkthrough from the unpacked package;
+#  3. builds the web player into that build (Debian's emscripten), installs
+#     it into a temporary folder and packages it as a .deb, checks both, plays
+#     MIRETON's walkthrough and releases it (qlnmake --release) from the
+#     unpacked package;
 #  4. builds the fuzz targets and runs each for YOL_FUZZ_SECONDS (60) seconds;
 #  5. builds the player for the browser and tests it under Node and in
 #     headless Chromium (tests/web/run.sh).
@@ -19,7 +21,7 @@ ensure_packages cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libb
 jobs=$(nproc)
 
 echo "== build and test (g++, warnings as errors)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_WERROR=ON -DYOL_WEB_PLAYER=OFF
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 [ "${YOL_QUICK:-0}" = 1 ] && exit 0
@@ -31,7 +33,10 @@ cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-echo "== install and package (cmake --install, cpack -G DEB)"
+echo "== install and package (cmake --install, cpack -G DEB), with the web player"
+ensure_packages emscripten
+cmake -S . -B build -DYOL_WEB_PLAYER=ON
+cmake --build build
 scripts/check_install.sh build
 
 echo "== fuzzing, ${YOL_FUZZ_SECONDS:-60} seconds a target"

@@ -9,7 +9,10 @@
 #    to a win from an empty directory (the installed game is found beside the
 #    program), shows the full-screen console on a terminal (tmux), its tools
 #    compile the installed source back into the installed game files byte for
-#    byte and pass the installed game test, and its manual pages render.
+#    byte and pass the installed game test, its qlnmake releases MIRETON for
+#    the web with the installed web player (no build tree around), and its
+#    manual pages render. The build must have the web player
+#    (-DYOL_WEB_PLAYER=ON).
 set -euo pipefail
 build=$(cd "${1:?usage: check_install.sh BUILD_DIR}" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,12 +30,18 @@ expected() {
       MIRETON.TTL MIRETON.qln walkthrough.test walkthrough.txt; do
       echo "share/yol/games/mireton/$f"
     done
+    for f in index.html yol.css yol.js yol-player.js yol-player.wasm; do
+      echo "share/yol/web/$f"
+    done
     for doc in "$source_dir"/docs/*.md; do
       if [ -e "$doc" ]; then echo "share/doc/yol/$(basename "$doc")"; fi
     done
   } | LC_ALL=C sort
 }
 listed() { LC_ALL=C sort; }
+
+grep -q '^YOL_WEB_PLAYER:BOOL=ON$' "$build/CMakeCache.txt" ||
+  fail "the build has no web player to install: configure it with -DYOL_WEB_PLAYER=ON"
 
 echo "-- cmake --install into a DESTDIR"
 DESTDIR="$work/dest" cmake --install "$build" --prefix /opt/yol >/dev/null
@@ -101,6 +110,18 @@ done
 "$bin/qlndump" "$games/MIRETON" >"$work/dumped.qln" || fail "qlndump failed on the installed game"
 (cd "$games" && "$bin/qlnmake" MIRETON.qln -o "$work/tested" --test walkthrough.test >"$work/test.log" 2>&1) ||
   fail "the installed game test failed: $(tail -5 "$work/test.log")"
+# The release is written with the package's own web player, found beside
+# the installed qlnmake, from a directory with no build tree around.
+mkdir "$work/away"
+(cd "$work/away" && "$bin/qlnmake" "$games/MIRETON.qln" --release mireton >"$work/release.log" 2>&1) ||
+  fail "qlnmake --release failed from the package: $(tail -3 "$work/release.log")"
+for f in index.html MIRETON.html MIRETON.iFiction MIRETON.DA1 yol-player.js yol-player.wasm yol.js yol.css; do
+  [ -f "$work/away/mireton/$f" ] || fail "the release from the package lacks $f"
+done
+cmp -s "$work/away/mireton/yol-player.wasm" "$work/root/usr/share/yol/web/yol-player.wasm" ||
+  fail "the release's player is not the package's"
+python3 "$source_dir/tests/compiler/check_ifiction.py" "$work/away/mireton/MIRETON.iFiction" >/dev/null ||
+  fail "the release's record does not read as an iFiction record"
 for page in "$work/root/usr/share/man/man6/yol.6.gz" "$work/root/usr/share/man/man1/"*.1.gz; do
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man -l $(basename "$page") warns: $warnings"

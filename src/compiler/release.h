@@ -18,7 +18,8 @@ namespace yol::compiler {
 const std::vector<std::string>& WebPlayerFiles();
 
 // Where a program in `program_dir` looks for the web player, in order: the
-// installed one beside its bin/ (../share/yol/web), then the build tree's
+// installed one beside its bin/ (../share/yol/web), a build's own (web/, in
+// a build configured with YOL_WEB_PLAYER), then the one ./web.sh builds
 // (../build-web/site, beside the native build folder).
 std::vector<std::filesystem::path> WebPlayerPlaces(const std::filesystem::path& program_dir);
 // The first of those places that holds every file of the web player.
