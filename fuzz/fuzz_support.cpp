@@ -218,10 +218,10 @@ void FuzzRestore(const std::uint8_t* data, std::size_t size) {
 void FuzzCompiler(const std::uint8_t* data, std::size_t size) {
   const std::string_view source(reinterpret_cast<const char*>(data), size);
   const compiler::CompileResult result = compiler::CompileSource(source, "FUZZ");
-  if (!result.Ok()) {
-    (void)result.diagnostics.Format("FUZZ.qln");
-    return;
-  }
+  // Every message as qlnmake shows it, with its source line and caret.
+  const auto report = result.diagnostics.Render("FUZZ.qln", source, {});
+  if (report.text.find('\x1B') != std::string::npos) __builtin_trap();  // a control byte reached the terminal
+  if (!result.Ok()) return;
   compiler::DecompileInput input{&result.game, result.baseName, result.title, result.instructions};
   const compiler::CompileResult again = compiler::CompileSource(compiler::DecompileSource(input), "FUZZ");
   if (!again.Ok() || !(again.game == result.game)) __builtin_trap();  // the round trip lost something
