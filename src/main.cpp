@@ -5,10 +5,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <memory>
+#include <string>
 
 #include "control/session.h"
 #include "frontends/curses/curses_terminal.h"
@@ -28,6 +29,11 @@
 
 namespace {
 
+// Writes the text to standard output or error. Through stdio, not the C++
+// streams: a program that includes no stream sets up no stream objects and
+// their locales at start-up.
+void Say(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1, text.size(), to); }
+
 // The installed games folder of this copy of the program, found from where
 // the program itself lies, so that a relocated or unpacked install finds its
 // own games; nothing when the program cannot tell where it lies.
@@ -41,7 +47,7 @@ std::vector<std::filesystem::path> InstalledGamesFolders() {
 // Plays the session; its reasons for stopping go to standard error once the
 // console has been given back.
 int Report(const yol::Ending& ending) {
-  std::cerr << ending.reason;
+  Say(stderr, ending.reason);
   return ending.exitCode;
 }
 
@@ -74,10 +80,10 @@ int Run(const yol::CommandLine& options) {
     full_screen = yol::CursesTerminal::Open();
     if (!full_screen) {
       const char* type = std::getenv("TERM");
-      std::cerr << "yol: the full-screen console cannot run on this terminal ("
-                << (type != nullptr && type[0] != '\0' ? "TERM=" + yol::QuoteControlBytes(type)
-                                                        : std::string("TERM is not set"))
-                << "); playing in the plain console\n";
+      Say(stderr, "yol: the full-screen console cannot run on this terminal (" +
+                      (type != nullptr && type[0] != '\0' ? "TERM=" + yol::QuoteControlBytes(type)
+                                                           : std::string("TERM is not set")) +
+                      "); playing in the plain console\n");
     }
   }
   std::unique_ptr<yol::PlainTerminal> plain;
@@ -126,17 +132,17 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   yol::CommandLineResult parsed = yol::ParseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::cerr << "yol: " << yol::QuoteControlBytes(parsed.error) << '\n' << yol::CommandLineHelp();
+    Say(stderr, "yol: " + yol::QuoteControlBytes(parsed.error) + '\n' + yol::CommandLineHelp());
     return 2;
   }
   yol::CommandLine& options = parsed.line;
   options.game.installedGames = InstalledGamesFolders();
   if (options.help) {
-    std::cout << yol::CommandLineHelp();
+    Say(stdout, yol::CommandLineHelp());
     return 0;
   }
   if (options.version) {
-    std::cout << "yol " YOL_VERSION "\n";
+    Say(stdout, "yol " YOL_VERSION "\n");
     return 0;
   }
   return options.json ? RunJson(options) : Run(options);

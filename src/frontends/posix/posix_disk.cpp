@@ -36,10 +36,12 @@ std::vector<std::string> NamesIn(const std::filesystem::path& directory, Keep ke
 }
 
 // The regular files among them: a symbolic link is not followed, as a link
-// with a saved game's name could lead anywhere.
+// with a saved game's name could lead anywhere. The entry's kind comes with
+// the listing, so that no entry is looked up again (the game's directory is
+// listed at start-up).
 std::vector<std::string> RegularFileNamesIn(const std::filesystem::path& directory) {
   return NamesIn(directory, [](const std::filesystem::directory_entry& entry, std::error_code& ec) {
-    return std::filesystem::is_regular_file(entry.symlink_status(ec));
+    return !entry.is_symlink(ec) && entry.is_regular_file(ec);
   });
 }
 
