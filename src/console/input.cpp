@@ -5,6 +5,7 @@
 
 #include "console/colours.h"
 #include "console/output.h"
+#include "console/transcript.h"
 #include "format/cp437.h"
 #include "platform/terminal.h"
 #include "text/words.h"
@@ -52,10 +53,12 @@ void SetCursorShape(Game& game, CursorShape shape) { game.platform.terminal->Set
 // What is left of an answer when the read ends is not carried into the next.
 class KeySource {
  public:
-  KeySource(Terminal& terminal, InputKind kind) : terminal_(terminal), kind_(kind) {}
+  KeySource(Game& game, InputKind kind) : game_(game), terminal_(*game.platform.terminal), kind_(kind) {}
 
-  // The next key; throws InputEnded once the input has ended.
+  // The next key; throws InputEnded once the input has ended. The
+  // transcript so far is handed on before any wait.
   Key Next() {
+    FlushTranscript(game_);
     if (!terminal_.EditsLines()) {
       const std::optional<Key> key = terminal_.ReadKey();
       if (!key) throw InputEnded{};
@@ -75,6 +78,7 @@ class KeySource {
   bool EchoOnScreen() const { return !terminal_.EditsLines() || !answer_.typedLine; }
 
  private:
+  Game& game_;
   Terminal& terminal_;
   InputKind kind_;
   Answer answer_;
@@ -100,11 +104,13 @@ namespace {
 constexpr std::size_t kHistoryLines = 500;
 
 // The line being typed, with what its echo shows: `typed` holds the keys as
-// typed (the line read is their upper case), and `overflow` counts the
-// characters echoed past the line's capacity, which the line does not keep.
+// typed (the line read is their upper case), `overflow` counts the
+// characters echoed past the line's capacity, which the line does not keep,
+// and `shown` is the line as its echo shows it, for the transcript.
 struct TypedLine {
   std::string typed;
   std::size_t overflow = 0;
+  std::string shown;
 
   void Set(std::string_view text) {
     typed = text;
@@ -113,14 +119,24 @@ struct TypedLine {
 };
 
 // Takes `count` characters back off the screen, each as a typed BACKSPACE.
-void EraseShown(Game& game, std::size_t count) {
+void EraseShown(Game& game, TypedLine& t, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) WriteEcho(game, "\b \b");
+  t.shown.resize(t.shown.size() - std::min(count, t.shown.size()));
 }
+
+// Echoes text that the line now shows after what it showed.
+void ShowMore(Game& game, TypedLine& t, std::string_view text, bool on_screen = true) {
+  WriteEcho(game, text, on_screen);
+  t.shown.append(text);
+}
+
+// The line is entered as it is shown: the transcript takes it.
+void Enter(Game& game, const TypedLine& t) { TranscribeText(game, t.shown); }
 
 // A typed character: echoed, and kept while the line has room.
 void TypeChar(Game& game, TypedLine& t, unsigned char c, bool on_screen = true) {
   const char shown = static_cast<char>(game.console.echoUpperCase ? UpperChar(static_cast<char>(c)) : c);
-  WriteEcho(game, std::string_view(&shown, 1), on_screen);
+  ShowMore(game, t, std::string_view(&shown, 1), on_screen);
   if (t.typed.size() < LineText::kCapacity) {
     t.typed.push_back(static_cast<char>(c));
   } else {
@@ -130,7 +146,7 @@ void TypeChar(Game& game, TypedLine& t, unsigned char c, bool on_screen = true) 
 
 // Replaces what is shown of the line with another, typed anew.
 void Retype(Game& game, TypedLine& t, std::string_view text) {
-  EraseShown(game, t.typed.size() + t.overflow);
+  EraseShown(game, t, t.typed.size() + t.overflow);
   t.Set({});
   for (const char c : text) TypeChar(game, t, static_cast<unsigned char>(c));
 }
@@ -138,7 +154,7 @@ void Retype(Game& game, TypedLine& t, std::string_view text) {
 // Ctrl-W: the blanks before the cursor and the word before them.
 void EraseWord(Game& game, TypedLine& t) {
   const std::size_t keep = KeptByEraseWord(t.typed);
-  EraseShown(game, t.typed.size() - keep + t.overflow);
+  EraseShown(game, t, t.typed.size() - keep + t.overflow);
   t.typed.resize(keep);
   t.overflow = 0;
 }
@@ -162,7 +178,7 @@ LineText ReadInputLine(Game& game, InputKind kind) {
   InputCursor(game);
   UseInputColours(game);
   terminal.BeginInput(kind);
-  KeySource keys(terminal, kind);
+  KeySource keys(game, kind);
   while (true) {
     const Key key = keys.Next();
     const unsigned char c = key.code;
@@ -174,7 +190,7 @@ LineText ReadInputLine(Game& game, InputKind kind) {
           terminal.EndInput();
           throw InputEnded{};
         case LineKey::kEraseLine:
-          EraseShown(game, t.typed.size() + t.overflow);
+          EraseShown(game, t, t.typed.size() + t.overflow);
           t.Set({});
           break;
         case LineKey::kEraseWord:
@@ -203,8 +219,9 @@ LineText ReadInputLine(Game& game, InputKind kind) {
       const std::string_view text = ShortcutText(scan.code);
       t.Set(text);
       if (text.empty()) continue;
-      WriteEcho(game, text, keys.EchoOnScreen());
+      ShowMore(game, t, text, keys.EchoOnScreen());
       if (text.find(' ') != std::string_view::npos) continue;
+      Enter(game, t);
       Write(game, kLineEnd);
       break;
     }
@@ -220,7 +237,8 @@ LineText ReadInputLine(Game& game, InputKind kind) {
     }
     if (c == '-' || c == '+') {
       t.Set(c == '-' ? "UP" : "DOWN");
-      WriteEcho(game, t.typed, on_screen);
+      ShowMore(game, t, t.typed, on_screen);
+      Enter(game, t);
       Write(game, kLineEnd);
       break;
     }
@@ -228,10 +246,12 @@ LineText ReadInputLine(Game& game, InputKind kind) {
       if (!t.typed.empty()) {
         t.typed.pop_back();
         WriteEcho(game, "\b \b", on_screen);
+        if (!t.shown.empty()) t.shown.pop_back();
       }
       continue;
     }
     if (c == 13) {
+      Enter(game, t);
       WriteEcho(game, "\r", on_screen);
       WriteEmptyLine(game);
       break;
@@ -247,7 +267,7 @@ LineText ReadInputLine(Game& game, InputKind kind) {
 void ReadReturn(Game& game) {
   Terminal& terminal = *game.platform.terminal;
   terminal.BeginInput(InputKind::kReturn);
-  KeySource keys(terminal, InputKind::kReturn);
+  KeySource keys(game, InputKind::kReturn);
   // What is typed is shown (on the screen only) and thrown away; the line
   // editor's erasing keys work on it, other control and extended keys do
   // nothing, and it shows no more than a line holds.
@@ -280,6 +300,7 @@ void ReadReturn(Game& game) {
     if (key.extended) continue;
     if (key.code == 13) {
       terminal.Write(kLineEnd);
+      TranscribeText(game, kLineEnd);
       return;
     }
     if (key.code == 8) {
@@ -302,7 +323,8 @@ void ShowKeyChart(Game& game) {
   WriteLine(game, "        FUNCTION KEYS                        CURSOR KEYS");
   for (std::string_view line : kKeyChart) WriteLine(game, Utf8ToCp437(line));
   WriteEmptyLine(game);
-  PauseForPage(game);
+  // Not a pause for a full screen: the chart is read before LOOK is played.
+  PauseForReturn(game);
   game.world.lastDescribedRoom = 0;
   InputCursor(game);
 }

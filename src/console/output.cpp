@@ -4,6 +4,7 @@
 
 #include "console/colours.h"
 #include "console/input.h"
+#include "console/transcript.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
 #include "world/stop.h"
@@ -24,16 +25,21 @@ enum class Piece {
 // The device routine: where one piece of a write leaves the channel. The echo
 // of typed keys is marked as such for the screen and copied like any text.
 void ShowPiece(Game& game, std::string_view piece, Piece kind) {
+  // The transcript takes what the screen shows but the echo: a typed line
+  // is transcribed once it is entered.
   if (kind == Piece::kEcho) {
     game.platform.terminal->WriteInput(piece);
   } else if (kind == Piece::kSoftLineEnd) {
     game.platform.terminal->WriteSoftLineEnd();
+    TranscribeText(game, kLineEnd);
   } else if (kind == Piece::kUnseenEcho) {
     // shown by the console already
   } else if (piece.substr(0, 3) == " \r\n") {
     game.platform.terminal->Write(kLineEnd);  // no blank is left on the screen
+    TranscribeText(game, kLineEnd);
   } else {
     game.platform.terminal->Write(piece);
+    TranscribeText(game, piece);
   }
   if (game.console.scriptingOn && !piece.empty()) {
     std::string reason;
@@ -74,11 +80,14 @@ void WriteChar(Game& game, char c) { Send(game, std::string_view(&c, 1)); }
 
 void WriteEmptyLine(Game& game) { WriteLine(game, " "); }
 
-void ConsoleWrite(Game& game, std::string_view text) { game.platform.terminal->Write(text); }
+void ConsoleWrite(Game& game, std::string_view text) {
+  game.platform.terminal->Write(text);
+  TranscribeText(game, text);
+}
 
 void ConsoleWriteLine(Game& game, std::string_view text) {
-  game.platform.terminal->Write(text);
-  game.platform.terminal->Write(kLineEnd);
+  ConsoleWrite(game, text);
+  ConsoleWrite(game, kLineEnd);
 }
 
 bool PrinterReady(Game& game) { return game.platform.printer->Ready(); }
@@ -94,6 +103,7 @@ void StartScripting(Game& game) {
 void StopScripting(Game& game) { game.console.scriptingOn = false; }
 
 void PauseForReturn(Game& game) {
+  const TranscriptPause untranscribed(game);
   WriteEmptyLine(game);
   UseInputColours(game);
   HideCursor(game);

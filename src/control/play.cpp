@@ -6,6 +6,7 @@
 #include "console/colours.h"
 #include "console/input.h"
 #include "console/output.h"
+#include "console/transcript.h"
 #include "control/startup.h"
 #include "control/turn_loop.h"
 #include "format/format_error.h"
@@ -54,6 +55,7 @@ int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& er
              const std::function<void(Game&)>& after_start_up) {
   std::ostringstream stopped;
   const int code = PlayUntilStopped(game, words, stopped, after_start_up);
+  FlushTranscript(game);
   for (const std::string& notice : game.notices) errors << "yol: " << QuoteControlBytes(notice) << '\n';
   errors << stopped.str();
   return code;

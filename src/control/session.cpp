@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "control/play.h"
+#include "platform/disk.h"
+#include "text/control_bytes.h"
 #include "verbs/saved_games.h"
 #include "world/game.h"
 #include "world/saved_game_file.h"
@@ -23,6 +25,8 @@ Session::Session(const Services& services, GameOptions options)
   o.seeded = options_.seed.has_value();
   o.seed = options_.seed.value_or(0);
   o.printerFile = options_.printer;
+  o.transcriptFile = options_.transcript;
+  game_->platform.transcript = services.transcript;
   o.installedGames = options_.installedGames;
 }
 
@@ -35,6 +39,16 @@ Ending Session::Resume(std::string_view saved_state) { return Run(std::string(sa
 Ending Session::Run(std::optional<std::string> resume_from) {
   std::ostringstream errors;
   Ending ending;
+  if (options_.transcript) {
+    // Found out before play, not after an hour of it.
+    std::string reason;
+    if (!game_->platform.disk->AppendToFile(*options_.transcript, {}, reason)) {
+      ending.exitCode = 1;
+      ending.reason = "yol: cannot write the transcript to " + QuoteControlBytes(options_.transcript->string()) +
+                      " (" + reason + ")\n";
+      return ending;
+    }
+  }
   ending.exitCode = PlayGameCatchingFaults(*game_, options_.words, errors, [&](Game& started) {
     if (!resume_from) return;
     const SavedGameReading reading =

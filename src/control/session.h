@@ -36,6 +36,9 @@ struct GameOptions {
   std::optional<std::uint32_t> seed;  // the random generator's seed; else the clock's
   std::optional<std::string> restore;  // the saved game to start from, as RESTORE names it
   std::optional<std::filesystem::path> printer;  // SCRIPT's file; else NAME.PRN in the player's folder
+  // The file the session's transcript is appended to (see TranscriptSink);
+  // one that cannot be written to stops the game before it starts.
+  std::optional<std::filesystem::path> transcript;
   // Folders of installed games, each holding one folder a game, looked in
   // for a NAME without a directory that is not in the current one.
   std::vector<std::filesystem::path> installedGames;

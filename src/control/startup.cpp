@@ -297,7 +297,9 @@ void OfferInstructions(Game& game) {
     WriteLine(game, line);
     if (line.view().find("END OF FILE") != std::string_view::npos || instructions.AtEnd()) break;
   }
-  PauseForPage(game);
+  // The pause before the clear: without it the end of the instructions is
+  // wiped away unread.
+  PauseForReturn(game);
   terminal.ClearScreen();
 }
 

@@ -62,6 +62,16 @@ class Disk {
   // on any failure, with nothing of the attempt left behind.
   virtual bool ReplaceFile(const std::filesystem::path& target, std::string_view contents,
                            std::string& reason) = 0;
+
+  // Adds the bytes to the end of the file, made when it is not there (the
+  // transcript); the path is the player's own, followed wherever it leads,
+  // and the open never waits. False with the reason when the bytes could
+  // not all be added. A disk that keeps no such files says so.
+  virtual bool AppendToFile(const std::filesystem::path& /*path*/, std::string_view /*bytes*/,
+                            std::string& reason) {
+    reason = "this disk keeps no such files";
+    return false;
+  }
 };
 
 }  // namespace yol

@@ -1,6 +1,7 @@
 // The small platform services besides the console: the printer that SCRIPT
 // copies the play to, the clock, and the speaker; and Services, the bundle
-// of all five that a front end builds once and gives to the session. None of
+// of all five that a front end builds once and gives to the session, with
+// the transcript's sink when the front end wants the play's text. None of
 // their calls throws (a printer that fails says so, and SCRIPT reports it).
 #pragma once
 
@@ -42,6 +43,18 @@ class Speaker {
   virtual void Tone(int frequency, int milliseconds) = 0;
 };
 
+// Where the transcript of the session goes as it grows: the play as it was
+// shown, from the first screen on, in UTF-8 with "\n" line ends (the game's
+// text, and each typed line as it was entered, never the keys that edited
+// it), without the paging pauses. The text comes in pieces, each time the
+// game is about to wait for the player and at the end; together they are the
+// text that --transcript appends to its file.
+class TranscriptSink {
+ public:
+  virtual ~TranscriptSink() = default;
+  virtual void Append(std::string_view text) = 0;
+};
+
 // Everything outside the game that one game is played through, owned by the
 // front end for as long as the session lasts. None is optional: a front end
 // without a printer or a speaker passes one of the do-nothing services of
@@ -52,6 +65,10 @@ struct Services {
   Clock& clock;
   Speaker& speaker;
   Disk& disk;
+  // The one optional service: a front end that offers the transcript's text
+  // itself (a page's "Transcript" button) gives a sink; none is needed for
+  // the file of --transcript, which the game writes through the disk.
+  TranscriptSink* transcript = nullptr;
 };
 
 }  // namespace yol

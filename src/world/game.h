@@ -30,6 +30,7 @@ class UndoHistory;
 class Clock;
 class Speaker;
 class Disk;
+class TranscriptSink;
 
 // Special places of the ObjectNumber scheme.
 inline constexpr ObjectNumber kNowhere = 0;
@@ -50,6 +51,7 @@ struct Platform {
   Clock* clock;
   Speaker* speaker;
   Disk* disk;
+  TranscriptSink* transcript = nullptr;  // a front end's own sink of the transcript, if any
 };
 
 // Options of the command line that are not part of the game's own rules.
@@ -61,6 +63,8 @@ struct SessionOptions {
   std::uint32_t seed = 0;
   // The file SCRIPT appends to when the player named one (--printer).
   std::optional<std::filesystem::path> printerFile;
+  // The file the transcript is appended to (--transcript).
+  std::optional<std::filesystem::path> transcriptFile;
   // Folders of installed games, each holding one folder a game; a NAME
   // without a directory that is not in the current directory is looked for
   // in them, in order.
@@ -196,6 +200,14 @@ struct ColourSettings {
   Int16 statusBackgroundColour = 0;
 };
 
+// The transcript as it is being written: the text not yet handed on.
+struct TranscriptState {
+  bool fileFailed = false;     // the file took no more; a sink, if any, goes on
+  std::string pending;         // UTF-8
+  bool pendingReturn = false;  // a carriage return waiting for its line feed
+  int paused = 0;              // inside a pause for RETURN, which is not transcribed
+};
+
 // The console: output channel, paging, printer copy, line input switches.
 struct ConsoleState {
   bool scriptingOn = false;
@@ -210,6 +222,7 @@ struct ConsoleState {
   // The command lines typed this session, oldest first, as typed (before
   // the upper case), for recalling them at the prompt.
   std::deque<std::string> commandHistory;
+  TranscriptState transcript;
 };
 
 struct Game {

@@ -43,9 +43,10 @@ TEST(NoPause, OnlyThePausesTheGameAsksForAreLeft) {
       // Paged: the instructions thrice, the 40 lines (at the start and at
       // LOOK), the 30 things (after N, and again after the key chart).
       {{}, "\nY\n\n\n\n\nLOOK\n\nN\n\nWAIT\n\n?\n\nBRIEF\n", {5, 1, 1, 1, 2, 0, 0}},
-      // The introduction's pause and DO_PAUSE stay; nothing else pauses and no
-      // typed line is taken by a pause that is not there.
-      {{"--no-pause"}, "\nY\nLOOK\nN\nWAIT\n\n?BRIEF\n", {1, 0, 0, 1, 0, 0, 0}},
+      // The introduction's pause, the pause before the clear at the end of the
+      // instructions, the one after the key chart and DO_PAUSE stay; nothing
+      // else pauses and no typed line is taken by a pause that is not there.
+      {{"--no-pause"}, "\nY\n\nLOOK\nN\nWAIT\n\n?\nBRIEF\n", {2, 0, 0, 1, 1, 0, 0}},
   };
   GameSession session(LongTextsGame());
   for (const Case& c : cases) {

@@ -20,7 +20,7 @@ struct Option {
   std::optional<std::string> (*take)(CommandLine& line, const std::string& value);
 };
 
-constexpr std::array<Option, 10> kOptions = {{
+constexpr std::array<Option, 11> kOptions = {{
     {"--plain", "", "plain console: text on standard output, keys from standard input\n"
                     "(chosen by itself when either is not a terminal)",
      [](CommandLine& l, const std::string&) -> std::optional<std::string> {
@@ -40,7 +40,8 @@ constexpr std::array<Option, 10> kOptions = {{
        return std::nullopt;
      }},
     {"--no-pause", "", "never pause for a full screen (\"-- Hit <RETURN> to continue --\");\n"
-                       "pauses the game itself asks for still happen",
+                       "pauses the game itself asks for, the one before a clear\n"
+                       "and the one after the key chart still happen",
      [](CommandLine& l, const std::string&) -> std::optional<std::string> {
        l.game.noPause = true;
        return std::nullopt;
@@ -73,6 +74,13 @@ constexpr std::array<Option, 10> kOptions = {{
      [](CommandLine& l, const std::string& text) -> std::optional<std::string> {
        if (text.empty()) return "option --printer needs a file name";
        l.game.printer = text;
+       return std::nullopt;
+     }},
+    {"--transcript", "PATH", "append the whole session to PATH as it was shown (UTF-8):\n"
+                             "the game's text and each line as entered, no pauses",
+     [](CommandLine& l, const std::string& text) -> std::optional<std::string> {
+       if (text.empty()) return "option --transcript needs a file name";
+       l.game.transcript = text;
        return std::nullopt;
      }},
     {"--help", "", "show this text",

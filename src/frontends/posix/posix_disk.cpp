@@ -221,4 +221,24 @@ bool PosixDisk::ReplaceFile(const std::filesystem::path& target, std::string_vie
   return true;
 }
 
+bool PosixDisk::AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::string& reason) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    reason = Reason(errno);
+    return false;
+  }
+  std::size_t done = 0;
+  int error = 0;
+  while (done < bytes.size() && error == 0) {
+    const ssize_t n = WriteSome(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n == 0) error = ENOSPC;  // a write that makes no progress: the disk is full
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) reason = Reason(error);
+  return error == 0;
+}
+
 }  // namespace yol

@@ -48,6 +48,11 @@ class PosixDisk : public Disk {
   // longer runs.
   bool ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& reason) override;
 
+  // Appends to the file (made with the usual permissions when it is not
+  // there), following a symbolic link; a FIFO without a reader fails at
+  // once instead of waiting.
+  bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::string& reason) override;
+
  protected:
   // Writes some of the bytes to the open file, as write(2) does: the count
   // written, or -1 with errno set.
