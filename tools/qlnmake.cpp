@@ -3,14 +3,19 @@
 // source; prints the language's tables; plays a walkthrough against the
 // compiled game; publishes it for the web and the archives.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "compiler/compiler.h"
+#include "compiler/lexer.h"
 #include "compiler/reference.h"
 #include "compiler/release.h"
 #include "compiler/suggest.h"
@@ -37,8 +42,9 @@ constexpr const char* kUsage =
     "  -Werror           treat warnings as errors\n"
     "  -Wno-NAME         turn the warning NAME off (qlnmake --warnings lists them)\n"
     "  -Werror=NAME      treat the warning NAME as an error\n"
-    "  --test FILE       compile, then play the walkthrough FILE through the player\n"
-    "                    and check its expectations; exits 1 at the first that fails\n"
+    "  --test FILE       compile (into a directory of its own, or the DIR of -o), then\n"
+    "                    play the walkthrough FILE through the player and check its\n"
+    "                    expectations; exits 1 at the first that fails\n"
     "  --player YOL      the player to test with (default: yol beside qlnmake, or on PATH)\n"
     "  --release DIR     write the game's web page with the player (index.html), the page\n"
     "                    as one file (NAME.html) and its record (NAME.iFiction) into DIR\n"
@@ -113,16 +119,60 @@ int Release(const yol::compiler::CompileResult& result, const std::string& sourc
   return 0;
 }
 
+// A signal that ends qlnmake during a test ends the player too, and the
+// test's directory is removed before qlnmake goes.
+volatile std::sig_atomic_t g_signal = 0;
+volatile pid_t g_player = 0;
+
+extern "C" void StopTheTest(int sig) {
+  g_signal = sig;
+  if (g_player > 0) kill(g_player, SIGTERM);
+}
+
+class StopOnSignals {
+ public:
+  StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = StopTheTest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a read in progress returns at once
+    for (std::size_t k = 0; k < kSignals.size(); ++k) sigaction(kSignals[k], &action, &old_[k]);
+  }
+  ~StopOnSignals() {
+    for (std::size_t k = 0; k < kSignals.size(); ++k) sigaction(kSignals[k], &old_[k], nullptr);
+  }
+  // Ends qlnmake as the signal it was sent would have, once its test is
+  // cleaned up.
+  static void Resend() {
+    if (g_signal == 0) return;
+    std::signal(g_signal, SIG_DFL);
+    std::raise(g_signal);
+  }
+
+ private:
+  static constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
+  std::array<struct sigaction, 3> old_{};
+};
+
 // Runs the player on the game with the input file as its standard input and
-// its output into the output file; gives its exit status, or -1 when it
-// could not be started.
-int RunPlayer(const std::string& player, const fs::path& game, const fs::path& input, const fs::path& output) {
+// hands the checker each line it writes, as it writes it. Gives the player's
+// exit status, 127 when it could not be started, or -1 when it was stopped
+// (the checker needed no more, or a signal came).
+int RunPlayer(const std::string& player, const fs::path& game, const fs::path& input,
+              yol::compiler::TranscriptChecker& checker) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return 127;
   const pid_t pid = fork();
-  if (pid < 0) return -1;
+  if (pid < 0) {
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+    return 127;
+  }
   if (pid == 0) {
     const int in = open(input.c_str(), O_RDONLY);
-    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(127);
+    if (in < 0 || dup2(in, 0) < 0 || dup2(pipe_ends[1], 1) < 0) _exit(127);
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
     const std::string game_arg = game.string();
     // No waits and no full-screen pauses, which would take a typed line as
     // their RETURN; the same random draws every run.
@@ -131,13 +181,69 @@ int RunPlayer(const std::string& player, const fs::path& game, const fs::path& i
     execvp(player.c_str(), const_cast<char* const*>(args));
     _exit(127);
   }
+  g_player = pid;
+  close(pipe_ends[1]);
+  std::string line;
+  char buffer[65536];
+  bool stopped = false;
+  while (g_signal == 0) {
+    const ssize_t n = read(pipe_ends[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    for (ssize_t k = 0; k < n; ++k) {
+      if (buffer[k] != '\n') {
+        line += buffer[k];
+        continue;
+      }
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      checker.Feed(line);
+      line.clear();
+    }
+    if (checker.Failed()) {
+      stopped = true;  // the first failure is the report: the rest is not needed
+      kill(pid, SIGTERM);
+      break;
+    }
+  }
+  if (!line.empty() && !stopped) checker.Feed(line);
+  close(pipe_ends[0]);
+  if (g_signal != 0) kill(pid, SIGTERM);
   int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return -1;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  g_player = 0;
+  if (stopped || g_signal != 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
-// Compiles into a directory of its own, plays the walkthrough and reports.
-int TestWalkthrough(const yol::compiler::CompileResult& result, const std::string& file, const std::string& player) {
+// What a walkthrough of the game types before its first room, when its
+// first lines do not: a RETURN after the introduction, then the answer to
+// the instructions question.
+std::string StartHint(const yol::compiler::CompileResult& result, const yol::compiler::Walkthrough& w) {
+  const bool intro = result.game.header.intro.HasText();
+  const bool instructions = result.instructions.has_value();
+  std::size_t k = 0;
+  const auto typed = [&](std::size_t i) { return i < w.steps.size() ? w.steps[i].typed : std::string("?"); };
+  bool fits = true;
+  if (intro) fits = typed(k++).find_first_not_of(' ') == std::string::npos;
+  if (instructions) {
+    const std::string answer = yol::compiler::UpperAscii(typed(k));
+    fits = fits && (answer.starts_with("Y") || answer.starts_with("N"));
+  }
+  if (fits || (!intro && !instructions)) return "";
+  std::string hint = "qlnmake: hint: before its first room the game asks for ";
+  if (intro) hint += "a RETURN after its introduction";
+  if (intro && instructions) hint += " and then ";
+  if (instructions) hint += "an answer to whether you want instructions";
+  hint += ", so its walkthrough begins with ";
+  hint += intro && instructions ? "\">\" and \"> N\"" : intro ? "\">\"" : "\"> N\"";
+  return hint + "\n";
+}
+
+// Plays the walkthrough against the game written into `game_dir`, or into a
+// directory of its own when that is empty, and reports.
+int TestWalkthrough(const yol::compiler::CompileResult& result, const std::string& file, const std::string& player,
+                    const fs::path& game_dir) {
   const auto walkthrough = yol::compiler::ParseWalkthrough(yol::ReadWholeFile(file));
   std::string dir_template = (fs::temp_directory_path() / "qlnmake-test-XXXXXX").string();
   if (mkdtemp(dir_template.data()) == nullptr) {
@@ -145,27 +251,34 @@ int TestWalkthrough(const yol::compiler::CompileResult& result, const std::strin
     return 1;
   }
   const fs::path dir(dir_template);
+  const StopOnSignals stop;
   int code = 1;
   try {
-    yol::compiler::WriteGameFiles(result, dir);
+    const fs::path games = game_dir.empty() ? dir : game_dir;
+    yol::compiler::WriteGameFiles(result, games);
     {
-      const std::string input = walkthrough.Input();
       std::FILE* f = std::fopen((dir / "input").c_str(), "wb");
-      if (f == nullptr || std::fwrite(input.data(), 1, input.size(), f) != input.size()) {
-        throw yol::FormatError((dir / "input").string(), "cannot be written");
+      bool written = f != nullptr;
+      for (const auto& step : walkthrough.steps) {
+        written = written && std::fwrite(step.typed.data(), 1, step.typed.size(), f) == step.typed.size() &&
+                  std::fputc('\n', f) != EOF;
       }
-      std::fclose(f);
+      if (f != nullptr && std::fclose(f) != 0) written = false;
+      if (!written) throw yol::FormatError((dir / "input").string(), "cannot be written");
     }
     const std::string yol = PlayerPath(player);
-    const int status = RunPlayer(yol, dir / result.baseName, dir / "input", dir / "output");
-    const std::string transcript = yol::ReadWholeFile(dir / "output");
-    if (status != 0) {
+    yol::compiler::TranscriptChecker checker(walkthrough, file);
+    const int status = checker.Failed() ? -1 : RunPlayer(yol, games / result.baseName, dir / "input", checker);
+    if (g_signal != 0) {
+      std::cerr << "qlnmake: the test was stopped\n";
+    } else if (status > 0) {
       std::cout << Quoted(file + ": the player (" + yol + ") " +
                           (status == 127 ? "could not be started" : "ended with exit code " + std::to_string(status)) +
                           "\n");
     } else {
-      const auto verdict = yol::compiler::CheckTranscript(walkthrough, transcript, file);
+      const auto verdict = checker.Finish();
       std::cout << Quoted(verdict.report);
+      if (!verdict.passed) std::cout << StartHint(result, walkthrough);
       code = verdict.passed ? 0 : 1;
     }
   } catch (...) {
@@ -175,6 +288,7 @@ int TestWalkthrough(const yol::compiler::CompileResult& result, const std::strin
   }
   std::error_code ec;
   fs::remove_all(dir, ec);
+  StopOnSignals::Resend();
   return code;
 }
 
@@ -261,7 +375,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (!walkthrough.empty()) {
-      return TestWalkthrough(result, walkthrough, player);
+      return TestWalkthrough(result, walkthrough, player, output);
     }
     if (!release.empty()) return Release(result, source_path, release);
     const fs::path dir = output.empty() ? fs::path(source_path).parent_path() : fs::path(output);

@@ -20,6 +20,17 @@ std::string Trimmed(std::string_view s) {
   return std::string(s.substr(first, last - first + 1));
 }
 
+// A comment whose first word is a check's, in another case or with
+// punctuation: "# Won", "# won!", "# Score 100", "# score: 100".
+bool LooksLikeACheck(std::string_view directive) {
+  std::string word;
+  for (const char ch : directive) {
+    if (ch == ' ' || ch == '\t') break;
+    if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) word += static_cast<char>(ch | 0x20);
+  }
+  return word == "won" || word == "win" || word == "score";
+}
+
 }  // namespace
 
 std::string Walkthrough::Input() const {
@@ -40,6 +51,9 @@ Walkthrough ParseWalkthrough(std::string_view text) {
       if (directive == "won") {
         w.expectWon = true;
         w.wonLine = number;
+      } else if (LooksLikeACheck(directive) && !directive.starts_with("score ")) {
+        w.errors.push_back(std::to_string(number) + ": \"" + line +
+                           "\" reads like a check but is none: the checks are \"# won\" and \"# score N\"");
       } else if (directive.starts_with("score ")) {
         const std::string value = Trimmed(std::string_view(directive).substr(6));
         int score = 0;
@@ -75,87 +89,149 @@ Walkthrough ParseWalkthrough(std::string_view text) {
   return w;
 }
 
-WalkthroughVerdict CheckTranscript(const Walkthrough& w, std::string_view transcript, const std::string& file_name) {
+namespace {
+
+constexpr std::size_t kTailLines = 8;
+constexpr std::size_t kAnswerLines = 40;  // of an answer shown: its first ones and its last
+
+std::string Shown(const std::string& line) { return "  | " + line + "\n"; }
+
+bool IsEchoOf(std::string_view line, const std::string& typed) {
+  return line == typed ||
+         (line.size() > typed.size() && line.ends_with(typed) && line[line.size() - typed.size() - 1] == ' ');
+}
+
+}  // namespace
+
+TranscriptChecker::TranscriptChecker(const Walkthrough& walkthrough, std::string file_name)
+    : w_(walkthrough), file_(std::move(file_name)) {
+  for (const auto& e : w_.errors) report_ += file_ + ":" + e + "\n";
+  // The empty lines typed before the first line of words answer what the
+  // game shows before its first prompt.
+  std::size_t s = 0;
+  for (; s < w_.steps.size() && Trimmed(w_.steps[s].typed).empty(); ++s) open_.emplace_back(s);
+  nextTyped_ = s;
+}
+
+void TranscriptChecker::OpenFrom(std::size_t step) {
+  open_.clear();
+  answer_.clear();
+  answerLines_ = 0;
+  std::size_t s = step;
+  open_.emplace_back(s++);
+  for (; s < w_.steps.size() && Trimmed(w_.steps[s].typed).empty(); ++s) open_.emplace_back(s);
+  nextTyped_ = s;
+}
+
+void TranscriptChecker::Offer(std::string_view line) {
+  ++answerLines_;
+  if (answer_.size() < kAnswerLines) {
+    answer_.emplace_back(line);
+  } else {
+    // The first half stays; the second half keeps the latest lines.
+    answer_.erase(answer_.begin() + kAnswerLines / 2);
+    answer_.emplace_back(line);
+  }
+  for (auto& o : open_) {
+    const auto& expected = w_.steps[o.step].expected;
+    if (o.next >= expected.size()) continue;
+    const std::string& e = expected[o.next].text;
+    const bool here = line.find(e) != std::string_view::npos;
+    const bool wrapped =
+        !here && !o.previousUsed && (o.previous + " " + std::string(line)).find(e) != std::string::npos;
+    if (here || wrapped) {
+      ++o.next;
+      o.previousUsed = true;  // the next expectation stands in a later line
+    } else {
+      o.previous = line;
+      o.previousUsed = false;
+    }
+  }
+}
+
+std::string TranscriptChecker::AnswerShown() const {
+  std::string text;
+  for (std::size_t k = 0; k < answer_.size(); ++k) {
+    if (k == kAnswerLines / 2 && answerLines_ > answer_.size()) {
+      text += "  | ... (" + std::to_string(answerLines_ - answer_.size()) + " lines)\n";
+    }
+    text += Shown(answer_[k]);
+  }
+  return text;
+}
+
+std::string TranscriptChecker::Around() const {
+  std::string text;
+  for (const auto& line : tail_) text += Shown(line);
+  return text;
+}
+
+void TranscriptChecker::Close() {
+  for (const auto& o : open_) {
+    const WalkthroughStep& step = w_.steps[o.step];
+    if (o.next >= step.expected.size()) continue;
+    const auto& e = step.expected[o.next];
+    report_ = file_ + ":" + std::to_string(e.line) + ": expected \"" + e.text + "\" in the answer to \"" + step.typed +
+              "\" (line " + std::to_string(step.line) + "); the game wrote:\n" + AnswerShown();
+    return;
+  }
+}
+
+void TranscriptChecker::Feed(std::string_view line) {
+  tail_.emplace_back(line);
+  if (tail_.size() > kTailLines) tail_.pop_front();
+  if (line == "*** Congratulations. You have won the game. ***") won_ = true;
+  if (line.starts_with("Your score is ")) score_ = line;
+  if (Failed()) return;
+  if (nextTyped_ < w_.steps.size() && IsEchoOf(line, Trimmed(w_.steps[nextTyped_].typed))) {
+    Offer(line);  // a question the game asks at its prompt belongs to the answer before
+    Close();
+    if (Failed()) return;
+    lastRead_ = nextTyped_ + 1;
+    OpenFrom(nextTyped_);
+  }
+  Offer(line);
+}
+
+WalkthroughVerdict TranscriptChecker::Finish() {
   WalkthroughVerdict verdict;
-  if (!w.errors.empty()) {
-    for (const auto& e : w.errors) verdict.report += file_name + ":" + e + "\n";
+  if (!Failed()) Close();  // what the last answers expected comes first
+  if (!Failed() && nextTyped_ < w_.steps.size()) {
+    const WalkthroughStep& next = w_.steps[nextTyped_];
+    report_ = file_ + ":" + std::to_string(next.line) + ": the game took no more input: ";
+    if (lastRead_ == 0) {
+      report_ += "it read no typed line, and \"" + Trimmed(next.typed) + "\" was never read";
+    } else {
+      const WalkthroughStep& last = w_.steps[lastRead_ - 1];
+      report_ += "the last line it read was line " + std::to_string(last.line) + ", \"" + Trimmed(last.typed) +
+                 "\", before \"" + Trimmed(next.typed) + "\"";
+    }
+    report_ += "; it ended with:\n" + Around();
+  }
+  if (!Failed() && w_.expectWon && !won_) {
+    report_ = file_ + ":" + std::to_string(w_.wonLine) + ": the game was not won; it ended with:\n" + Around();
+  }
+  if (!Failed() && w_.expectScore &&
+      !score_.starts_with("Your score is " + std::to_string(*w_.expectScore) + " out of")) {
+    report_ = file_ + ":" + std::to_string(w_.scoreLine) + ": expected a final score of " +
+              std::to_string(*w_.expectScore) + "; it ended with:\n" + Around();
+  }
+  if (Failed()) {
+    verdict.report = report_;
     return verdict;
   }
-  const std::vector<std::string> out = SplitLines(transcript);
-  // Where each typed line was echoed after its prompt; an empty line (a
-  // RETURN at a pause) has no echo of its own and belongs with the line before.
-  std::vector<std::size_t> echo(w.steps.size(), 0);
-  std::size_t at = 0;
-  const auto around = [&](std::size_t from, std::size_t to) {
-    std::string text;
-    const std::size_t first = from > 3 ? from - 3 : 0;
-    const std::size_t last = std::min(out.size(), to + 3);
-    for (std::size_t k = first; k < last; ++k) text += "  | " + out[k] + "\n";
-    return text;
-  };
-  for (std::size_t s = 0; s < w.steps.size(); ++s) {
-    const std::string typed = Trimmed(w.steps[s].typed);
-    if (typed.empty()) {
-      echo[s] = at;
-      continue;
-    }
-    std::size_t k = at;
-    while (k < out.size() && !(out[k].ends_with(" " + typed) || out[k] == typed)) ++k;
-    if (k == out.size()) {
-      verdict.report = file_name + ":" + std::to_string(w.steps[s].line) + ": the game took no more input before \"" +
-                       typed + "\"; it ended with:\n" + around(out.size() > 8 ? out.size() - 8 : 0, out.size());
-      return verdict;
-    }
-    echo[s] = k;
-    at = k + 1;
-  }
-  for (std::size_t s = 0; s < w.steps.size(); ++s) {
-    // The answer runs to the next echo of a line typed after it, whose
-    // prompt (a question the game asks) is part of the answer.
-    std::size_t end = out.size();
-    for (std::size_t t = s + 1; t < w.steps.size(); ++t) {
-      if (!Trimmed(w.steps[t].typed).empty()) {
-        end = echo[t] + 1;
-        break;
-      }
-    }
-    std::size_t from = echo[s];
-    for (const auto& e : w.steps[s].expected) {
-      std::size_t k = from;
-      while (k < end && out[k].find(e.text) == std::string::npos) ++k;
-      if (k == end) {
-        verdict.report = file_name + ":" + std::to_string(e.line) + ": expected \"" + e.text + "\" in the answer to \"" +
-                         w.steps[s].typed + "\" (line " + std::to_string(w.steps[s].line) + "); the game wrote:\n" +
-                         around(echo[s], end);
-        return verdict;
-      }
-      from = k + 1;
-    }
-  }
-  const auto tail = [&] { return around(out.size() > 8 ? out.size() - 8 : 0, out.size()); };
-  if (w.expectWon &&
-      std::find(out.begin(), out.end(), "*** Congratulations. You have won the game. ***") == out.end()) {
-    verdict.report = file_name + ":" + std::to_string(w.wonLine) + ": the game was not won; it ended with:\n" + tail();
-    return verdict;
-  }
-  if (w.expectScore) {
-    const std::string want = "Your score is " + std::to_string(*w.expectScore) + " out of";
-    std::string found;
-    for (const auto& line : out) {
-      if (line.starts_with("Your score is ")) found = line;
-    }
-    if (!found.starts_with(want)) {
-      verdict.report = file_name + ":" + std::to_string(w.scoreLine) + ": expected a final score of " +
-                       std::to_string(*w.expectScore) + "; it ended with:\n" + tail();
-      return verdict;
-    }
-  }
-  std::size_t checks = w.expectWon + (w.expectScore ? 1 : 0);
-  for (const auto& s : w.steps) checks += s.expected.size();
+  std::size_t checks = w_.expectWon + (w_.expectScore ? 1 : 0);
+  for (const auto& s : w_.steps) checks += s.expected.size();
   verdict.passed = true;
-  verdict.report = file_name + ": passed: " + std::to_string(w.steps.size()) + " lines typed, " +
-                   std::to_string(checks) + " expectations met\n";
+  verdict.report = file_ + ": passed: " + std::to_string(w_.steps.size()) + " lines typed, " + std::to_string(checks) +
+                   " expectations met\n";
   return verdict;
+}
+
+WalkthroughVerdict CheckTranscript(const Walkthrough& w, std::string_view transcript, const std::string& file_name) {
+  TranscriptChecker checker(w, file_name);
+  for (const auto line : SourceLines(transcript)) checker.Feed(line);
+  return checker.Finish();
 }
 
 }  // namespace yol::compiler

@@ -1,7 +1,9 @@
 // qlnmake as an author meets it: its help and tables, the summary line, its
 // warnings and -Werror, and game tests with --test, all through the binary.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -152,7 +154,7 @@ TEST(Qlnmake, PlaysAWalkthroughAndReportsTheFirstAnswerThatDiffers) {
   TempDir dir;
   Write(dir.path() / "lantern.qln", kLantern);
   const std::string good =
-      "# Win LANTERN (no introduction, no instructions: no answers to them).\n> N\nFlour dust hangs\n"
+      "# LANTERN won (no introduction, no instructions: no answers to them).\n> N\nFlour dust hangs\n"
       "> GET LANTERN\nYou are now carrying the old lantern.\n"
       "> S\n> DROP LANTERN\nWell done!\n# won\n# score 10\n";
   Write(dir.path() / "good.test", good);
@@ -169,7 +171,8 @@ TEST(Qlnmake, PlaysAWalkthroughAndReportsTheFirstAnswerThatDiffers) {
       {"> N\n> GET LANTERN\n> S\n> DROP LANTERN\n# score 20\n",
        "bad.test:5: expected a final score of 20; it ended with:\n"},
       {"> N\n> GET LANTERN\n> S\n> DROP LANTERN\n> LOOK\n",
-       "bad.test:5: the game took no more input before \"LOOK\"; it ended with:\n"},
+       "bad.test:5: the game took no more input: the last line it read was line 4, \"DROP LANTERN\", before "
+       "\"LOOK\"; it ended with:\n"},
       {"Lost words\n> N\n", "bad.test:1: an expected answer comes after a \">\" line\n"},
       {"> N\n# score -\n", "bad.test:2: \"# score\" is followed by a number\n"},
       {"# score 1-2\n> N\n", "bad.test:1: \"# score\" is followed by a number\n"},
@@ -185,9 +188,79 @@ TEST(Qlnmake, PlaysAWalkthroughAndReportsTheFirstAnswerThatDiffers) {
   Write(dir.path() / "bad.test", "> N\n> GET LANTERN\nYou take the lantern.\n");
   EXPECT_NE(Qlnmake("lantern.qln --test bad.test", dir.path()).out.find("  | You are now carrying the old lantern.\n"),
             std::string::npos);
+  // A misspelt check is an error, never a comment that lets a failing game pass.
+  for (const std::string check : {"# Won", "# won!", "# Score 10", "# score: 10", "# WIN"}) {
+    SCOPED_TRACE(check);
+    Write(dir.path() / "bad.test", "> N\n" + check + "\n");
+    const ToolRun failed = Qlnmake("lantern.qln --test bad.test", dir.path());
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.out, "bad.test:2: \"" + check +
+                              "\" reads like a check but is none: the checks are \"# won\" and \"# score N\"\n");
+  }
+  // The first expectation that fails is the one reported, though the game
+  // took no more input after it.
+  Write(dir.path() / "bad.test", "> N\n> GET LANTERN\nYou take it.\n> S\n> DROP LANTERN\n> LOOK\n");
+  EXPECT_EQ(Qlnmake("lantern.qln --test bad.test", dir.path()).out.rfind("bad.test:3: expected \"You take it.\"", 0),
+            0u);
   // A plain list of typed lines plays too.
   Write(dir.path() / "plain.test", "N\nGET LANTERN\nS\nDROP LANTERN\n# won\n");
   EXPECT_EQ(Qlnmake("lantern.qln --test plain.test", dir.path()).exitCode, 0);
+}
+
+// Matching across the lines the game wrapped, writing the game where -o
+// says, and a hint for a walkthrough that forgets what the game asks first.
+TEST(Qlnmake, TestsWrappedAnswersIntoTheDirectoryAskedAndHintsAtTheFirstLines) {
+  TempDir dir;
+  const std::filesystem::path beacon = std::filesystem::path(YOL_SOURCE_DIR) / "tests" / "compiler" / "games";
+  const ToolRun won =
+      Qlnmake("'" + (beacon / "BEACON.qln").string() + "' --test '" + (beacon / "BEACON.test").string() + "' -o games",
+              dir.path());
+  EXPECT_EQ(won.exitCode, 0) << won.out << won.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "games" / "BEACON.DA1"));
+  // "... to the lighthouse; wet" and "rocks lie east." on the screen.
+  Write(dir.path() / "wrapped.test", "> LOOK\nthe lighthouse; wet rocks lie east.\n");
+  const ToolRun wrapped = Qlnmake("'" + (beacon / "BEACON.qln").string() + "' --test wrapped.test", dir.path());
+  EXPECT_EQ(wrapped.exitCode, 0) << wrapped.out;
+  Write(dir.path() / "rain.qln", "intro \"Rain.\"\n" + kLantern);
+  Write(dir.path() / "rain.test", "> N\nFlour dust hangs\n");
+  const ToolRun hinted = Qlnmake("rain.qln --test rain.test", dir.path());
+  EXPECT_EQ(hinted.exitCode, 1);
+  EXPECT_NE(hinted.out.find("\nqlnmake: hint: before its first room the game asks for a RETURN after its "
+                            "introduction, so its walkthrough begins with \">\"\n"),
+            std::string::npos)
+      << hinted.out;
+}
+
+// A test stopped by a signal stops its player and leaves no directory behind.
+TEST(Qlnmake, ATestStoppedBySignalEndsItsPlayerAndCleansUp) {
+  TempDir dir;
+  Write(dir.path() / "lantern.qln", kLantern);
+  Write(dir.path() / "w.test", "> N\n");
+  // A player that hangs, saying where it is.
+  Write(dir.path() / "hang.sh", "#!/bin/sh\necho $$ > \"$TMPDIR/../player.pid\"\nexec sleep 60\n");
+  std::filesystem::create_directory(dir.path() / "tmp");
+  const std::string qlnmake = (std::filesystem::path(YOL_BINARY).parent_path() / "qlnmake").string();
+  for (const char* signal : {"TERM", "INT", "HUP"}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove(dir.path() / "player.pid");
+    const std::string script = "cd '" + dir.path().string() + "' || exit 1; chmod +x hang.sh; TMPDIR='" +
+                               (dir.path() / "tmp").string() + "' '" + qlnmake +
+                               "' lantern.qln --test w.test --player ./hang.sh >out.txt 2>err.txt & q=$!; "
+                               "for i in $(seq 100); do [ -s player.pid ] && break; sleep 0.05; done; "
+                               "kill -" +
+                               signal + " $q; wait $q; echo $? >status.txt";
+    ASSERT_EQ(std::system(script.c_str()), 0);
+    const int player = std::stoi(ReadWholeFile(dir.path() / "player.pid"));
+    EXPECT_GT(std::stoi(ReadWholeFile(dir.path() / "status.txt")), 128);  // ended by the signal
+    bool gone = false;
+    for (int k = 0; k < 100 && !gone; ++k) {
+      gone = kill(player, 0) != 0;
+      if (!gone) usleep(20000);
+    }
+    EXPECT_TRUE(gone) << "the player " << player << " still runs";
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "tmp"));
+    EXPECT_EQ(ReadWholeFile(dir.path() / "err.txt"), "qlnmake: the test was stopped\n");
+  }
 }
 
 }  // namespace
