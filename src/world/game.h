@@ -21,6 +21,7 @@
 #include "text/word_index.h"
 #include "world/random_sequence.h"
 #include "world/record_table.h"
+#include "world/zeroed_array.h"
 
 namespace yol {
 
@@ -140,7 +141,7 @@ struct World {
 
   // Metacommands: records 1 .. commandCount (index 0 unused).
   bool hasCommands = false;
-  std::array<CommandRecord, kMaxCommands + 1> commands{};
+  ZeroedArray<CommandRecord, kMaxCommands + 1> commands;
   std::array<Int16, kIndexEntries> commandStart{};
   std::array<Int16, kIndexEntries> commandEnd{};
 };

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <span>
 
+#include "world/zeroed_array.h"
+
 namespace yol {
 
 template <typename Record, std::size_t N>
@@ -72,7 +74,7 @@ class RecordTable {
     for (std::size_t k = 0; k < N; ++k) Note(k);
   }
 
-  std::array<Record, N> records_{};
+  ZeroedArray<Record, N> records_;
   std::array<bool, N> noted_{};
   std::array<std::uint16_t, N> reached_{};
   std::size_t count_ = 0;

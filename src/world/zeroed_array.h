@@ -1,0 +1,77 @@
+// A fixed table of N values that starts all zero, its storage taken zeroed
+// from the system instead of written: pages of its own, mapped anonymous,
+// which read as zeros until written. The game's tables are sized for the
+// largest game the formats allow (140 kB), and most games use a small part
+// of them: the pages of the places a game never reaches are then never
+// touched, where writing the zeros (or calloc, which clears what it hands
+// out from the heap) would have the kernel fault in and clear every page at
+// start-up.
+//
+// T must be a type whose value with all its bytes zero is its default value
+// (the records of a compiled game are: texts empty, numbers 0, flags off);
+// the tests hold each table's type to that.
+#pragma once
+
+#if !defined(__EMSCRIPTEN__) && (defined(__unix__) || defined(__APPLE__))
+#include <sys/mman.h>
+#define YOL_ZEROED_PAGES 1
+#endif
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+
+namespace yol {
+
+template <typename T, std::size_t N>
+class ZeroedArray {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                "the values are made from zeroed bytes and copied as bytes");
+
+ public:
+  ZeroedArray() : values_(Allocate()) {}
+  ZeroedArray(const ZeroedArray& other) : ZeroedArray() { std::copy_n(other.values_, N, values_); }
+  ZeroedArray& operator=(const ZeroedArray& other) {
+    if (this != &other) std::copy_n(other.values_, N, values_);
+    return *this;
+  }
+  ~ZeroedArray() {
+#ifdef YOL_ZEROED_PAGES
+    ::munmap(values_, kBytes);
+#else
+    std::free(values_);
+#endif
+  }
+
+  static constexpr std::size_t size() { return N; }
+  const T& operator[](std::size_t k) const { return values_[k]; }
+  T& operator[](std::size_t k) { return values_[k]; }
+  const T* data() const { return values_; }
+  T* data() { return values_; }
+  const T* begin() const { return values_; }
+  const T* end() const { return values_ + N; }
+  T* begin() { return values_; }
+  T* end() { return values_ + N; }
+
+  bool operator==(const ZeroedArray& other) const { return std::equal(begin(), end(), other.begin()); }
+
+ private:
+  static constexpr std::size_t kBytes = N * sizeof(T);
+  static T* Allocate() {
+#ifdef YOL_ZEROED_PAGES
+    void* pages = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<T*>(pages);
+#else
+    void* values = std::calloc(N, sizeof(T));
+    if (values == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(values);
+#endif
+  }
+
+  T* values_;
+};
+
+}  // namespace yol
