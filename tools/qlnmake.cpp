@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "compiler/compiler.h"
+#include "compiler/decompiler.h"
 #include "compiler/lexer.h"
 #include "compiler/reference.h"
 #include "compiler/release.h"
@@ -30,6 +31,7 @@ constexpr const char* kUsage =
     "usage: qlnmake GAME.qln [-o DIR] [-Werror] [-Wno-NAME] [-Werror=NAME]\n"
     "                        [--test WALKTHROUGH [--player YOL]]\n"
     "       qlnmake GAME.qln [-W...] --release DIR\n"
+    "       qlnmake GAME.qln --map\n"
     "       qlnmake --tokens | --verbs | --fields | --warnings | --help | --version\n"
     "\n"
     "Compiles a game source into the game's files (NAME.DA1 to NAME.DA5, NAME.D$$,\n"
@@ -48,6 +50,8 @@ constexpr const char* kUsage =
     "  --player YOL      the player to test with (default: yol beside qlnmake, or on PATH)\n"
     "  --release DIR     write the game's web page with the player (index.html), the page\n"
     "                    as one file (NAME.html) and its record (NAME.iFiction) into DIR\n"
+    "  --map             compile, then print the map of the rooms as a Graphviz graph\n"
+    "                    instead of writing the game's files\n"
     "  --tokens          print the conditions and actions with their values\n"
     "  --verbs           print the built-in verbs and the words that stand for them\n"
     "  --fields          print the fields of rooms, nouns and creatures\n"
@@ -300,6 +304,7 @@ int main(int argc, char** argv) {
   std::string walkthrough;
   std::string player;
   yol::compiler::WarningSettings warnings;
+  bool map = false;
   std::string release;
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
@@ -320,6 +325,8 @@ int main(int argc, char** argv) {
       output = argv[++k];
     } else if (arg == "--test" && has_value) {
       walkthrough = argv[++k];
+    } else if (arg == "--map") {
+      map = true;
     } else if (arg == "--release" && has_value) {
       release = argv[++k];
     } else if (arg == "--player" && has_value) {
@@ -346,6 +353,10 @@ int main(int argc, char** argv) {
     }
   }
   if (source_path.empty()) return Usage();
+  if (map && (!output.empty() || !walkthrough.empty() || !release.empty())) {
+    std::cerr << "qlnmake: --map writes the map alone; it takes no -o, --test or --release\n";
+    return Usage();
+  }
   if (!release.empty() && (!output.empty() || !walkthrough.empty())) {
     std::cerr << "qlnmake: --release writes a folder of its own; it takes no -o or --test\n";
     return Usage();
@@ -373,6 +384,10 @@ int main(int argc, char** argv) {
       std::cerr << (warnings.allErrors ? "qlnmake: warnings are errors (-Werror): nothing was written\n"
                                        : "qlnmake: warnings made errors (-Werror=NAME): nothing was written\n");
       return 1;
+    }
+    if (map) {
+      std::cout << yol::compiler::RoomMap(result.game, result.baseName);
+      return 0;
     }
     if (!walkthrough.empty()) {
       return TestWalkthrough(result, walkthrough, player, output);

@@ -45,7 +45,11 @@ class CommandWriter {
     const std::string lower = LowerAscii(word);
     if (lower == "under" || lower == "code" || lower == "any") return Quoted(word);
     if (redirection && (upper == "VERB" || upper == "NOUN" || upper == "OBJECT" || upper == "NAME")) return lower;
-    if (verb) return StandardVerbNumber(upper) >= 0 ? upper : Quoted(word);
+    if (verb) {
+      const int number = StandardVerbNumber(upper);
+      if (const auto own = names_.verbs.find(number); own != names_.verbs.end()) return own->second;
+      return number >= 0 ? upper : Quoted(word);
+    }
     for (const auto& [number, name] : names_.things) {
       if (name != lower) continue;
       const bool noun = number >= kFirstNoun && number <= kMaxNoun;

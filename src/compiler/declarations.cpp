@@ -38,7 +38,7 @@ void DeclareSymbols(Compilation& c, const std::vector<Statement>& statements) {
         continue;
       }
       ++verbs;
-      c.Declare(s.args[0], SymbolKind::kVerb, std::nullopt);
+      c.Declare(s.args[0], SymbolKind::kVerb, NumberClause(c, s, 0));
     }
     for (const auto& [word, kind] : kDeclaring) {
       if (key != word) continue;

@@ -35,6 +35,8 @@ struct Block {
   }
 };
 
+constexpr int kFirstGameVerb = 56;  // DUMMY_VERB1
+
 class Decompiler {
  public:
   explicit Decompiler(const DecompileInput& input) : in_(input), g_(*input.game), h_(g_.header) {}
@@ -73,6 +75,21 @@ class Decompiler {
       if (h_.questions[q] != "NONE" || h_.answers[q] != "NONE") {
         names_.questions[q] = names_maker_.Make("question_" + std::to_string(q), "question");
       }
+    }
+    // The game's own verbs by the first word of their synonyms, which a
+    // "verb" statement puts first: DIG, not DUMMY_VERB1.
+    for (int v = kFirstGameVerb; v < kVerbCount; ++v) {
+      const std::string line = h_.verbSynonyms[v].str();
+      std::istringstream in(line);
+      std::string first;
+      if (line == "none" || !(in >> first) || WordListOrQuoted(line) == Quoted(line) ||
+          StandardVerbNumber(first) >= 0) {
+        continue;
+      }
+      bool word = true;
+      for (const char ch : first) word = word && ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_');
+      const std::string lower = LowerAscii(first);
+      if (word && names_maker_.Make(first, "verb") == lower) names_.verbs[v] = lower;
     }
   }
 
@@ -221,9 +238,22 @@ class Decompiler {
     for (int v = 0; v < kVerbCount; ++v) {
       const std::string line = h_.verbSynonyms[v].str();
       if (line == "none") continue;
+      if (names_.verbs.count(v)) continue;
       if (!any_synonyms) out_ << '\n';
       any_synonyms = true;
       out_ << "synonyms " << StandardVerbName(v) << ' ' << WordListOrQuoted(line) << '\n';
+    }
+    // "verb dig scoop" gives the line " DIG SCOOP ", the verb named by its
+    // first word; numbered in turn unless "= K" says otherwise.
+    int last = 0;
+    for (int k = 1; k <= 50; ++k) {
+      const int v = DummyVerbNumber(k);
+      const auto own = names_.verbs.find(v);
+      if (own == names_.verbs.end()) continue;
+      if (last == 0) out_ << '\n';
+      out_ << "verb " << own->second << (k == last + 1 ? "" : " = " + std::to_string(k))
+           << LowerAscii(WordListOrQuoted(h_.verbSynonyms[v].str()).substr(own->second.size())) << '\n';
+      last = k;
     }
   }
 
@@ -253,6 +283,12 @@ class Decompiler {
   // An upper-case word bare, anything else quoted.
   static std::string UpperWord(std::string_view word) {
     return IsBareWord(word) && UpperAscii(word) == word ? std::string(word) : Quoted(word);
+  }
+
+  // A word the compiler stores in upper case, as an author writes it.
+  static std::string AsWritten(std::string_view word) {
+    const std::string shown = UpperWord(word);
+    return shown == word ? LowerAscii(word) : shown;
   }
 
   static std::string Flag(bool value) { return value ? "" : " no"; }
@@ -308,7 +344,11 @@ class Decompiler {
     }
     if (r.specialDestination != 0) out_ << "  special_to " << names_.Param(ParameterKind::kRoom, r.specialDestination) << '\n';
     if (r.specialNoun != 0) out_ << "  special_noun " << names_.Param(ParameterKind::kNoun, r.specialNoun) << '\n';
-    if (r.light != 0) out_ << "  light " << names_.Param(ParameterKind::kNoun, r.light) << '\n';
+    if (r.light == 1) {
+      out_ << "  dark\n";
+    } else if (r.light != 0) {
+      out_ << "  light " << names_.Param(ParameterKind::kNoun, r.light) << '\n';
+    }
     if (r.points != 0) out_ << "  points " << r.points << '\n';
     if (r.lockedDoor) out_ << "  locked_door\n";
     if (r.seen) out_ << "  seen\n";
@@ -327,7 +367,7 @@ class Decompiler {
     out_ << "\nnoun " << names_.things[block.number] << number << '\n';
     if (n.name != UpperAscii(names_.things[block.number])) out_ << "  word " << UpperWord(n.name.view()) << '\n';
     if (!n.shortDescription.empty()) out_ << "  short " << Quoted(n.shortDescription.view()) << '\n';
-    if (n.adjective != " ") out_ << "  adjective " << UpperWord(n.adjective.view()) << '\n';
+    if (n.adjective != " ") out_ << "  adjective " << AsWritten(n.adjective.view()) << '\n';
     if (n.location != 0) out_ << "  in " << names_.Param(ParameterKind::kPlace, n.location) << '\n';
     const std::pair<const char*, Int16> values[] = {{"weight", n.weight}, {"size", n.size}, {"points", n.points},
                                                     {"shots", n.shots},   {"key", n.key},   {"positioned_at", n.positionedAt}};
@@ -361,7 +401,7 @@ class Decompiler {
     out_ << "\ncreature " << names_.things[block.number] << number << '\n';
     if (k.name != UpperAscii(names_.things[block.number])) out_ << "  word " << UpperWord(k.name.view()) << '\n';
     if (!k.shortDescription.empty()) out_ << "  short " << Quoted(k.shortDescription.view()) << '\n';
-    if (k.adjective != " ") out_ << "  adjective " << UpperWord(k.adjective.view()) << '\n';
+    if (k.adjective != " ") out_ << "  adjective " << AsWritten(k.adjective.view()) << '\n';
     if (k.location != 0) out_ << "  in " << names_.Param(ParameterKind::kPlace, k.location) << '\n';
     static constexpr const char* kGenders[] = {"thing", "female", "male"};
     if (k.gender != 0) out_ << "  gender " << (k.gender <= 2 ? kGenders[k.gender] : std::to_string(k.gender)) << '\n';

@@ -1,15 +1,19 @@
 // The room graph of a compiled game as Graphviz DOT, for authors and players
 // who would rather look at a map than read one.
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "compiler/decompiler.h"
 #include "format/cp437.h"
+#include "format/tokens.h"
 
 namespace yol::compiler {
 namespace {
 
 constexpr const char* kExitLabels[kExitCount] = {"n", "s", "e", "w", "ne", "nw", "se", "sw", "up", "down", "in", "out"};
+// The exit that leads back: south for north, southwest for northeast, ...
+constexpr int kOpposite[kExitCount] = {1, 0, 3, 2, 7, 6, 5, 4, 9, 8, 11, 10};
 
 std::string DotString(std::string_view cp437) {
   std::string out = "\"";
@@ -56,6 +60,20 @@ std::string RoomMap(const CompiledGame& game, const std::string& base_name) {
       starts[room_of(creature.location)].push_back("*" + creature.name.str());
     }
   }
+  // Rooms where a command wins the game: DO_WIN_HERE after IF_ROOM_EQ.
+  std::set<int> won_by_command;
+  const auto counts = BuildTokenParameterCounts();
+  for (const auto& record : game.commands) {
+    if (record.verbCode >= 2000) continue;  // a redirection's target holds no tokens
+    int room = 0;
+    for (int w = 0; w < kTokenWords;) {
+      const int token = record.tokens[w] & 0xFF;
+      if (token >= kTokenCount) break;
+      if (token == 0 && w + 1 < kTokenWords) room = record.tokens[w + 1];  // IF_ROOM_EQ
+      if (token == 167 && is_room(room)) won_by_command.insert(room);      // DO_WIN_HERE
+      w += 1 + counts[token];
+    }
+  }
   out << "digraph " << DotString(base_name) << " {\n";
   out << "  node [shape=box, fontname=\"Helvetica\"];\n";
   for (int r = kFirstRoom; r <= rooms; ++r) {
@@ -67,14 +85,26 @@ std::string RoomMap(const CompiledGame& game, const std::string& base_name) {
     if (r == game.header.startRoom) out << ", penwidth=3";
     if (r == game.header.treasureRoom) out << ", style=filled, fillcolor=gold";
     if (room.killsPlayer || room.endsGame) out << ", color=red";
-    if (room.winsGame) out << ", color=darkgreen";
+    if (room.winsGame || won_by_command.count(r)) out << ", color=darkgreen";
     if (room.light > 0) out << ", fontcolor=gray40";
     out << "];\n";
   }
   for (int r = kFirstRoom; r <= rooms; ++r) {
     const RoomRecord& room = game.rooms[r - kFirstRoom];
     for (int e = 0; e < kExitCount; ++e) {
-      if (is_room(room.exits[e])) out << "  r" << r << " -> r" << room.exits[e] << " [label=\"" << kExitLabels[e] << "\"];\n";
+      const int to = room.exits[e];
+      if (!is_room(to)) continue;
+      // An exit with its way back is one edge with both arrows, drawn from
+      // the room of the lower number.
+      const int back = kOpposite[e];
+      const bool two_way = to != r && game.rooms[to - kFirstRoom].exits[back] == r;
+      if (two_way && to < r) continue;
+      out << "  r" << r << " -> r" << to << " [";
+      if (two_way) {
+        out << "dir=both, label=\"" << kExitLabels[e] << "/" << kExitLabels[back] << "\"];\n";
+      } else {
+        out << "label=\"" << kExitLabels[e] << "\"];\n";
+      }
     }
     if (is_room(room.specialDestination)) {
       out << "  r" << r << " -> r" << room.specialDestination << " [style=dashed, label=\"special\"];\n";
@@ -85,10 +115,11 @@ std::string RoomMap(const CompiledGame& game, const std::string& base_name) {
          "bold border: the start room\\l"
          "gold: the treasure room\\l"
          "red border: kills the player or ends the game\\l"
-         "green border: wins the game\\l"
+         "green border: wins the game (or a command wins it there)\\l"
          "grey name: dark, a light is needed\\l"
          "NAME: a noun there at the start\\l"
          "*NAME: a creature there at the start\\l"
+         "double arrow: an exit and its way back\\l"
          "dashed arrow: the special move\\l\"];\n";
   out << "}\n";
   return out.str();

@@ -32,6 +32,7 @@ struct SourceNames {
   std::map<int, std::string> things;  // rooms, nouns and creatures
   std::map<int, std::string> messages;
   std::map<int, std::string> questions;
+  std::map<int, std::string> verbs;  // the game's own verbs (56 to 105) by their first word
   // A room, noun or creature by its name; carried and worn; else the number.
   std::string Thing(int value) const;
   // A token's parameter by the name of its kind, or the number.

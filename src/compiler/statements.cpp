@@ -1,6 +1,7 @@
 #include "compiler/statements.h"
 
 #include <algorithm>
+#include <set>
 
 #include "compiler/bibliographic.h"
 #include "compiler/suggest.h"
@@ -133,6 +134,27 @@ bool BeginsAMisspeltBlock(const Statement& s, const std::vector<std::string_view
   return false;
 }
 
+// A statement that takes a text, written without its "{", whose text lines
+// run to a "}" alone before anything that reads as a statement: the text it
+// was meant to be, not lines that would each be reported.
+bool ForgetsItsBrace(const Statement& s, const std::vector<std::string_view>& lines, std::size_t n) {
+  const std::string key = LowerAscii(s.keyword.text);
+  static const std::set<std::string> kTexts = {"description", "help", "special", "push",         "pull", "text",
+                                               "turn",        "play", "intro",   "instructions", "title"};
+  const bool takes_text =
+      (kTexts.count(key) && s.args.empty()) ||
+      (key == "message" && (s.args.size() == 1 || (s.args.size() == 3 && s.args[1].kind == TokenKind::kEquals)));
+  if (!takes_text) return false;
+  for (std::size_t k = n + 1; k < lines.size(); ++k) {
+    const auto first = lines[k].find_first_not_of(" \t");
+    if (first == std::string_view::npos) continue;
+    const auto last = lines[k].find_last_not_of(" \t");
+    if (lines[k].substr(first, last - first + 1) == "}") return k > n + 1;
+    if (ReadsLikeSource(lines[k])) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<Statement> ParseStatements(std::string_view source, Diagnostics& diagnostics) {
@@ -151,8 +173,13 @@ std::vector<Statement> ParseStatements(std::string_view source, Diagnostics& dia
     statement.keyword = tokens[0];
     statement.at = tokens[0].at;
     statement.args.assign(tokens.begin() + 1, tokens.end());
-    if (!statement.args.empty() && statement.args.back().kind == TokenKind::kOpenBrace) {
-      statement.args.pop_back();
+    const bool forgot_brace = ForgetsItsBrace(statement, lines, n);
+    if (forgot_brace) {
+      diagnostics.Error({line, tokens.back().endColumn}, "the text of \"" + LowerAscii(statement.keyword.text) +
+                                                             "\" begins with \"{\" at the end of this line");
+    }
+    if (forgot_brace || (!statement.args.empty() && statement.args.back().kind == TokenKind::kOpenBrace)) {
+      if (!forgot_brace) statement.args.pop_back();
       statement.hasText = true;
       bool closed = false;
       while (++n < lines.size()) {

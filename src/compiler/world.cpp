@@ -124,7 +124,7 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
     const int verb = DummyVerbNumber(symbol->number);
     synonyms.words[verb].push_back(UpperAscii(s.args[0].text));
     synonyms.wordsAt[verb].push_back(s.args[0].at);
-    AddSynonyms(c, synonyms, verb, s, 1);
+    AddSynonyms(c, synonyms, verb, ValuesAfterName(s), 0);
   } else if (key == "flag" || key == "counter" || key == "variable") {
     c.NoMoreArgs(s, ValuesAfterName(s).args.empty() ? s.args.size() : 1);
   } else if (key == "lines" || key == "index" || key == "command") {

@@ -59,6 +59,13 @@ TEST(Mireton, DecompilesToASourceThatGivesTheSameFiles) {
   // Laid out as qlnmake lays games out, so nothing needs to be spelt out.
   EXPECT_EQ(source.find("lines {"), std::string::npos);
   EXPECT_EQ(source.find("\nindex "), std::string::npos);
+  // Written as its author wrote it: the game's verbs by their words, dark
+  // rooms dark, adjectives in the author's case.
+  EXPECT_EQ(source.find("DUMMY_VERB"), std::string::npos) << source;
+  for (const char* line : {"\nverb give feed offer\n", "\nverb dig\n", "\ncommand give BONE DOG\n", "\n  dark\n",
+                           "\n  adjective rusty\n"}) {
+    EXPECT_NE(source.find(line), std::string::npos) << line;
+  }
   const CompileResult second = CompileSource(source, "OTHER");
   ASSERT_TRUE(second.Ok()) << second.diagnostics.Format("dump.qln");
   WriteGameFiles(second, again.path());
@@ -77,8 +84,11 @@ TEST(Mireton, MapsItsRoomsExitsAndThings) {
   EXPECT_NE(map.find("  r5 [label=\"Ferry Landing\\nBOAT\\n*FERRYMAN\", style=filled, fillcolor=gold];\n"),
             std::string::npos)
       << map;
-  EXPECT_NE(map.find("  r2 -> r3 [label=\"n\"];\n"), std::string::npos) << map;
-  EXPECT_NE(map.find("  r8 -> r7 [label=\"up\"];\n"), std::string::npos) << map;
+  // An exit and its way back are one edge; a way without its way back is one arrow.
+  EXPECT_NE(map.find("  r2 -> r3 [dir=both, label=\"n/s\"];\n"), std::string::npos) << map;
+  EXPECT_NE(map.find("  r7 -> r8 [dir=both, label=\"down/up\"];\n"), std::string::npos) << map;
+  EXPECT_EQ(map.find("r8 -> r7"), std::string::npos) << map;
+  EXPECT_NE(map.find("  r12 -> r14 [label=\"s\"];\n"), std::string::npos) << map;
   // The legend says what bold, gold, red, grey and "*" mean.
   for (const char* line : {"bold border: the start room\\l", "gold: the treasure room\\l", "red border: kills",
                            "grey name: dark", "*NAME: a creature"}) {

@@ -44,6 +44,8 @@ TEST(Mistakes, EachGetsOneMessageAtItsLineWithItsCause) {
       {"IF_FLAG_CLEAR lit", "IF_FLAG_CLEAR lti", "146:17: error: unknown name \"lti\" (did you mean lit?)"},
       {"    wet rocks lie east.\n  }\n", "    wet rocks lie east.\n",
        "17:3: error: the text that begins here has no closing \"}\" before line 20, which reads as a statement"},
+      {"  description {\n    You slip", "  description\n    You slip",
+       "25:14: error: the text of \"description\" begins with \"{\" at the end of this line"},
       {"DO_MESSAGE shut", "DO_MESAGE shut", "133:3: error: unknown token \"DO_MESAGE\" (did you mean DO_MESSAGE?)"},
       {"  north door_step", "  north torch", "15:9: error: \"torch\" is a noun; an exit leads to a room"},
       {"message shut \"The iron door is locked.\"", "message shut \"The iron door is locked.",

@@ -97,6 +97,19 @@ TEST(Qlnmake, SumsUpAGameAndWarnsWithoutStoppingUnlessTold) {
   EXPECT_EQ(ok.err, "");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "LANTERN.DA1"));
 
+  // The map straight from the source, with nothing written.
+  TempDir mapped;
+  Write(mapped.path() / "lantern.qln", kLantern);
+  const ToolRun map = QlnmakeAlone("lantern.qln --map", mapped.path());
+  EXPECT_EQ(map.exitCode, 0) << map.err;
+  EXPECT_EQ(map.out.rfind("digraph \"LANTERN\" {\n", 0), 0u) << map.out;
+  // The yard, where the command wins, is marked; its exit and the way back are one edge.
+  EXPECT_NE(map.out.find("  r2 [label=\"Mill Yard\", penwidth=3, style=filled, fillcolor=gold, color=darkgreen];\n"),
+            std::string::npos)
+      << map.out;
+  EXPECT_NE(map.out.find("  r2 -> r3 [dir=both, label=\"n/s\"];\n"), std::string::npos) << map.out;
+  EXPECT_FALSE(std::filesystem::exists(mapped.path() / "LANTERN.DA1"));
+
   TempDir other;
   Write(other.path() / "warn.qln", "game WARN\nroom hall\n  description \"A hall.\"\n  points -3\n  wins_game\nend\n");
   const ToolRun warned = QlnmakeAlone("warn.qln", other.path());
