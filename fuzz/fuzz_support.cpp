@@ -175,8 +175,9 @@ void FuzzProtocol(const std::uint8_t* data, std::size_t size) {
   game.options.seeded = true;
   game.options.seed = 7;
   terminal.Hello({"FUZZ"}, "fuzz");
-  std::ostringstream errors;
-  terminal.End(PlayGame(game, {(dir.path() / "FUZZ").string()}, errors), errors.str());
+  std::string errors;
+  const int code = PlayGame(game, {(dir.path() / "FUZZ").string()}, errors);
+  terminal.End(code, errors);
 }
 
 void FuzzRestore(const std::uint8_t* data, std::size_t size) {

@@ -29,7 +29,10 @@ std::filesystem::path GameFile(const Game& game, std::string_view name) {
 
 bool FileExists(const Game& game, const std::filesystem::path& path) { return game.platform.disk->Exists(path); }
 
-bool GameFileExists(const Game& game, std::string_view name) { return FileExists(game, GameFile(game, name)); }
+// Found is there: the search asked the disk already.
+bool GameFileExists(const Game& game, std::string_view name) {
+  return FindIgnoringCase(*game.platform.disk, GameDirectory(game), name).has_value();
+}
 
 std::unique_ptr<ReadableFile> OpenOrRefuse(const Game& game, const std::filesystem::path& path) {
   std::string problem;

@@ -1,7 +1,6 @@
 #include "control/play.h"
 
 #include <exception>
-#include <sstream>
 
 #include "console/colours.h"
 #include "console/input.h"
@@ -21,7 +20,7 @@ namespace {
 
 // The game from start-up to the way it stopped; the error that stopped it,
 // if any, goes to `errors` as one line.
-int PlayUntilStopped(Game& game, const std::vector<std::string>& words, std::ostream& errors,
+int PlayUntilStopped(Game& game, const std::vector<std::string>& words, std::string& errors,
                      const std::function<void(Game&)>& after_start_up) {
   try {
     StartUp(game, words);
@@ -44,31 +43,31 @@ int PlayUntilStopped(Game& game, const std::vector<std::string>& words, std::ost
     game.platform.terminal->Flush();
     // The names in it may come from anywhere (the command line, a game
     // file's entry): quoted, so that none acts on the terminal.
-    errors << "yol: " << QuoteControlBytes(error.what()) << '\n';
+    errors += "yol: " + QuoteControlBytes(error.what()) + '\n';
     return 1;
   }
 }
 
 }  // namespace
 
-int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors,
+int PlayGame(Game& game, const std::vector<std::string>& words, std::string& errors,
              const std::function<void(Game&)>& after_start_up) {
-  std::ostringstream stopped;
+  std::string stopped;
   const int code = PlayUntilStopped(game, words, stopped, after_start_up);
   FlushTranscript(game);
-  for (const std::string& notice : game.notices) errors << "yol: " << QuoteControlBytes(notice) << '\n';
-  errors << stopped.str();
+  for (const std::string& notice : game.notices) errors += "yol: " + QuoteControlBytes(notice) + '\n';
+  errors += stopped;
   return code;
 }
 
-int PlayGameCatchingFaults(Game& game, const std::vector<std::string>& words, std::ostream& errors,
+int PlayGameCatchingFaults(Game& game, const std::vector<std::string>& words, std::string& errors,
                            const std::function<void(Game&)>& after_start_up) {
   try {
     return PlayGame(game, words, errors, after_start_up);
   } catch (const std::exception& error) {
-    errors << "yol: internal error: " << QuoteControlBytes(error.what()) << '\n';
+    errors += "yol: internal error: " + QuoteControlBytes(error.what()) + '\n';
   } catch (...) {
-    errors << "yol: internal error\n";
+    errors += "yol: internal error\n";
   }
   return 1;
 }

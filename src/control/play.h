@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,17 +13,18 @@
 namespace yol {
 
 // Plays the game named by the command-line words (options already taken
-// out) on game.platform; errors in game files go to `errors` as one line,
-// after a line for each of the game's notices.
+// out) on game.platform; errors in game files are added to `errors` as one
+// line, after a line for each of the game's notices. (A string, not a
+// stream: no stream is set up, with its locale, at every start-up.)
 // `after_start_up` is a step of the caller's between start-up and the first
 // command (putting a game left earlier in place).
-int PlayGame(Game& game, const std::vector<std::string>& words, std::ostream& errors,
+int PlayGame(Game& game, const std::vector<std::string>& words, std::string& errors,
              const std::function<void(Game&)>& after_start_up = {});
 
 // The same, but an error that nothing below caught (a fault of the program,
 // which in-process players let through) ends the game as a failure, with
 // one line among the errors.
-int PlayGameCatchingFaults(Game& game, const std::vector<std::string>& words, std::ostream& errors,
+int PlayGameCatchingFaults(Game& game, const std::vector<std::string>& words, std::string& errors,
                            const std::function<void(Game&)>& after_start_up = {});
 
 }  // namespace yol

@@ -1,6 +1,5 @@
 #include "control/session.h"
 
-#include <sstream>
 #include <utility>
 
 #include "control/play.h"
@@ -37,7 +36,7 @@ Ending Session::Play() { return Run(std::nullopt); }
 Ending Session::Resume(std::string_view saved_state) { return Run(std::string(saved_state)); }
 
 Ending Session::Run(std::optional<std::string> resume_from) {
-  std::ostringstream errors;
+  std::string errors;
   Ending ending;
   if (options_.transcript) {
     // Found out before play, not after an hour of it.
@@ -55,7 +54,7 @@ Ending Session::Run(std::optional<std::string> resume_from) {
         ReadSavedGame(started, *resume_from, "the game left here", GameFilePlaces(started));
     if (reading.fields) PutInPlace(started, *reading.fields);
   });
-  ending.reason = errors.str();
+  ending.reason = errors;
   return ending;
 }
 
