@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qlnmake GAME.qln [-o DIR] [-Werror] [-Wno-NAME] [-Werror=NAME]\n"
-    "                        [--test WALKTHROUGH [--player YOL]]\n"
+    "                        [--test WALKTHROUGH [--player YOL] [--report-refusals]]\n"
     "       qlnmake GAME.qln [-W...] --release DIR\n"
     "       qlnmake GAME.qln --map\n"
     "       qlnmake --tokens | --verbs | --fields | --warnings | --help | --version\n"
@@ -48,6 +48,7 @@ constexpr const char* kUsage =
     "                    play the walkthrough FILE through the player and check its\n"
     "                    expectations; exits 1 at the first that fails\n"
     "  --player YOL      the player to test with (default: yol beside qlnmake, or on PATH)\n"
+    "  --report-refusals with --test, list the typed lines the player's parser refused\n"
     "  --release DIR     write the game's web page with the player (index.html), the page\n"
     "                    as one file (NAME.html) and its record (NAME.iFiction) into DIR\n"
     "  --map             compile, then print the map of the rooms as a Graphviz graph\n"
@@ -247,7 +248,7 @@ std::string StartHint(const yol::compiler::CompileResult& result, const yol::com
 // Plays the walkthrough against the game written into `game_dir`, or into a
 // directory of its own when that is empty, and reports.
 int TestWalkthrough(const yol::compiler::CompileResult& result, const std::string& file, const std::string& player,
-                    const fs::path& game_dir) {
+                    const fs::path& game_dir, bool report_refusals) {
   const auto walkthrough = yol::compiler::ParseWalkthrough(yol::ReadWholeFile(file));
   std::string dir_template = (fs::temp_directory_path() / "qlnmake-test-XXXXXX").string();
   if (mkdtemp(dir_template.data()) == nullptr) {
@@ -281,6 +282,9 @@ int TestWalkthrough(const yol::compiler::CompileResult& result, const std::strin
                           "\n");
     } else {
       const auto verdict = checker.Finish();
+      if (report_refusals) {
+        for (const auto& refusal : checker.Refusals()) std::cout << Quoted(refusal) << '\n';
+      }
       std::cout << Quoted(verdict.report);
       if (!verdict.passed) std::cout << StartHint(result, walkthrough);
       code = verdict.passed ? 0 : 1;
@@ -305,6 +309,7 @@ int main(int argc, char** argv) {
   std::string player;
   yol::compiler::WarningSettings warnings;
   bool map = false;
+  bool report_refusals = false;
   std::string release;
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
@@ -325,6 +330,8 @@ int main(int argc, char** argv) {
       output = argv[++k];
     } else if (arg == "--test" && has_value) {
       walkthrough = argv[++k];
+    } else if (arg == "--report-refusals") {
+      report_refusals = true;
     } else if (arg == "--map") {
       map = true;
     } else if (arg == "--release" && has_value) {
@@ -390,7 +397,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (!walkthrough.empty()) {
-      return TestWalkthrough(result, walkthrough, player, output);
+      return TestWalkthrough(result, walkthrough, player, output, report_refusals);
     }
     if (!release.empty()) return Release(result, source_path, release);
     const fs::path dir = output.empty() ? fs::path(source_path).parent_path() : fs::path(output);

@@ -124,6 +124,20 @@ void TranscriptChecker::OpenFrom(std::size_t step) {
 }
 
 void TranscriptChecker::Offer(std::string_view line) {
+  // What the player's parser answers a line it cannot read.
+  static constexpr std::string_view kRefusals[] = {"I don't understand ", "You need a preposition and object whenever",
+                                                   "Eh?", "Too many words in sentence",
+                                                   "Please repeat your command again"};
+  if (!open_.empty() && open_.front().step != refusedStep_ && !Trimmed(w_.steps[open_.front().step].typed).empty()) {
+    for (const auto refusal : kRefusals) {
+      if (!line.starts_with(refusal)) continue;
+      const WalkthroughStep& step = w_.steps[open_.front().step];
+      refusals_.push_back(file_ + ":" + std::to_string(step.line) + ": the parser refused \"" + Trimmed(step.typed) +
+                          "\": " + std::string(line));
+      refusedStep_ = open_.front().step;
+      break;
+    }
+  }
   ++answerLines_;
   if (answer_.size() < kAnswerLines) {
     answer_.emplace_back(line);

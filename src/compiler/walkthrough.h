@@ -66,6 +66,9 @@ class TranscriptChecker {
   WalkthroughVerdict Finish();
   // The first failure is known: the rest of the transcript can change nothing.
   bool Failed() const { return !report_.empty(); }
+  // "file:line: the parser refused "TYPED": its answer" for each typed line
+  // whose answer is one of the parser's refusals ("I don't understand ...").
+  const std::vector<std::string>& Refusals() const { return refusals_; }
 
  private:
   struct Open {
@@ -92,6 +95,8 @@ class TranscriptChecker {
   bool won_ = false;
   std::string score_;  // the last "Your score is" line
   std::string report_;
+  std::vector<std::string> refusals_;
+  std::size_t refusedStep_ = static_cast<std::size_t>(-1);  // the last step listed there
 };
 
 // Checks a whole transcript at once.

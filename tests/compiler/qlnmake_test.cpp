@@ -234,6 +234,15 @@ TEST(Qlnmake, TestsWrappedAnswersIntoTheDirectoryAskedAndHintsAtTheFirstLines) {
   Write(dir.path() / "wrapped.test", "> LOOK\nthe lighthouse; wet rocks lie east.\n");
   const ToolRun wrapped = Qlnmake("'" + (beacon / "BEACON.qln").string() + "' --test wrapped.test", dir.path());
   EXPECT_EQ(wrapped.exitCode, 0) << wrapped.out;
+  // The lines the parser refused, listed on request before the verdict.
+  Write(dir.path() / "refused.test", "> XYZZY LAMP\n> OPEN CHEST\n> ,\n");
+  const ToolRun refused =
+      Qlnmake("'" + (beacon / "BEACON.qln").string() + "' --test refused.test --report-refusals", dir.path());
+  EXPECT_EQ(refused.exitCode, 0);
+  EXPECT_EQ(refused.out,
+            "refused.test:1: the parser refused \"XYZZY LAMP\": I don't understand XYZZY as a verb.\n"
+            "refused.test:3: the parser refused \",\": Eh?\n"
+            "refused.test: passed: 3 lines typed, 0 expectations met\n");
   Write(dir.path() / "rain.qln", "intro \"Rain.\"\n" + kLantern);
   Write(dir.path() / "rain.test", "> N\nFlour dust hangs\n");
   const ToolRun hinted = Qlnmake("rain.qln --test rain.test", dir.path());
