@@ -109,8 +109,8 @@ int Release(const yol::compiler::CompileResult& result, const std::string& sourc
     cover = yol::compiler::ReadCover(result, fs::path(source_path).parent_path());
   } catch (const yol::FormatError& e) {
     const auto at = result.bibliography.coverAt;
-    std::cerr << source_path << ":" << at.line << ":" << at.column << ": the cover " << e.file() << " "
-              << e.problem() << "\n";
+    std::cerr << source_path << ":" << at.line << ":" << at.column << ": the cover " << e.file() << " " << e.problem()
+              << "\n";
     return 1;
   }
   const std::string ifid = yol::compiler::WriteRelease(result, cover, *web_player, directory);

@@ -119,8 +119,9 @@ bool BuildBibliographic(Compilation& c, const Statement& s) {
     if (!IsIfid(b.ifid)) {
       c.d.Error(s.args[0].at, "an IFID is 8 to 63 characters, each a letter, a digit or a hyphen");
     } else if (!IsUuid(b.ifid)) {
-      c.d.Warning(s.args[0].at, "ifid-not-uuid", "an IFID of one's own is best a UUID, as uuidgen makes one "
-                                "(\"XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX\")");
+      c.d.Warning(s.args[0].at, "ifid-not-uuid",
+                  "an IFID of one's own is best a UUID, as uuidgen makes one "
+                  "(\"XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX\")");
     }
   }
   return true;

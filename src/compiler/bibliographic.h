@@ -14,14 +14,14 @@ class Compilation;
 struct Statement;
 
 struct Bibliography {
-  std::string author;                   // UTF-8; empty when not given
-  std::vector<std::string> blurb;       // its paragraphs, UTF-8, each one line
-  std::string ifid;                     // upper case; empty when not given
-  std::string firstPublished;           // "YYYY" or "YYYY-MM-DD"
-  std::string genre;                    // UTF-8
-  std::string cover;                    // the file name as written, UTF-8
+  std::string author;              // UTF-8; empty when not given
+  std::vector<std::string> blurb;  // its paragraphs, UTF-8, each one line
+  std::string ifid;                // upper case; empty when not given
+  std::string firstPublished;      // "YYYY" or "YYYY-MM-DD"
+  std::string genre;               // UTF-8
+  std::string cover;               // the file name as written, UTF-8
   SourcePosition coverAt;
-  std::vector<std::string> stated;      // the statements read, one of each
+  std::vector<std::string> stated;  // the statements read, one of each
 };
 
 // The statements, by their keywords.

@@ -23,12 +23,23 @@ std::string Escaped(const std::string& text) {
   std::string out;
   for (const char ch : text) {
     switch (ch) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += ch;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += ch;
     }
   }
   return out;
@@ -254,7 +265,8 @@ std::string IFictionRecord(const CompileResult& result, const std::string& ifid,
   if (!b.genre.empty()) xml += "      <genre>" + Escaped(b.genre) + "</genre>\n";
   if (!b.blurb.empty()) {
     std::string description;
-    for (const std::string& paragraph : b.blurb) description += (description.empty() ? "" : "<br/>") + Escaped(paragraph);
+    for (const std::string& paragraph : b.blurb)
+      description += (description.empty() ? "" : "<br/>") + Escaped(paragraph);
     xml += "      <description>" + description + "</description>\n";
   }
   xml += "    </bibliographic>\n";
@@ -274,8 +286,8 @@ std::string WriteRelease(const CompileResult& result, const std::optional<CoverI
   std::error_code ec;
   if (!directory.parent_path().empty()) fs::create_directories(directory.parent_path(), ec);
   if (fs::exists(directory, ec) && !MayReplace(directory, result.baseName)) {
-    throw FormatError(directory.string(), "is not empty and holds no release of " + result.baseName +
-                                              ": nothing was written");
+    throw FormatError(directory.string(),
+                      "is not empty and holds no release of " + result.baseName + ": nothing was written");
   }
   const fs::path staging = NewFolderBeside(directory, "new");
   try {

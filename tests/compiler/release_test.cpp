@@ -101,9 +101,10 @@ TEST(Release, WritesThePageTheSingleFileAndTheRecord) {
             "LANTERN: released into out (index.html, LANTERN.html, LANTERN.iFiction; IFID "
             "6F1B3C0E-2D4A-4B8E-9C11-0A5D2E7F4B21)\n");
   const fs::path out = work.path() / "out";
-  EXPECT_EQ(Names(out), (std::set<std::string>{"LANTERN.D$$", "LANTERN.DA1", "LANTERN.DA2", "LANTERN.DA3",
-                                               "LANTERN.DA5", "LANTERN.html", "LANTERN.iFiction", "index.html", "the cover.png",
-                                               "yol-player.js", "yol-player.wasm", "yol.css", "yol.js"}));
+  EXPECT_EQ(Names(out),
+            (std::set<std::string>{"LANTERN.D$$", "LANTERN.DA1", "LANTERN.DA2", "LANTERN.DA3", "LANTERN.DA5",
+                                   "LANTERN.html", "LANTERN.iFiction", "index.html", "the cover.png", "yol-player.js",
+                                   "yol-player.wasm", "yol.css", "yol.js"}));
   EXPECT_EQ(ReadBytes(out / "yol-player.wasm"), ReadBytes(install.Web() / "yol-player.wasm"));
 
   EXPECT_EQ(Record(out / "LANTERN.iFiction"),
@@ -131,10 +132,10 @@ TEST(Release, WritesThePageTheSingleFileAndTheRecord) {
   }
   // The single file holds all of it and refers to no other file.
   const std::string single = ReadBytes(out / "LANTERN.html");
-  for (const std::string& part : std::vector<std::string>{
-           "\"wasm\":\"AGFzbSB0aGUgcGxheWVy\"", "var createYolPlayer = 'the player <\\/script>';",
-           "<img id=\"cover\" src=\"data:image/png;base64,", "\"LANTERN.DA1\":\"",
-           ReadBytes(install.Web() / "yol.css").substr(0, 200)}) {
+  for (const std::string& part :
+       std::vector<std::string>{"\"wasm\":\"AGFzbSB0aGUgcGxheWVy\"", "var createYolPlayer = 'the player <\\/script>';",
+                                "<img id=\"cover\" src=\"data:image/png;base64,", "\"LANTERN.DA1\":\"",
+                                ReadBytes(install.Web() / "yol.css").substr(0, 200)}) {
     EXPECT_NE(single.find(part), std::string::npos) << part;
   }
   for (const char* reference : {" src=\"yol", " href=\"", "the cover.png"}) {

@@ -37,6 +37,11 @@ const Page kPages[] = {
 
 fs::path PagePath(const Page& page) { return fs::path(YOL_SOURCE_DIR) / "docs" / page.source; }
 
+// The page's program run with one option (--help, --version).
+ShellRun RunProgram(const Page& page, const std::string& option) {
+  return RunShell("'" + (fs::path(YOL_BINARY).parent_path() / page.program).string() + "' " + option);
+}
+
 // The words of a text that name options: those beginning with "-" or "/",
 // without a comma after them.
 void AddOptionWords(const std::string& text, std::set<std::string>& options) {
@@ -89,8 +94,7 @@ std::set<std::string> PageOptions(const std::string& source) {
 TEST(ManPages, ListExactlyTheOptionsOfHelp) {
   for (const Page& page : kPages) {
     SCOPED_TRACE(page.source);
-    const fs::path program = fs::path(YOL_BINARY).parent_path() / page.program;
-    const ShellRun help = RunShell("'" + program.string() + "' --help");
+    const ShellRun help = RunProgram(page, "--help");
     ASSERT_EQ(help.status, 0) << help.text;
     const std::set<std::string> from_help = HelpOptions(help.text);
     EXPECT_TRUE(from_help.contains("--help")) << help.text;
@@ -105,11 +109,10 @@ TEST(ManPages, ListExactlyTheOptionsOfHelp) {
 TEST(ManPages, NameTheProgramsVersion) {
   for (const Page& page : kPages) {
     SCOPED_TRACE(page.source);
-    const fs::path program = fs::path(YOL_BINARY).parent_path() / page.program;
-    const ShellRun version = RunShell("'" + program.string() + "' --version");
+    const ShellRun version = RunProgram(page, "--version");
     ASSERT_EQ(version.status, 0) << version.text;
-    const std::string number = version.text.substr(version.text.find(' ') + 1, version.text.find('\n') -
-                                                                                   version.text.find(' ') - 1);
+    const std::string number =
+        version.text.substr(version.text.find(' ') + 1, version.text.find('\n') - version.text.find(' ') - 1);
     const std::string source = "\n" + ReadBytes(PagePath(page));
     const std::size_t title = source.find("\n.TH ");
     ASSERT_NE(title, std::string::npos);
@@ -174,8 +177,7 @@ TEST(Documents, GiveTheProgramsOnlyTheirOwnOptions) {
   std::set<std::string> any = {"--prefix", "-DCPACK_PACKAGE_CONTACT", "--benchmark_filter", "--benchmark_repetitions",
                                "-max_len"};
   for (const Page& page : kPages) {
-    const fs::path program = fs::path(YOL_BINARY).parent_path() / page.program;
-    const ShellRun help = RunShell("'" + program.string() + "' --help");
+    const ShellRun help = RunProgram(page, "--help");
     ASSERT_EQ(help.status, 0) << help.text;
     for (std::string option : HelpOptions(help.text)) {
       any.insert(option);
@@ -237,7 +239,8 @@ std::string Block(const fs::path& document, const std::string& first) {
 // the walkthrough that LANGUAGE.md shows for it.
 TEST(Documents, TheirTinyGameWinsWithTheirWalkthrough) {
   const fs::path docs = fs::path(YOL_SOURCE_DIR) / "docs";
-  const std::string game = Block(docs / "writing-games.md", "# LANTERN: find the lantern and carry it out of the mill.");
+  const std::string game =
+      Block(docs / "writing-games.md", "# LANTERN: find the lantern and carry it out of the mill.");
   const std::string walkthrough = Block(docs / "LANGUAGE.md", "# LANTERN, the tiny game of writing-games.md, won.");
   ASSERT_NE(game.find("game LANTERN"), std::string::npos) << game;
   ASSERT_NE(walkthrough.find("# won"), std::string::npos) << walkthrough;
