@@ -48,6 +48,11 @@ class Diagnostics {
   void Warning(SourcePosition at, std::string_view name, std::string message) {
     warnings_.push_back({at, std::move(message), name});
   }
+  // Adds everything the other found.
+  void Append(const Diagnostics& other) {
+    errors_.insert(errors_.end(), other.errors_.begin(), other.errors_.end());
+    warnings_.insert(warnings_.end(), other.warnings_.begin(), other.warnings_.end());
+  }
   // No errors (warnings may stand).
   bool Empty() const { return errors_.empty(); }
   bool HasWarnings() const { return !warnings_.empty(); }

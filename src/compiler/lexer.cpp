@@ -165,6 +165,7 @@ std::vector<Token> LexLine(std::string_view utf8, int line, Diagnostics& diagnos
         ++j;
       }
       if (!closed) diagnostics.Error(token.at, "the string has no closing quote");
+      token.closed = closed;
       token.endColumn = static_cast<int>(j) + 1;
       tokens.push_back(token);
       i = j;

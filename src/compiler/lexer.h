@@ -21,6 +21,7 @@ struct Token {
   Int16 number = 0;
   SourcePosition at;
   int endColumn = 0;  // the column just after it
+  bool closed = true;  // a string: its closing quote was found
   bool IsWord() const { return kind == TokenKind::kWord; }
   // A bare word, compared without regard to case.
   bool Is(std::string_view keyword) const;

@@ -63,6 +63,11 @@ bool ReadsLikeSource(std::string_view raw) {
   const std::string& first = tokens[0].text;
   if (first == "end" && tokens.size() == 1) return true;
   if (tokens.back().kind == TokenKind::kOpenBrace && tokens.size() >= 2 && LowerAscii(first) == first) return true;
+  // A message or question given as one line: message NAME "text".
+  if ((first == "message" || first == "question") && tokens.size() >= 3 && tokens[1].kind == TokenKind::kWord &&
+      tokens[2].kind == TokenKind::kString) {
+    return true;
+  }
   const bool block = first == "room" || first == "noun" || first == "creature" || first == "command";
   if (!block || tokens.size() < 2 || tokens[1].kind != TokenKind::kWord) return false;
   for (char ch : tokens[1].text) {
@@ -155,15 +160,37 @@ bool ForgetsItsBrace(const Statement& s, const std::vector<std::string_view>& li
   return false;
 }
 
+// A text left open whose "}" ends one of its lines ("wet rocks. }"): the
+// mistake is that line's, reported there.
+bool BraceAtALinesEnd(const Statement& s, Diagnostics& diagnostics) {
+  for (const auto& line : s.text) {
+    if (line.kind != TextLine::Kind::kFlow || line.text.empty() || line.text.back() != '}') continue;
+    diagnostics.Error({line.at.line, line.at.column + static_cast<int>(line.text.size()) - 1},
+                      "the \"}\" that ends a text stands on a line of its own");
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<Statement> ParseStatements(std::string_view source, Diagnostics& diagnostics) {
   const auto lines = SourceLines(source);
   std::vector<Statement> top;
   Statement* block = nullptr;
+  bool string_left_open = false;  // the line before ended inside a string
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const int line = static_cast<int>(n) + 1;
-    std::vector<Token> tokens = LexLine(lines[n], line, diagnostics);
+    Diagnostics of_line;
+    std::vector<Token> tokens = LexLine(lines[n], line, of_line);
+    // A string broken across two lines was reported on the first: the
+    // rest of it, to its closing quote, is no statement of its own.
+    const bool rest_of_string =
+        string_left_open && lines[n].find('"') != std::string_view::npos && !ReadsLikeSource(lines[n]);
+    string_left_open =
+        !rest_of_string && !tokens.empty() && tokens.back().kind == TokenKind::kString && !tokens.back().closed;
+    if (rest_of_string) continue;
+    diagnostics.Append(of_line);
     if (tokens.empty()) continue;
     if (tokens[0].kind != TokenKind::kWord) {
       diagnostics.Error(tokens[0].at, "a statement begins with a word");
@@ -192,15 +219,19 @@ std::vector<Statement> ParseStatements(std::string_view source, Diagnostics& dia
           break;
         }
         if (ReadsLikeSource(raw)) {
-          diagnostics.Error(statement.at, "the text that begins here has no closing \"}\" before line " +
-                                              std::to_string(text_line) + ", which reads as a statement");
+          if (!BraceAtALinesEnd(statement, diagnostics)) {
+            diagnostics.Error(statement.at, "the text that begins here has no closing \"}\" before line " +
+                                                std::to_string(text_line) + ", which reads as a statement");
+          }
           --n;  // read that line as the statement it is
           closed = true;
           break;
         }
         statement.text.push_back(ReadTextLine(raw, text_line, diagnostics));
       }
-      if (!closed) diagnostics.Error(statement.at, "the text that begins here has no closing \"}\"");
+      if (!closed && !BraceAtALinesEnd(statement, diagnostics)) {
+        diagnostics.Error(statement.at, "the text that begins here has no closing \"}\"");
+      }
     }
     for (const auto& arg : statement.args) {
       if (arg.kind == TokenKind::kOpenBrace || arg.kind == TokenKind::kCloseBrace) {
