@@ -9,7 +9,8 @@
 #     unpacked package;
 #  4. builds the fuzz targets and runs each for YOL_FUZZ_SECONDS (60) seconds;
 #  5. builds the player for the browser and tests it under Node and in
-#     headless Chromium (tests/web/run.sh).
+#     headless Chromium, and released games in Chromium and Firefox
+#     (tests/web/run.sh).
 # YOL_QUICK=1 runs step 1 only.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -102,6 +103,20 @@ int Release(const yol::compiler::CompileResult& result, const std::string& sourc
     std::cerr << "qlnmake: --release needs the web player, which is not beside qlnmake (in "
               << yol::compiler::WebPlayerPlaces(ProgramDir()).front().string()
               << "): build it with ./web.sh in YOL's source, or install YOL's package\n";
+    return 1;
+  }
+  // The release takes the folder's place whole, so never a folder that
+  // holds the source.
+  const auto folder = [](const fs::path& path) {
+    std::error_code ec;
+    fs::path full = fs::weakly_canonical(fs::absolute(path), ec);
+    return full.filename().empty() ? full.parent_path() : full;
+  };
+  const fs::path target = folder(directory);
+  const fs::path source_dir = folder(fs::absolute(source_path).parent_path());
+  if (std::mismatch(target.begin(), target.end(), source_dir.begin(), source_dir.end()).first == target.end()) {
+    std::cerr << "qlnmake: " << Quoted(directory.string())
+              << ": holds the game's source, and a release takes the folder's place: nothing was written\n";
     return 1;
   }
   std::optional<yol::compiler::CoverImage> cover;

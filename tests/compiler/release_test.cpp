@@ -191,6 +191,10 @@ TEST(Release, ReplacesOnlyAnEarlierReleaseAndNeverWritesHalfOfOne) {
       {&install, "covered.qln --release covered", "covered.qln:1:7: the cover missing.png is not there\n"},
       {&spoilt, "lantern.qln --release spoilt",
        "qlnmake: index.html: is not the web player's page: it lacks <title>YOL</title>\n"},
+      {&install, "lantern.qln --release .",
+       "qlnmake: .: holds the game's source, and a release takes the folder's place: nothing was written\n"},
+      {&install, "lantern.qln --release ..",
+       "qlnmake: ..: holds the game's source, and a release takes the folder's place: nothing was written\n"},
       {&install, "lantern.qln --release x -o y",
        "qlnmake: --release writes a folder of its own; it takes no -o or --test\n"},
   };
