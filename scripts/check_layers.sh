@@ -6,8 +6,8 @@
 # (src/frontends/NAME) sees the core only through its seam: the platform's
 # interfaces, the formats, the texts and the session (control/session.h); it
 # includes its own folder, and may build on the POSIX services of
-# src/frontends/posix (the browser's front end also on the protocol's events
-# of src/frontends/json). main.cpp sees the same seam and every front end.
+# src/frontends/posix (the browser's front end and the RemGlk protocol's also
+# on the protocol's events and JSON reader of src/frontends/json). main.cpp sees the same seam and every front end.
 # The author's tools (src/compiler, tools/) use only format and text. Terminal
 # libraries belong to the front ends alone.
 set -euo pipefail
@@ -30,6 +30,7 @@ allowed_for() {
     tools/*) echo "format text compiler" ;;
     src/frontends/posix/*) echo "$seam frontends/posix" ;;
     src/frontends/web/*) echo "$seam frontends/web frontends/json frontends/posix" ;;
+    src/frontends/remglk/*) echo "$seam frontends/remglk frontends/json frontends/posix" ;;
     src/frontends/*/*)
       local name=${file#src/frontends/}
       echo "$seam frontends/${name%%/*} frontends/posix" ;;

@@ -1,5 +1,5 @@
 // yol: plays a compiled Quillorn game in the terminal, on a plain pipe, or
-// for a program through the JSON protocol.
+// for a program through the JSON protocol or the RemGlk protocol.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,6 +19,8 @@
 #include "frontends/posix/command_line.h"
 #include "frontends/posix/posix_disk.h"
 #include "frontends/posix/system_services.h"
+#include "frontends/remglk/remglk_terminal.h"
+#include "platform/null_services.h"
 #include "platform/terminal.h"
 #include "text/control_bytes.h"
 
@@ -69,6 +71,23 @@ int RunJson(const yol::CommandLine& options) {
   // The end's message is why a game could not be played; what a game that
   // was played noted on the way is for standard error only.
   terminal.End(ending.exitCode, ending.exitCode == 0 ? std::string() : ending.reason);
+  return Report(ending);
+}
+
+// Plays for a client of the RemGlk protocol on standard input and output;
+// a tone is not heard (the protocol has no sound).
+int RunRemglk(const yol::CommandLine& options) {
+  std::signal(SIGPIPE, SIG_IGN);
+  yol::json::StdioPort port(STDIN_FILENO, STDOUT_FILENO);
+  yol::remglk::RemglkTerminal terminal(port, std::cerr);
+  yol::SystemClock system_clock(options.game.noDelay);
+  yol::remglk::RemglkClock clock(terminal, system_clock, options.game.noDelay);
+  yol::NoSpeaker speaker;
+  yol::PosixDisk disk;
+  yol::FilePrinter printer;
+  yol::Session session({terminal, printer, clock, speaker, disk}, options.game);
+  const yol::Ending ending = session.Play();
+  terminal.End(ending.exitCode, ending.reason);
   return Report(ending);
 }
 
@@ -145,5 +164,6 @@ int main(int argc, char** argv) {
     Say(stdout, "yol " YOL_VERSION "\n");
     return 0;
   }
-  return options.json ? RunJson(options) : Run(options);
+  if (options.json) return RunJson(options);
+  return options.remglk ? RunRemglk(options) : Run(options);
 }

@@ -22,6 +22,7 @@
 #include "frontends/curses/scrollback.h"
 #include "frontends/curses/terminal_restore.h"
 #include "frontends/curses/terminal_type.h"
+#include "platform/status_row.h"
 
 namespace yol {
 namespace {

@@ -34,11 +34,6 @@ class Palette {
   bool brightColours_ = false;  // 16 colours: the bright half without bold
 };
 
-// The status line in a window narrower than its 80 columns: the room's name
-// from column 2 as far as it fits, and the score and the move count kept in
-// view at the right edge, in a shorter form where the window is very narrow.
-std::string NarrowStatusText(const std::string& room, int score_number, int moves_number, int width);
-
 // Fills row `y` of the window with the code page 437 text, blanks after it,
 // all in one attribute and colour pair; the window's cursor stays.
 void DrawTextRow(WINDOW* window, int y, std::string_view shown, int attribute, short pair);

@@ -46,7 +46,7 @@ class Reader {
     return true;
   }
 
-  // An object, from its "{"; its fields go into `object` when one is given.
+  // An object, from its "{", and its fields.
   bool ReadObjectBody(Object* object, int depth) {
     if (depth > kMaxDepth) return Fail("nested too deep");
     ++at_;  // "{"
@@ -63,10 +63,8 @@ class Reader {
       if (!Expect(':', "\":\" after a field name")) return false;
       Value value;
       if (!ReadValue(value, depth)) return false;
-      if (object != nullptr) {
-        if (object->Find(name) != nullptr) return Fail("the field \"" + name + "\" is given twice");
-        object->fields.emplace_back(std::move(name), std::move(value));
-      }
+      if (object->Find(name) != nullptr) return Fail("the field \"" + name + "\" is given twice");
+      object->fields.emplace_back(std::move(name), std::move(value));
       SkipBlanks();
       if (Peek(',')) {
         ++at_;
@@ -80,7 +78,7 @@ class Reader {
     }
   }
 
-  bool ReadArrayBody(int depth) {
+  bool ReadArrayBody(std::vector<Value>& items, int depth) {
     if (depth > kMaxDepth) return Fail("nested too deep");
     ++at_;  // "["
     SkipBlanks();
@@ -89,8 +87,7 @@ class Reader {
       return true;
     }
     while (true) {
-      Value ignored;
-      if (!ReadValue(ignored, depth)) return false;
+      if (!ReadValue(items.emplace_back(), depth)) return false;
       SkipBlanks();
       if (Peek(',')) {
         ++at_;
@@ -114,12 +111,18 @@ class Reader {
     SkipBlanks();
     if (AtEnd()) return Fail("the message ends too soon");
     switch (text_[at_]) {
-      case '{':
+      case '{': {
         value.kind = Value::Kind::kObject;
-        return ReadObjectBody(nullptr, depth + 1);
-      case '[':
+        auto object = std::make_shared<Object>();
+        value.object = object;
+        return ReadObjectBody(object.get(), depth + 1);
+      }
+      case '[': {
         value.kind = Value::Kind::kArray;
-        return ReadArrayBody(depth + 1);
+        auto items = std::make_shared<std::vector<Value>>();
+        value.items = items;
+        return ReadArrayBody(*items, depth + 1);
+      }
       case '"':
         value.kind = Value::Kind::kString;
         return ReadString(value.text);

@@ -1,12 +1,13 @@
 // A small, strict reader for the one-line JSON messages a client sends, and
 // the quoting of texts for the events the player writes. The reader takes
 // any bytes and never fails other than by saying why: nesting is bounded,
-// strings must be valid UTF-8, and a message is one object whose fields are
-// kept only when they are strings, numbers, booleans or null (a nested array
-// or object is checked and noted as such, never kept).
+// strings must be valid UTF-8, and a message is one object. Nested objects
+// and arrays are kept too (a RemGlk client's metrics and its list of what it
+// supports); the messages of --json have none that mean anything.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,12 +17,16 @@ namespace yol::json {
 
 inline constexpr int kMaxDepth = 32;
 
+struct Object;
+
 struct Value {
   enum class Kind { kNull, kBoolean, kNumber, kString, kArray, kObject };
   Kind kind = Kind::kNull;
   std::string text;     // a string's UTF-8 text; a number as written
   double number = 0;    // a number's value
   bool boolean = false;
+  std::shared_ptr<const Object> object;             // an object's fields
+  std::shared_ptr<const std::vector<Value>> items;  // an array's values
 };
 
 struct Object {

@@ -191,12 +191,12 @@ void JsonTerminal::Error(const std::string& message) {
   SendEvent(R"({"type":"error","message":)" + Quote(message) + "}");
 }
 
-bool JsonTerminal::TakeLine(std::string_view text, Answer& answer, std::string& reason) {
+bool LineKeys(std::string_view utf8, std::vector<Key>& keys, std::string& reason) {
   std::u32string characters;
   Utf8Decoder decoder;
-  for (const char c : text) decoder.Feed(static_cast<unsigned char>(c), characters);
+  for (const char c : utf8) decoder.Feed(static_cast<unsigned char>(c), characters);
   decoder.Finish(characters);
-  std::deque<Key> keys;
+  keys.clear();
   for (const char32_t c : characters) {
     if (c < 32 || c == 127) {
       reason = "a line may not hold control characters";
@@ -205,8 +205,12 @@ bool JsonTerminal::TakeLine(std::string_view text, Answer& answer, std::string& 
     const auto byte = CodePointToCp437(c);
     keys.push_back(byte ? Key{*byte} : Key{'?', false, true});
   }
-  keys.push_back(Key{13});
-  answer.keys.assign(keys.begin(), keys.end());
+  return true;
+}
+
+bool JsonTerminal::TakeLine(std::string_view text, Answer& answer, std::string& reason) {
+  if (!LineKeys(text, answer.keys, reason)) return false;
+  answer.keys.push_back(Key{13});
   answer.typedLine = true;
   return true;
 }

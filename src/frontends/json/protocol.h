@@ -123,4 +123,9 @@ class JsonClock : public Clock {
 // The name of an input kind in the protocol.
 std::string_view KindName(InputKind kind);
 
+// The keys of a typed line (UTF-8, without its line end): a character that
+// code page 437 lacks is a "?" stand-in. False with a reason when the line
+// holds a control character.
+bool LineKeys(std::string_view utf8, std::vector<Key>& keys, std::string& reason);
+
 }  // namespace yol::json

@@ -34,6 +34,12 @@ constexpr std::array<Option, 11> kOptions = {{
        l.json = true;
        return std::nullopt;
      }},
+    {"--remglk", "", "the RemGlk protocol, for RegTest, GlkOte pages and the other\n"
+                     "clients of interpreters that speak it (docs/remglk.md)",
+     [](CommandLine& l, const std::string&) -> std::optional<std::string> {
+       l.remglk = true;
+       return std::nullopt;
+     }},
     {"--no-delay", "", "skip every timed wait (credits pause, waits, tones)",
      [](CommandLine& l, const std::string&) -> std::optional<std::string> {
        l.game.noDelay = true;
@@ -133,8 +139,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (const auto error = option->take(result.line, value)) result.error = *error;
   }
-  if (result.error.empty() && result.line.json && result.line.plain) {
-    result.error = "options --json and --plain cannot be used together";
+  const CommandLine& l = result.line;
+  if (result.error.empty() && (l.json ? 1 : 0) + (l.remglk ? 1 : 0) + (l.plain ? 1 : 0) > 1) {
+    result.error = std::string("options ") + (l.json ? "--json" : "--remglk") + " and " +
+                   (l.plain ? "--plain" : "--remglk") + " cannot be used together";
   }
   return result;
 }

@@ -15,6 +15,7 @@ struct CommandLine {
   GameOptions game;  // the words left are game.words
   bool plain = false;       // the plain console
   bool json = false;        // the protocol for programs on standard input and output
+  bool remglk = false;      // the RemGlk protocol on standard input and output
   bool statusLine = false;  // the plain console writes the status line as a line of text
   bool help = false;
   bool version = false;

@@ -40,6 +40,18 @@ TEST(JsonReader, ReadsObjectsAndTheirStrings) {
   EXPECT_EQ(object.Find("list")->kind, Value::Kind::kArray);
   EXPECT_TRUE(object.Find("on")->boolean);
   EXPECT_GT(object.Find("big")->number, 1e300);
+  // Nested objects and arrays are kept, as a RemGlk client's metrics and
+  // list of what it supports need.
+  ASSERT_TRUE(ReadObject(R"({"metrics":{"width":800,"inner":{"a":"b"}},"support":["timer",[2]]})", object, reason));
+  const Value* metrics = object.Find("metrics");
+  ASSERT_EQ(metrics->kind, Value::Kind::kObject);
+  EXPECT_EQ(metrics->object->Find("width")->number, 800);
+  EXPECT_EQ(metrics->object->Find("inner")->object->Find("a")->text, "b");
+  const Value* support = object.Find("support");
+  ASSERT_EQ(support->kind, Value::Kind::kArray);
+  ASSERT_EQ(support->items->size(), 2u);
+  EXPECT_EQ((*support->items)[0].text, "timer");
+  EXPECT_EQ((*(*support->items)[1].items)[0].number, 2);
 }
 
 TEST(JsonReader, RefusesAnythingElseWithAReason) {

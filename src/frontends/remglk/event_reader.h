@@ -1,0 +1,38 @@
+// The client's events as JSON objects: separated by any whitespace, several
+// on a line or one spread over several lines, as the clients of the RemGlk
+// protocol send them. What is not an object is noted and skipped.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "frontends/json/json_reader.h"
+#include "frontends/json/protocol.h"
+
+namespace yol::remglk {
+
+// The longest object spread over lines that is kept waiting for its end.
+inline constexpr std::size_t kMaxEventBytes = 64 * 1024;
+
+class EventReader {
+ public:
+  EventReader(json::EventPort& port, std::ostream& errors) : port_(port), errors_(errors) {}
+
+  // The next event; nothing once the client's input has ended.
+  std::optional<json::Object> Next();
+
+  // One line on standard error for something the game does not act on.
+  void Note(const std::string& why);
+
+ private:
+  void Take(std::string line);
+
+  json::EventPort& port_;
+  std::ostream& errors_;
+  std::deque<json::Object> ready_;
+  std::string unfinished_;  // the start of an object that goes on in the next line
+};
+
+}  // namespace yol::remglk
