@@ -16,7 +16,7 @@ endif()
 # What the fuzz targets run, also replayed over their seeds by the tests.
 if(TARGET yol_test_support)
   add_library(yol_fuzz_support STATIC fuzz/fuzz_support.cpp)
-  target_link_libraries(yol_fuzz_support PUBLIC yol_test_support yol_compiler yol_json)
+  target_link_libraries(yol_fuzz_support PUBLIC yol_test_support yol_compiler yol_json yol_remglk)
   target_include_directories(yol_fuzz_support PUBLIC fuzz)
   target_link_libraries(yol_tests PRIVATE yol_fuzz_support)
   target_compile_definitions(yol_tests PRIVATE YOL_FUZZ_CORPUS="${CMAKE_SOURCE_DIR}/fuzz")

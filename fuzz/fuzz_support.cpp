@@ -13,6 +13,7 @@
 #include "frontends/json/json_reader.h"
 #include "frontends/json/protocol.h"
 #include "frontends/posix/posix_disk.h"
+#include "frontends/remglk/remglk_terminal.h"
 #include "format/tokens.h"
 #include "platform/null_services.h"
 #include "support/files.h"
@@ -164,7 +165,25 @@ void FuzzProtocol(const std::uint8_t* data, std::size_t size) {
   static const TempDir dir;
   static const bool written = (FuzzGame().WriteTo(dir.path()), true);
   (void)written;
-  FuzzPort port(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  FuzzPort port(input);
+  if (input.starts_with(R"({"type":"init")")) {
+    // A RemGlk client's events, its timer for every timed wait.
+    std::ostringstream ignored;
+    remglk::RemglkTerminal terminal(port, ignored);
+    SystemClock instant(true);
+    remglk::RemglkClock clock(terminal, instant, false);
+    NoSpeaker speaker;
+    PosixDisk disk;
+    NoPrinter printer;
+    Game game(terminal, printer, clock, speaker, disk);
+    game.options.seeded = true;
+    game.options.seed = 7;
+    std::ostringstream errors;
+    const int code = PlayGame(game, {(dir.path() / "FUZZ").string()}, errors);
+    terminal.End(code, errors.str());
+    return;
+  }
   json::JsonTerminal terminal(port);
   SystemClock clock(true);
   SilentSpeaker speaker(clock);

@@ -31,7 +31,8 @@ void FuzzPlay(const std::uint8_t* data, std::size_t size);
 void FuzzRestore(const std::uint8_t* data, std::size_t size);
 // Any bytes as the lines a client sends through the protocol for programs,
 // in the same game: the player never crashes, and every event it sends is
-// a JSON object.
+// a JSON object. Bytes that begin as a RemGlk client's init are that
+// client's events instead, answered with updates.
 void FuzzProtocol(const std::uint8_t* data, std::size_t size);
 // Any text as a game source: it compiles or is refused with its errors, and
 // a game that compiles decompiles to a source that compiles to the same game.

@@ -100,6 +100,28 @@ int main(int argc, char** argv) {
       << R"({"type":"line","text":"tab\there"})" "\n"
       << R"({"type":"line","text":"quit"})" "\n"
       << R"({"type":"line","text":"y"})" "\n";
+  // The walk as a RemGlk client plays it: init, the timer of the credits'
+  // wait, the instructions' question, the commands; then the windows'
+  // events and input the player ignores.
+  std::ofstream remglk(out / "protocol" / "remglk_walk", std::ios::binary);
+  remglk << R"({"type":"init","gen":0,"metrics":{"width":800,"height":480,"charwidth":10,"charheight":12},)"
+         << R"("support":["timer"]})" "\n"
+         << R"({"type":"timer","gen":1})" "\n"
+         << R"({"type":"line","gen":2,"window":2,"value":"n"})" "\n";
+  int gen = 3;
+  std::string_view walk = sessions[0][1];
+  for (std::size_t end; (end = walk.find('\n')) != std::string_view::npos; walk.remove_prefix(end + 1), ++gen) {
+    remglk << R"({"type":"line","gen":)" << gen << R"(,"window":2,"value":")" << walk.substr(0, end) << "\"}\n";
+  }
+  remglk << R"({"type":"arrange","gen":)" << gen << R"(,"metrics":{"width":200.5,"height":90,"spacing":2}})" "\n"
+         << R"({"type":"refresh","gen":0})" "\n"
+         << R"({"type":"line","gen":)" << gen + 1 << R"(,"window":2,"value":"","terminator":"func1"})" "\n"
+         << R"({"type":"line","gen":)" << gen + 2 << R"(,"window":2,"value":"GEX LAMP"})" "\n"
+         << R"({"type":"line","gen":1,"window":2,"value":"stale"})" "\n"
+         << R"({"type":"char","gen":)" << gen + 3 << R"(,"window":2,"value":"x"})" "\n"
+         << R"({"type":"line","gen":)" << gen + 3 << ",\n" << R"( "window":2,"value":"quit"} not json)" "\n"
+         << R"({"type":"line","gen":)" << gen + 4 << R"(,"window":2,"value":"y"})" "\n";
+  remglk.close();
   std::cout << "seeds written to " << out.string() << '\n';
   return 0;
 }

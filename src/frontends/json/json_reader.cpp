@@ -24,10 +24,15 @@ class Reader {
   }
 
   const std::string& reason() const { return reason_; }
+  // Where the first fault was found.
+  std::size_t failedAt() const { return failedAt_; }
 
  private:
   bool Fail(std::string reason) {
-    if (reason_.empty()) reason_ = std::move(reason) + " (at byte " + std::to_string(at_ + 1) + ")";
+    if (reason_.empty()) {
+      reason_ = std::move(reason) + " (at byte " + std::to_string(at_ + 1) + ")";
+      failedAt_ = at_;
+    }
     return false;
   }
 
@@ -284,6 +289,7 @@ class Reader {
   std::string_view text_;
   std::size_t at_ = 0;
   std::string reason_;
+  std::size_t failedAt_ = 0;
 };
 
 }  // namespace
@@ -302,6 +308,12 @@ bool ReadObject(std::string_view text, Object& object, std::string& reason) {
   reason = reader.reason();
   object.fields.clear();
   return false;
+}
+
+bool IsObjectStart(std::string_view text) {
+  Reader reader(text);
+  Object object;
+  return reader.ReadTop(object) || reader.failedAt() >= text.size();
 }
 
 std::string Quote(std::string_view utf8) {

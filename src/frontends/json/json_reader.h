@@ -40,6 +40,10 @@ struct Object {
 // JSON, not an object, a field named twice, nested too deep.
 bool ReadObject(std::string_view text, Object& object, std::string& reason);
 
+// True when the text is one JSON object, or the start of one that more text
+// could finish (it breaks off where a value or a separator would follow).
+bool IsObjectStart(std::string_view text);
+
 // The text as a JSON string, quotes included; the text is UTF-8 and control
 // characters are escaped.
 std::string Quote(std::string_view utf8);

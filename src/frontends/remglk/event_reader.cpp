@@ -52,47 +52,53 @@ bool WholeObjects(const std::string& line) {
 
 void EventReader::Note(const std::string& why) { errors_ << "yol: --remglk: ignored " << why << '\n'; }
 
-void EventReader::Take(std::string line) {
+void EventReader::Take(const std::string& line) {
   if (line.size() > json::kMaxMessageBytes) {
     Note("a line longer than " + std::to_string(json::kMaxMessageBytes) + " bytes");
     unfinished_.clear();
     return;
   }
-  std::string text;
   if (!unfinished_.empty()) {
-    // A line of whole objects is never taken for the rest of one left
-    // unfinished (a client that sent half an object, then a good one).
-    if (WholeObjects(line)) {
-      Note("an object that was never finished");
-    } else {
-      text = std::move(unfinished_) + "\n";
-    }
+    // The line goes on with the object left unfinished, unless it is whole
+    // objects itself or cannot be the rest of it (a client that sent half
+    // an object, then good ones).
+    std::string joined = std::move(unfinished_) + "\n" + line;
     unfinished_.clear();
+    std::size_t end = 0;
+    if (!WholeObjects(line) &&
+        (ObjectExtent(joined, 0, end) == Extent::kWhole || json::IsObjectStart(joined))) {
+      Split(joined);
+      return;
+    }
+    Note("an object that was never finished");
   }
-  text += line;
+  Split(line);
+}
+
+void EventReader::Split(const std::string& text) {
   std::size_t at = 0;
   while (true) {
     while (at < text.size() && Blank(text[at])) ++at;
     if (at == text.size()) return;
     std::size_t end = 0;
     const Extent extent = text[at] == '{' ? ObjectExtent(text, at, end) : Extent::kBroken;
-    if (extent == Extent::kUnfinished) {
-      unfinished_ = text.substr(at);
-      if (unfinished_.size() > kMaxEventBytes) {
+    const std::string_view rest = std::string_view(text).substr(at);
+    if (extent == Extent::kUnfinished && json::IsObjectStart(rest)) {
+      if (rest.size() > kMaxEventBytes) {
         Note("an object longer than " + std::to_string(kMaxEventBytes) + " bytes");
-        unfinished_.clear();
+      } else {
+        unfinished_ = rest;
       }
       return;
     }
     json::Object object;
     std::string reason;
-    const std::string_view piece = std::string_view(text).substr(at, extent == Extent::kWhole ? end - at : std::string::npos);
-    if (json::ReadObject(piece, object, reason)) {
+    if (json::ReadObject(extent == Extent::kWhole ? rest.substr(0, end - at) : rest, object, reason)) {
       ready_.push_back(std::move(object));
     } else {
       Note("input that is not a JSON object: " + reason);
     }
-    if (extent == Extent::kBroken) return;  // the rest of the line is lost with it
+    if (extent != Extent::kWhole) return;  // the rest of the line is lost with it
     at = end;
   }
 }
@@ -105,7 +111,7 @@ std::optional<json::Object> EventReader::Next() {
       unfinished_.clear();
       return std::nullopt;
     }
-    Take(std::move(*line));
+    Take(*line);
   }
   json::Object object = std::move(ready_.front());
   ready_.pop_front();

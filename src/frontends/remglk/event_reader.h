@@ -27,7 +27,8 @@ class EventReader {
   void Note(const std::string& why);
 
  private:
-  void Take(std::string line);
+  void Take(const std::string& line);
+  void Split(const std::string& text);
 
   json::EventPort& port_;
   std::ostream& errors_;
