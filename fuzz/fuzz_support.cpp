@@ -167,35 +167,30 @@ void FuzzProtocol(const std::uint8_t* data, std::size_t size) {
   (void)written;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   FuzzPort port(input);
-  if (input.starts_with(R"({"type":"init")")) {
-    // A RemGlk client's events, its timer for every timed wait.
-    std::ostringstream ignored;
-    remglk::RemglkTerminal terminal(port, ignored);
-    SystemClock instant(true);
-    remglk::RemglkClock clock(terminal, instant, false);
-    NoSpeaker speaker;
+  SystemClock instant(true);
+  std::string errors;
+  const auto play = [&](Terminal& terminal, Clock& clock, Speaker& speaker) {
     PosixDisk disk;
     NoPrinter printer;
     Game game(terminal, printer, clock, speaker, disk);
+    game.options.noDelay = true;
     game.options.seeded = true;
     game.options.seed = 7;
-    std::ostringstream errors;
-    const int code = PlayGame(game, {(dir.path() / "FUZZ").string()}, errors);
-    terminal.End(code, errors.str());
+    return PlayGame(game, {(dir.path() / "FUZZ").string()}, errors);
+  };
+  if (input.starts_with(R"({"type":"init")")) {
+    // A RemGlk client's events, with its timer for every timed wait.
+    remglk::RemglkTerminal terminal(port, nullptr);
+    remglk::RemglkClock clock(terminal, instant, false);
+    NoSpeaker speaker;
+    const int code = play(terminal, clock, speaker);
+    terminal.End(code, errors);
     return;
   }
   json::JsonTerminal terminal(port);
-  SystemClock clock(true);
-  SilentSpeaker speaker(clock);
-  PosixDisk disk;
-  NoPrinter printer;
-  Game game(terminal, printer, clock, speaker, disk);
-  game.options.noDelay = true;
-  game.options.seeded = true;
-  game.options.seed = 7;
+  SilentSpeaker speaker(instant);
   terminal.Hello({"FUZZ"}, "fuzz");
-  std::string errors;
-  const int code = PlayGame(game, {(dir.path() / "FUZZ").string()}, errors);
+  const int code = play(terminal, instant, speaker);
   terminal.End(code, errors);
 }
 

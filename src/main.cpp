@@ -79,7 +79,7 @@ int RunJson(const yol::CommandLine& options) {
 int RunRemglk(const yol::CommandLine& options) {
   std::signal(SIGPIPE, SIG_IGN);
   yol::json::StdioPort port(STDIN_FILENO, STDOUT_FILENO);
-  yol::remglk::RemglkTerminal terminal(port, std::cerr);
+  yol::remglk::RemglkTerminal terminal(port, stderr);
   yol::SystemClock system_clock(options.game.noDelay);
   yol::remglk::RemglkClock clock(terminal, system_clock, options.game.noDelay);
   yol::NoSpeaker speaker;

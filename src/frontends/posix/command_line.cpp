@@ -20,7 +20,7 @@ struct Option {
   std::optional<std::string> (*take)(CommandLine& line, const std::string& value);
 };
 
-constexpr std::array<Option, 11> kOptions = {{
+constexpr std::array<Option, 12> kOptions = {{
     {"--plain", "", "plain console: text on standard output, keys from standard input\n"
                     "(chosen by itself when either is not a terminal)",
      [](CommandLine& l, const std::string&) -> std::optional<std::string> {

@@ -50,7 +50,11 @@ bool WholeObjects(const std::string& line) {
 
 }  // namespace
 
-void EventReader::Note(const std::string& why) { errors_ << "yol: --remglk: ignored " << why << '\n'; }
+void EventReader::Note(const std::string& why) {
+  if (errors_ == nullptr) return;
+  const std::string line = "yol: --remglk: ignored " + why + "\n";
+  std::fwrite(line.data(), 1, line.size(), errors_);
+}
 
 void EventReader::Take(const std::string& line) {
   if (line.size() > json::kMaxMessageBytes) {

@@ -5,7 +5,7 @@
 
 #include <deque>
 #include <optional>
-#include <ostream>
+#include <cstdio>
 #include <string>
 
 #include "frontends/json/json_reader.h"
@@ -18,7 +18,8 @@ inline constexpr std::size_t kMaxEventBytes = 64 * 1024;
 
 class EventReader {
  public:
-  EventReader(json::EventPort& port, std::ostream& errors) : port_(port), errors_(errors) {}
+  // `errors` takes the notes of what is ignored; none are written without it.
+  EventReader(json::EventPort& port, std::FILE* errors) : port_(port), errors_(errors) {}
 
   // The next event; nothing once the client's input has ended.
   std::optional<json::Object> Next();
@@ -31,7 +32,7 @@ class EventReader {
   void Split(const std::string& text);
 
   json::EventPort& port_;
-  std::ostream& errors_;
+  std::FILE* errors_;
   std::deque<json::Object> ready_;
   std::string unfinished_;  // the start of an object that goes on in the next line
 };

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <ostream>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +33,7 @@ class RemglkTerminal : public Terminal {
   // Updates go out through the port, each followed by an empty line; the
   // events come in through it. What the game does not act on is said on
   // `errors`, one line each.
-  RemglkTerminal(json::EventPort& port, std::ostream& errors) : port_(port), events_(port, errors) {}
+  RemglkTerminal(json::EventPort& port, std::FILE* errors) : port_(port), events_(port, errors) {}
 
   // The last update: the text not yet shown, the reason in the alert style
   // when the game could not be played, no input, and "exit". Waits for the
