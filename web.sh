@@ -30,6 +30,9 @@ rm -rf "$site"
 mkdir -p "$site/games/mireton"
 cp web/index.html web/yol.css web/yol.js build-web/yol-player.js build-web/yol-player.wasm "$site/"
 ./build/qlnmake games/mireton/MIRETON.qln -o "$site/games/mireton" >/dev/null
+# Each file also precompressed beside it (NAME.gz, NAME.br), for a server
+# that serves those: the player's wasm is sent as a fifth of its size.
+node scripts/precompress.js "$site"
 echo "site: $site"
 
 if [ "${1:-}" = serve ]; then

@@ -185,23 +185,34 @@ class Page {
   }
 }
 
-// Serves the site's folder on 127.0.0.1, on a free port.
+// The precompressed copies of a site's file, by their content encoding.
+const PRECOMPRESSED = { br: '.br', gzip: '.gz' };
+
+// Serves the site's folder on 127.0.0.1, on a free port. A file the site
+// holds precompressed (NAME.br, NAME.gz beside NAME) goes out compressed to
+// a browser that takes it so, as a server that serves precompressed files
+// sends it: the page is then tested on the files it is published with.
 function serve(root) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
-    const file = path.join(root, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''));
-    fs.readFile(file.endsWith('/') ? `${file}index.html` : file, (error, data) => {
+    const asked = path.join(root, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''));
+    const file = asked.endsWith('/') ? `${asked}index.html` : asked;
+    const accepted = String(request.headers['accept-encoding'] || '');
+    const encoding = Object.keys(PRECOMPRESSED).find((e) => accepted.includes(e) && fs.existsSync(file + PRECOMPRESSED[e]));
+    fs.readFile(encoding ? file + PRECOMPRESSED[encoding] : file, (error, data) => {
       if (error) {
         response.writeHead(404);
         response.end();
         return;
       }
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' };
+      if (encoding) headers['Content-Encoding'] = encoding;
+      response.writeHead(200, headers);
       response.end(data);
     });
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-module.exports = { Browser, serve };
+module.exports = { Browser, serve, PRECOMPRESSED };

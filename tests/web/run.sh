@@ -14,3 +14,6 @@ node --no-experimental-fetch tests/web/node_test.js
 node tests/web/page_test.js
 node tests/web/release_test.js
 node --experimental-websocket tests/web/firefox_test.js
+# The page's payload and its time to the first text: a benchmark, which
+# reports and never fails the tests.
+node bench/web_first_text.js || echo "the page's benchmark did not run"
