@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compiler/lexer.h"
 #include "compiler/statements.h"
 #include "format/cp437.h"
 #include "text/control_bytes.h"
@@ -161,7 +162,12 @@ Diagnostics::Report Diagnostics::Render(const std::string& file_name, std::strin
   for (const auto& [d, error] : marked) {
     const bool as_error = error || settings.IsError(d.warning);
     ++(as_error ? report.errors : report.warnings);
-    std::string first = Line(shown_name, d, as_error ? "error" : "warning");
+    Diagnostic shown = d;
+    // The words a message quotes from the source are held in code page 437
+    // ("caf\x82"): shown as the characters they are.
+    const std::u32string decoded = DecodeUtf8(shown.message);
+    if (std::find(decoded.begin(), decoded.end(), U'\uFFFD') != decoded.end()) shown.message = Cp437ToUtf8(d.message);
+    std::string first = Line(shown_name, shown, as_error ? "error" : "warning");
     first.pop_back();
     report.text += QuoteControlBytes(first) + "\n";
     report.text += Context(lines, d.at);

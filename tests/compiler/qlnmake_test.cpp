@@ -154,6 +154,11 @@ TEST(Qlnmake, QuotesTheControlCharactersOfAHostileSource) {
   const std::string quoted = "\\x1B]0;PWNED\\x07\\x1B[31m";
   EXPECT_EQ(run.err, "evil" + quoted + ".qln:4:1: error: unknown statement \"" + quoted + "\"\n    4 | " + quoted +
                          "\n      | ^\n");
+  // A word of the source in a message is shown as written, though the
+  // compiler holds it in code page 437.
+  Write(dir.path() / "cafe.qln", "room hall\n  north caf\xC3\xA9\nend\n");
+  EXPECT_EQ(QlnmakeAlone("cafe.qln", dir.path()).err.rfind("cafe.qln:2:9: error: unknown name \"caf\xC3\xA9\"\n", 0),
+            0u);
   // The game's answers and the walkthrough's lines quoted in a report, too.
   Write(dir.path() / "hall.qln", "room hall\n  description \"A hall.\"\nend\n");
   Write(dir.path() / "w.test", "> LOOK\nA " + title + "\n");
