@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "compiler/lexer.h"
 #include "compiler/statements.h"
 
 namespace yol::compiler {
@@ -96,9 +97,11 @@ constexpr std::size_t kAnswerLines = 40;  // of an answer shown: its first ones 
 
 std::string Shown(const std::string& line) { return "  | " + line + "\n"; }
 
+// The player echoes a typed line after its prompt, in capitals.
 bool IsEchoOf(std::string_view line, const std::string& typed) {
-  return line == typed ||
-         (line.size() > typed.size() && line.ends_with(typed) && line[line.size() - typed.size() - 1] == ' ');
+  if (line.size() < typed.size()) return false;
+  const std::string end = UpperAscii(line.substr(line.size() - typed.size()));
+  return end == UpperAscii(typed) && (line.size() == typed.size() || line[line.size() - typed.size() - 1] == ' ');
 }
 
 }  // namespace

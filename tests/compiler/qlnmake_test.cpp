@@ -220,6 +220,11 @@ TEST(Qlnmake, PlaysAWalkthroughAndReportsTheFirstAnswerThatDiffers) {
   Write(dir.path() / "bad.test", "> N\n> GET LANTERN\nYou take it.\n> S\n> DROP LANTERN\n> LOOK\n");
   EXPECT_EQ(Qlnmake("lantern.qln --test bad.test", dir.path()).out.rfind("bad.test:3: expected \"You take it.\"", 0),
             0u);
+  // Lines typed in lower case, which the player echoes in capitals, are read.
+  Write(dir.path() / "lower.test",
+        "> n\n> get lantern\nYou are now carrying the old lantern.\n> s\n> drop lantern\n# won\n");
+  EXPECT_EQ(Qlnmake("lantern.qln --test lower.test", dir.path()).out,
+            "lower.test: passed: 4 lines typed, 2 expectations met\n");
   // A plain list of typed lines plays too.
   Write(dir.path() / "plain.test", "N\nGET LANTERN\nS\nDROP LANTERN\n# won\n");
   EXPECT_EQ(Qlnmake("lantern.qln --test plain.test", dir.path()).exitCode, 0);
