@@ -74,7 +74,7 @@ def main():
         print("10,000 commands: YOL %.1f times faster than dfrotz (target: at least 50)"
               % (m["dfrotz 10k"] / m["yol 10k"]))
         print("start-up: YOL takes %.2f times dfrotz's (target: at most 1)" % (m["yol start"] / m["dfrotz start"]))
-        print("start-up: YOL takes %.2f times /bin/true's (target: within 1.5), %.2f times cat of its files"
+        print("start-up: YOL takes %.2f times /bin/true's (target: within 1.3), %.2f times cat of its files"
               % (m["yol start"] / m["/bin/true"], m["yol start"] / m["cat files"]))
     finally:
         shutil.rmtree(d, ignore_errors=True)

@@ -1,6 +1,7 @@
 #include "format/header.h"
 
 #include <charconv>
+#include <optional>
 
 #include "format/format_error.h"
 
@@ -25,6 +26,7 @@ class HeaderReader {
 
   // A number: leading blanks skipped, the rest of the line after it ignored.
   Int16 Number(const char* what) {
+    if (const auto plain = PlainNumberLine()) return *plain;
     std::string_view line = NextLine(what);
     std::size_t i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
@@ -41,6 +43,26 @@ class HeaderReader {
       Fail(std::string("number out of range for ") + what + ": " + std::string(line.substr(i, j - i)));
     }
     return static_cast<Int16>(value);
+  }
+
+  // The line as nearly every number line of a compiled game is, a number
+  // and the line's end ("-12\r\n"), read in one pass: the header holds
+  // some 1,600 of them, read at every start. Any other line is read by
+  // Number's general way, which also reports what is wrong with it.
+  std::optional<Int16> PlainNumberLine() {
+    const std::size_t n = text_.size();
+    std::size_t i = at_;
+    const bool negative = i < n && text_[i] == '-';
+    if (negative) ++i;
+    const std::size_t digits = i;
+    int value = 0;
+    while (i < n && i - digits < 5 && text_[i] >= '0' && text_[i] <= '9') value = value * 10 + (text_[i++] - '0');
+    std::size_t end = i;
+    if (end < n && text_[end] == '\r') ++end;
+    if (i == digits || (end < n && text_[end] != '\n') || value > (negative ? 32768 : 32767)) return std::nullopt;
+    at_ = end < n ? end + 1 : n;
+    ++line_number_;
+    return static_cast<Int16>(negative ? -value : value);
   }
 
   DescriptionRange Range(const char* what) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "format/format_error.h"
 #include "format/header.h"
 #include "support/files.h"
@@ -58,6 +60,40 @@ TEST(Header, ReadsLineFeedEndsNumbersWithTrailingTextAndCutsLongLines) {
   EXPECT_EQ(h.startRoom, 3);
   EXPECT_EQ(h.questions[1], std::string(80, 'Q'));
   EXPECT_EQ(h.answers[1], "ANSWER");  // the next value still comes from the next line
+}
+
+// A number line read the quick way (digits and the line's end) and every
+// other way give the same numbers and the same refusals.
+TEST(Header, ReadsEveryFormOfANumberLineAlike) {
+  struct Case {
+    const char* line;
+    std::optional<Int16> value;  // nothing: refused
+  };
+  const Case cases[] = {
+      {"-32768", -32768},
+      {"32767", 32767},
+      {"0", 0},
+      {"-0", 0},
+      {"007", 7},
+      {"00000000012", 12},
+      {"+5", 5},
+      {" \t5", 5},
+      {"5 rooms", 5},
+      {"32768", std::nullopt},
+      {"-32769", std::nullopt},
+      {"123456", std::nullopt},
+      {"-", std::nullopt},
+      {"x5", std::nullopt},
+  };
+  const std::string good = FormatHeader(SampleHeader());
+  for (const Case& c : cases) {
+    const std::string text = testing::WithLineReplaced(good, 2, c.line);
+    if (c.value) {
+      EXPECT_EQ(ParseHeader(text, "GAME.DA1").treasureRoom, *c.value) << c.line;
+    } else {
+      EXPECT_THROW(ParseHeader(text, "GAME.DA1"), FormatError) << c.line;
+    }
+  }
 }
 
 TEST(Header, OnlyAnExactTrueMarkLoadsTheMetacommandIndex) {
