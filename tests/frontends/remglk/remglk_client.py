@@ -437,6 +437,21 @@ class RemglkTest(unittest.TestCase):
         self.assertIn("alert", [s for p in g.display.paragraphs for s, _ in p])
         self.assertEqual(g.close(), ([], 1))
 
+    def test_control_bytes_in_the_status_row_are_their_pictures(self):
+        # A hostile game's room name with a title sequence and a bell: the
+        # grid shows the code page's pictures, as the buffer does.
+        hostile = tempfile.mkdtemp(prefix="yol-remglk-hostile-", dir=ROOT)
+        with open(os.path.join(hostile, "HOSTILE.qln"), "w", encoding="utf-8") as f:
+            f.write('game HOSTILE\nstart hall\nroom hall "Y\\x1B]0;PWNED\\x07 Hall"\n'
+                    '  description {\n    Red \x1b[31m here.\n  }\nend\n')
+        subprocess.run([QLNMAKE, os.path.join(hostile, "HOSTILE.qln"), "-o", hostile],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        g = Game(args=[YOL, "--remglk", "--no-delay", os.path.join(hostile, "HOSTILE")])
+        g.init()
+        self.assertEqual(g.display.status()[0], "Y\u2190]0;PWNED\u2022 Hall")
+        self.assertIn("Red \u2190[31m here.", [text(p).strip() for p in g.display.paragraphs])
+        g.close()
+
 
 class RegTestFile:
     """RegTest's test files: `** game:` and `** interpreter:`, `* name` for
