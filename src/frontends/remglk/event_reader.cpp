@@ -69,8 +69,7 @@ void EventReader::Take(const std::string& line) {
     std::string joined = std::move(unfinished_) + "\n" + line;
     unfinished_.clear();
     std::size_t end = 0;
-    if (!WholeObjects(line) &&
-        (ObjectExtent(joined, 0, end) == Extent::kWhole || json::IsObjectStart(joined))) {
+    if (!WholeObjects(line) && (ObjectExtent(joined, 0, end) == Extent::kWhole || json::IsObjectStart(joined))) {
       Split(joined);
       return;
     }

@@ -3,9 +3,9 @@
 // protocol send them. What is not an object is noted and skipped.
 #pragma once
 
+#include <cstdio>
 #include <deque>
 #include <optional>
-#include <cstdio>
 #include <string>
 
 #include "frontends/json/json_reader.h"

@@ -36,9 +36,8 @@ std::string Shown(std::string_view cp437) {
 
 // The keys a char event may name; any other value is one character.
 constexpr std::array<std::string_view, 24> kKeyNames = {
-    "left",  "right", "up",    "down",   "return", "delete", "escape", "tab",
-    "pageup", "pagedown", "home", "end", "func1", "func2", "func3", "func4",
-    "func5", "func6", "func7", "func8",  "func9",  "func10", "func11", "func12",
+    "left",  "right", "up",    "down",  "return", "delete", "escape", "tab",   "pageup", "pagedown", "home",   "end",
+    "func1", "func2", "func3", "func4", "func5",  "func6",  "func7",  "func8", "func9",  "func10",   "func11", "func12",
 };
 
 bool IsKey(std::string_view value) {
@@ -107,7 +106,7 @@ bool RemglkTerminal::WaitForTimer(int milliseconds) {
 }
 
 void RemglkTerminal::End(int code, std::string_view reason) {
-  if (!Start() && !started_) return;
+  if (!Start()) return;  // a client that never began sees nothing
   FlushEcho();
   if (code != 0) {
     while (!reason.empty()) {
@@ -172,7 +171,7 @@ std::optional<Answer> RemglkTerminal::Await(bool timer) {
     }
     if (name == "line" || name == "char") {
       Answer answer;
-      if (TakeLine(*event, answer, reason)) return answer;
+      if (TakeInput(*event, answer, reason)) return answer;
       events_.Note(what + ": " + reason);
       continue;
     }
@@ -187,7 +186,7 @@ std::optional<Answer> RemglkTerminal::Await(bool timer) {
   }
 }
 
-bool RemglkTerminal::TakeLine(const json::Object& event, Answer& answer, std::string& reason) const {
+bool RemglkTerminal::TakeInput(const json::Object& event, Answer& answer, std::string& reason) const {
   const bool is_char = event.Find("type")->text == "char";
   if (!request_.open) {
     reason = "the game is not waiting for input";
@@ -219,12 +218,15 @@ bool RemglkTerminal::TakeLine(const json::Object& event, Answer& answer, std::st
   std::vector<Key> typed;
   if (!json::LineKeys(value->text, typed, reason)) return false;
   int scan = 0;
-  if (const Value* terminator = event.Find("terminator"); terminator != nullptr && terminator->kind != Value::Kind::kNull) {
+  if (const Value* terminator = event.Find("terminator");
+      terminator != nullptr && terminator->kind != Value::Kind::kNull) {
     for (int k = 0; k < kTerminators && request_.kind == InputKind::kCommand; ++k) {
-      if (terminator->kind == Value::Kind::kString && terminator->text == TerminatorName(k)) scan = kFirstFunctionScan + k;
+      if (terminator->kind == Value::Kind::kString && terminator->text == TerminatorName(k))
+        scan = kFirstFunctionScan + k;
     }
     if (scan == 0) {
-      reason = "a line is not ended by " + (terminator->kind == Value::Kind::kString ? Quote(terminator->text) : "that");
+      reason =
+          "a line is not ended by " + (terminator->kind == Value::Kind::kString ? Quote(terminator->text) : "that");
       return false;
     }
   }
@@ -379,8 +381,8 @@ std::string RemglkTerminal::StatusRow() const {
 std::string_view RemglkTerminal::Style(const Run& run) const {
   if (run.kind == RunKind::kEcho) return "input";
   if (run.kind == RunKind::kAlert) return "alert";
-  const bool typing_colours = inputPair_ && SameColours(run.colours, *inputPair_) &&
-                              !(textPair_ && SameColours(*textPair_, *inputPair_));
+  const bool typing_colours =
+      inputPair_ && SameColours(run.colours, *inputPair_) && !(textPair_ && SameColours(*textPair_, *inputPair_));
   return typing_colours ? "input" : "normal";
 }
 
@@ -429,7 +431,8 @@ void RemglkTerminal::Send(bool new_gen, bool everything, Timer timer, int millis
     text += ParagraphJson(paragraphs_[i], 0, false);
   }
   if (clear || !text.empty()) {
-    content = R"({"id":)" + std::to_string(kPlayWindow) + (clear ? R"(,"clear":true)" : "") + R"(,"text":[)" + text + "]}";
+    content =
+        R"({"id":)" + std::to_string(kPlayWindow) + (clear ? R"(,"clear":true)" : "") + R"(,"text":[)" + text + "]}";
   }
   // The status row, when it changed.
   const std::string row = StatusRow();

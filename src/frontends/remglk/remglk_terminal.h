@@ -7,9 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <optional>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +82,7 @@ class RemglkTerminal : public Terminal {
   // `timer`), answering arrange and refresh on the way; nothing once the
   // input has ended.
   std::optional<Answer> Await(bool timer);
-  bool TakeLine(const json::Object& event, Answer& answer, std::string& reason) const;
+  bool TakeInput(const json::Object& event, Answer& answer, std::string& reason) const;
   void Send(bool new_gen, bool everything, Timer timer = Timer::kUnchanged, int milliseconds = 0, bool exit = false);
 
   void Append(std::string_view utf8, RunKind kind, TextColours colours);
@@ -108,8 +108,8 @@ class RemglkTerminal : public Terminal {
 
   // The play window since it was last cleared.
   std::deque<Paragraph> paragraphs_;
-  bool open_ = false;          // the last paragraph goes on (no line end yet)
-  bool cleared_ = false;       // the client is still to clear the window
+  bool open_ = false;               // the last paragraph goes on (no line end yet)
+  bool cleared_ = false;            // the client is still to clear the window
   std::size_t sentParagraphs_ = 0;  // how many of them the client has (the last perhaps in part)
   std::size_t sentRuns_ = 0;        // how many runs of the last of those it has
   bool pendingCr_ = false;
