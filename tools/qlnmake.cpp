@@ -7,13 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "compiler/compiler.h"
 #include "compiler/decompiler.h"
@@ -239,11 +242,11 @@ int RunPlayer(const std::string& player, const fs::path& game, const fs::path& i
 // What a walkthrough of the game types before its first room, when its
 // first lines do not: a RETURN after the introduction, then the answer to
 // the instructions question.
-std::string StartHint(const yol::compiler::CompileResult& result, const yol::compiler::Walkthrough& w) {
+std::string StartHint(const yol::compiler::CompileResult& result, const yol::compiler::WalkthroughChecks& w) {
   const bool intro = result.game.header.intro.HasText();
   const bool instructions = result.instructions.has_value();
   std::size_t k = 0;
-  const auto typed = [&](std::size_t i) { return i < w.steps.size() ? w.steps[i].typed : std::string("?"); };
+  const auto typed = [&](std::size_t i) { return i < w.firstTyped.size() ? w.firstTyped[i] : std::string("?"); };
   bool fits = true;
   if (intro) fits = typed(k++).find_first_not_of(' ') == std::string::npos;
   if (instructions) {
@@ -264,7 +267,16 @@ std::string StartHint(const yol::compiler::CompileResult& result, const yol::com
 // directory of its own when that is empty, and reports.
 int TestWalkthrough(const yol::compiler::CompileResult& result, const std::string& file, const std::string& player,
                     const fs::path& game_dir, bool report_refusals) {
-  const auto walkthrough = yol::compiler::ParseWalkthrough(yol::ReadWholeFile(file));
+  // Read twice: a file that cannot be read again (a pipe) is read into memory.
+  std::error_code kind;
+  std::unique_ptr<std::istream> stream;
+  if (fs::is_regular_file(file, kind)) {
+    stream = std::make_unique<std::ifstream>(file, std::ios::binary);
+  } else {
+    stream = std::make_unique<std::istringstream>(yol::ReadWholeFile(file));
+  }
+  std::istream& in = *stream;
+  if (!in) throw yol::FormatError(file, "cannot be read");
   std::string dir_template = (fs::temp_directory_path() / "qlnmake-test-XXXXXX").string();
   if (mkdtemp(dir_template.data()) == nullptr) {
     std::cerr << "qlnmake: cannot make a directory for the test\n";
@@ -276,18 +288,17 @@ int TestWalkthrough(const yol::compiler::CompileResult& result, const std::strin
   try {
     const fs::path games = game_dir.empty() ? dir : game_dir;
     yol::compiler::WriteGameFiles(result, games);
-    {
-      std::FILE* f = std::fopen((dir / "input").c_str(), "wb");
-      bool written = f != nullptr;
-      for (const auto& step : walkthrough.steps) {
-        written = written && std::fwrite(step.typed.data(), 1, step.typed.size(), f) == step.typed.size() &&
-                  std::fputc('\n', f) != EOF;
-      }
-      if (f != nullptr && std::fclose(f) != 0) written = false;
-      if (!written) throw yol::FormatError((dir / "input").string(), "cannot be written");
-    }
+    // The typed lines are the player's input, written as the file is read;
+    // the expected answers are read again as the transcript comes.
+    std::ofstream input(dir / "input", std::ios::binary);
+    const auto checks = yol::compiler::ScanWalkthrough(in, input);
+    input.close();
+    if (!input || in.bad()) throw yol::FormatError((dir / "input").string(), "cannot be written");
+    in.clear();
+    in.seekg(0);
+    yol::compiler::WalkthroughReader steps(in, checks.marked);
     const std::string yol = PlayerPath(player);
-    yol::compiler::TranscriptChecker checker(walkthrough, file);
+    yol::compiler::TranscriptChecker checker(steps, checks, file);
     const int status = checker.Failed() ? -1 : RunPlayer(yol, games / result.baseName, dir / "input", checker);
     if (g_signal != 0) {
       std::cerr << "qlnmake: the test was stopped\n";
@@ -301,7 +312,7 @@ int TestWalkthrough(const yol::compiler::CompileResult& result, const std::strin
         for (const auto& refusal : checker.Refusals()) std::cout << Quoted(refusal) << '\n';
       }
       std::cout << Quoted(verdict.report);
-      if (!verdict.passed) std::cout << StartHint(result, walkthrough);
+      if (!verdict.passed) std::cout << StartHint(result, checks);
       code = verdict.passed ? 0 : 1;
     }
   } catch (...) {

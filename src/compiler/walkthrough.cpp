@@ -4,15 +4,9 @@
 #include <charconv>
 
 #include "compiler/lexer.h"
-#include "compiler/statements.h"
 
 namespace yol::compiler {
 namespace {
-
-std::vector<std::string> SplitLines(std::string_view text) {
-  const std::vector<std::string_view> lines = SourceLines(text);
-  return {lines.begin(), lines.end()};
-}
 
 std::string Trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
@@ -32,21 +26,35 @@ bool LooksLikeACheck(std::string_view directive) {
   return word == "won" || word == "win" || word == "score";
 }
 
-}  // namespace
-
-std::string Walkthrough::Input() const {
-  std::string input;
-  for (const auto& s : steps) input += s.typed + "\n";
-  return input;
+// The typed text of a ">" line.
+std::string TypedOf(std::string_view line) {
+  std::string typed(line.substr(1));
+  if (!typed.empty() && typed[0] == ' ') typed.erase(0, 1);
+  return typed;
 }
 
-Walkthrough ParseWalkthrough(std::string_view text) {
-  Walkthrough w;
-  const auto lines = SplitLines(text);
-  const bool marked = std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty() && l[0] == '>'; });
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    const int number = static_cast<int>(k) + 1;
-    const std::string& line = lines[k];
+bool GetLine(std::istream& in, std::string& line) {
+  if (!std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+}  // namespace
+
+WalkthroughChecks ScanWalkthrough(std::istream& file, std::ostream& input) {
+  WalkthroughChecks w;
+  std::string line;
+  const auto start = file.tellg();
+  while (!w.marked && GetLine(file, line)) w.marked = !line.empty() && line[0] == '>';
+  file.clear();
+  file.seekg(start);
+  bool typed_yet = false;
+  const auto type = [&](const std::string& typed) {
+    input << typed << '\n';
+    typed_yet = true;
+    if (w.firstTyped.size() < 2) w.firstTyped.push_back(typed);
+  };
+  for (int number = 1; GetLine(file, line); ++number) {
     if (!line.empty() && line[0] == '#') {
       const std::string directive = Trimmed(std::string_view(line).substr(1));
       if (directive == "won") {
@@ -69,25 +77,33 @@ Walkthrough ParseWalkthrough(std::string_view text) {
       }
       continue;  // any other "#" line is a comment
     }
-    if (!marked) {
-      w.steps.push_back({line, number, {}});
-      continue;
-    }
-    if (!line.empty() && line[0] == '>') {
-      std::string typed = line.substr(1);
-      if (!typed.empty() && typed[0] == ' ') typed.erase(0, 1);
-      w.steps.push_back({typed, number, {}});
-      continue;
-    }
-    const std::string expected = Trimmed(line);
-    if (expected.empty()) continue;
-    if (w.steps.empty()) {
+    if (!w.marked || line[0] == '>') {
+      type(w.marked ? TypedOf(line) : line);
+    } else if (!Trimmed(line).empty() && !typed_yet) {
       w.errors.push_back(std::to_string(number) + ": an expected answer comes after a \">\" line");
-      continue;
     }
-    w.steps.back().expected.push_back({expected, number});
   }
   return w;
+}
+
+std::optional<WalkthroughStep> WalkthroughReader::Next() {
+  std::string line;
+  while (GetLine(in_, line)) {
+    ++number_;
+    if (!line.empty() && line[0] == '#') continue;
+    if (marked_ && line[0] != '>') {
+      const std::string expected = Trimmed(line);
+      if (!expected.empty() && pending_) pending_->expected.push_back({expected, number_});
+      continue;
+    }
+    // A typed line: the step before it is whole.
+    std::optional<WalkthroughStep> whole = std::move(pending_);
+    pending_ = WalkthroughStep{marked_ ? TypedOf(line) : line, number_, {}};
+    if (whole) return whole;
+  }
+  std::optional<WalkthroughStep> last = std::move(pending_);
+  pending_.reset();
+  return last;
 }
 
 namespace {
@@ -106,24 +122,44 @@ bool IsEchoOf(std::string_view line, const std::string& typed) {
 
 }  // namespace
 
-TranscriptChecker::TranscriptChecker(const Walkthrough& walkthrough, std::string file_name)
-    : w_(walkthrough), file_(std::move(file_name)) {
-  for (const auto& e : w_.errors) report_ += file_ + ":" + e + "\n";
+TranscriptChecker::TranscriptChecker(WalkthroughReader& steps, const WalkthroughChecks& checks, std::string file_name)
+    : reader_(steps), checks_(checks), file_(std::move(file_name)) {
+  for (const auto& e : checks_.errors) report_ += file_ + ":" + e + "\n";
   // The empty lines typed before the first line of words answer what the
   // game shows before its first prompt.
   std::size_t s = 0;
-  for (; s < w_.steps.size() && Trimmed(w_.steps[s].typed).empty(); ++s) open_.emplace_back(s);
+  for (; Step(s) != nullptr && Trimmed(Step(s)->typed).empty(); ++s) {
+    open_.emplace_back(s);
+    ++steps_;
+    expectations_ += Step(s)->expected.size();
+  }
   nextTyped_ = s;
+}
+
+const WalkthroughStep* TranscriptChecker::Step(std::size_t k) {
+  while (k >= base_ + window_.size()) {
+    auto step = reader_.Next();
+    if (!step) return nullptr;
+    window_.push_back(std::move(*step));
+  }
+  return k < base_ ? nullptr : &window_[k - base_];
 }
 
 void TranscriptChecker::OpenFrom(std::size_t step) {
   open_.clear();
   answer_.clear();
   answerLines_ = 0;
-  std::size_t s = step;
-  open_.emplace_back(s++);
-  for (; s < w_.steps.size() && Trimmed(w_.steps[s].typed).empty(); ++s) open_.emplace_back(s);
-  nextTyped_ = s;
+  // The steps before are done with.
+  while (base_ < step && !window_.empty()) {
+    window_.pop_front();
+    ++base_;
+  }
+  for (std::size_t s = step; Step(s) != nullptr && (s == step || Trimmed(Step(s)->typed).empty()); ++s) {
+    open_.emplace_back(s);
+    ++steps_;
+    expectations_ += Step(s)->expected.size();
+    nextTyped_ = s + 1;
+  }
 }
 
 void TranscriptChecker::Offer(std::string_view line) {
@@ -131,12 +167,12 @@ void TranscriptChecker::Offer(std::string_view line) {
   static constexpr std::string_view kRefusals[] = {"I don't understand ", "You need a preposition and object whenever",
                                                    "Eh?", "Too many words in sentence",
                                                    "Please repeat your command again"};
-  if (!open_.empty() && open_.front().step != refusedStep_ && !Trimmed(w_.steps[open_.front().step].typed).empty()) {
+  const WalkthroughStep* first = open_.empty() ? nullptr : Step(open_.front().step);
+  if (first != nullptr && open_.front().step != refusedStep_ && !Trimmed(first->typed).empty()) {
     for (const auto refusal : kRefusals) {
       if (!line.starts_with(refusal)) continue;
-      const WalkthroughStep& step = w_.steps[open_.front().step];
-      refusals_.push_back(file_ + ":" + std::to_string(step.line) + ": the parser refused \"" + Trimmed(step.typed) +
-                          "\": " + std::string(line));
+      refusals_.push_back(file_ + ":" + std::to_string(first->line) + ": the parser refused \"" +
+                          Trimmed(first->typed) + "\": " + std::string(line));
       refusedStep_ = open_.front().step;
       break;
     }
@@ -150,7 +186,7 @@ void TranscriptChecker::Offer(std::string_view line) {
     answer_.emplace_back(line);
   }
   for (auto& o : open_) {
-    const auto& expected = w_.steps[o.step].expected;
+    const auto& expected = Step(o.step)->expected;
     if (o.next >= expected.size()) continue;
     const std::string& e = expected[o.next].text;
     const bool here = line.find(e) != std::string_view::npos;
@@ -185,7 +221,7 @@ std::string TranscriptChecker::Around() const {
 
 void TranscriptChecker::Close() {
   for (const auto& o : open_) {
-    const WalkthroughStep& step = w_.steps[o.step];
+    const WalkthroughStep& step = *Step(o.step);
     if (o.next >= step.expected.size()) continue;
     const auto& e = step.expected[o.next];
     report_ = file_ + ":" + std::to_string(e.line) + ": expected \"" + e.text + "\" in the answer to \"" + step.typed +
@@ -200,11 +236,13 @@ void TranscriptChecker::Feed(std::string_view line) {
   if (line == "*** Congratulations. You have won the game. ***") won_ = true;
   if (line.starts_with("Your score is ")) score_ = line;
   if (Failed()) return;
-  if (nextTyped_ < w_.steps.size() && IsEchoOf(line, Trimmed(w_.steps[nextTyped_].typed))) {
+  const WalkthroughStep* next = Step(nextTyped_);
+  if (next != nullptr && IsEchoOf(line, Trimmed(next->typed))) {
     Offer(line);  // a question the game asks at its prompt belongs to the answer before
     Close();
     if (Failed()) return;
-    lastRead_ = nextTyped_ + 1;
+    next = Step(nextTyped_);  // still in the window: only OpenFrom lets steps go
+    lastRead_ = "line " + std::to_string(next->line) + ", \"" + Trimmed(next->typed) + "\"";
     OpenFrom(nextTyped_);
   }
   Offer(line);
@@ -213,42 +251,32 @@ void TranscriptChecker::Feed(std::string_view line) {
 WalkthroughVerdict TranscriptChecker::Finish() {
   WalkthroughVerdict verdict;
   if (!Failed()) Close();  // what the last answers expected comes first
-  if (!Failed() && nextTyped_ < w_.steps.size()) {
-    const WalkthroughStep& next = w_.steps[nextTyped_];
-    report_ = file_ + ":" + std::to_string(next.line) + ": the game took no more input: ";
-    if (lastRead_ == 0) {
-      report_ += "it read no typed line, and \"" + Trimmed(next.typed) + "\" was never read";
+  if (const WalkthroughStep* next = Failed() ? nullptr : Step(nextTyped_)) {
+    report_ = file_ + ":" + std::to_string(next->line) + ": the game took no more input: ";
+    if (lastRead_.empty()) {
+      report_ += "it read no typed line, and \"" + Trimmed(next->typed) + "\" was never read";
     } else {
-      const WalkthroughStep& last = w_.steps[lastRead_ - 1];
-      report_ += "the last line it read was line " + std::to_string(last.line) + ", \"" + Trimmed(last.typed) +
-                 "\", before \"" + Trimmed(next.typed) + "\"";
+      report_ += "the last line it read was " + lastRead_ + ", before \"" + Trimmed(next->typed) + "\"";
     }
     report_ += "; it ended with:\n" + Around();
   }
-  if (!Failed() && w_.expectWon && !won_) {
-    report_ = file_ + ":" + std::to_string(w_.wonLine) + ": the game was not won; it ended with:\n" + Around();
+  if (!Failed() && checks_.expectWon && !won_) {
+    report_ = file_ + ":" + std::to_string(checks_.wonLine) + ": the game was not won; it ended with:\n" + Around();
   }
-  if (!Failed() && w_.expectScore &&
-      !score_.starts_with("Your score is " + std::to_string(*w_.expectScore) + " out of")) {
-    report_ = file_ + ":" + std::to_string(w_.scoreLine) + ": expected a final score of " +
-              std::to_string(*w_.expectScore) + "; it ended with:\n" + Around();
+  if (!Failed() && checks_.expectScore &&
+      !score_.starts_with("Your score is " + std::to_string(*checks_.expectScore) + " out of")) {
+    report_ = file_ + ":" + std::to_string(checks_.scoreLine) + ": expected a final score of " +
+              std::to_string(*checks_.expectScore) + "; it ended with:\n" + Around();
   }
   if (Failed()) {
     verdict.report = report_;
     return verdict;
   }
-  std::size_t checks = w_.expectWon + (w_.expectScore ? 1 : 0);
-  for (const auto& s : w_.steps) checks += s.expected.size();
+  const std::size_t checks = expectations_ + checks_.expectWon + (checks_.expectScore ? 1 : 0);
   verdict.passed = true;
-  verdict.report = file_ + ": passed: " + std::to_string(w_.steps.size()) + " lines typed, " + std::to_string(checks) +
-                   " expectations met\n";
+  verdict.report =
+      file_ + ": passed: " + std::to_string(steps_) + " lines typed, " + std::to_string(checks) + " expectations met\n";
   return verdict;
-}
-
-WalkthroughVerdict CheckTranscript(const Walkthrough& w, std::string_view transcript, const std::string& file_name) {
-  TranscriptChecker checker(w, file_name);
-  for (const auto line : SourceLines(transcript)) checker.Feed(line);
-  return checker.Finish();
 }
 
 }  // namespace yol::compiler

@@ -11,10 +11,16 @@
 // first lines answer the introduction's pause and the instructions question.
 // A "#" line that reads like a check but is none ("# Won", "# score: 100")
 // is an error, so that a misspelt check never passes a game that fails it.
+//
+// The file is read once for its checks and the player's input, and again a
+// step at a time as the transcript comes, so that a walkthrough of millions
+// of lines is checked in little memory.
 #pragma once
 
 #include <deque>
+#include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,18 +37,35 @@ struct WalkthroughStep {
   std::vector<Expected> expected;
 };
 
-struct Walkthrough {
-  std::vector<WalkthroughStep> steps;
+// What a walkthrough checks at its end, and its mistakes, from a first
+// reading of the whole file.
+struct WalkthroughChecks {
+  bool marked = false;  // it has ">" lines: the lines after them are expected answers
   bool expectWon = false;
   int wonLine = 0;
   std::optional<int> expectScore;
   int scoreLine = 0;
-  std::vector<std::string> errors;  // "line: message" for lines that are neither
-  // The player's input: every typed line, each ended.
-  std::string Input() const;
+  std::vector<std::string> errors;      // "line: message" for lines that are neither
+  std::vector<std::string> firstTyped;  // its first two typed lines
 };
 
-Walkthrough ParseWalkthrough(std::string_view text);
+// Reads the file's checks and writes its typed lines to `input`, each ended:
+// the player's input.
+WalkthroughChecks ScanWalkthrough(std::istream& file, std::ostream& input);
+
+// The steps of a walkthrough file, read one at a time as they are needed.
+class WalkthroughReader {
+ public:
+  WalkthroughReader(std::istream& file, bool marked) : in_(file), marked_(marked) {}
+  // The next step, or nothing at the end of the file.
+  std::optional<WalkthroughStep> Next();
+
+ private:
+  std::istream& in_;
+  bool marked_;
+  int number_ = 0;                          // of the last line read
+  std::optional<WalkthroughStep> pending_;  // read, its expected lines still coming
+};
 
 struct WalkthroughVerdict {
   bool passed = false;
@@ -59,7 +82,7 @@ struct WalkthroughVerdict {
 // line end read as one blank).
 class TranscriptChecker {
  public:
-  TranscriptChecker(const Walkthrough& walkthrough, std::string file_name);
+  TranscriptChecker(WalkthroughReader& steps, const WalkthroughChecks& checks, std::string file_name);
   // One line of the transcript, without its line end.
   void Feed(std::string_view line);
   // The transcript has ended.
@@ -78,16 +101,22 @@ class TranscriptChecker {
     std::string previous;  // the line before, for an expectation the game wrapped
     bool previousUsed = true;
   };
+  // Step k of the walkthrough, read when first asked for; null past its end.
+  const WalkthroughStep* Step(std::size_t k);
   void Offer(std::string_view line);
   void Close();
   void OpenFrom(std::size_t step);
   std::string Around() const;
   std::string AnswerShown() const;
 
-  const Walkthrough& w_;
+  WalkthroughReader& reader_;
+  std::deque<WalkthroughStep> window_;  // the steps from the first open one on
+  std::size_t base_ = 0;                // the number of window_'s first step
+  const WalkthroughChecks& checks_;
   std::string file_;
   std::size_t nextTyped_ = 0;  // the next step whose echo is awaited
-  std::size_t lastRead_ = 0;   // steps whose echo was seen: the last of them, plus one
+  std::string lastRead_;       // "line N, "TYPED"": the last typed line whose echo was seen
+  std::size_t steps_ = 0, expectations_ = 0;  // met so far
   std::vector<Open> open_;
   std::deque<std::string> tail_;     // the last lines of the transcript
   std::vector<std::string> answer_;  // the answer being checked, its first and last lines
@@ -98,9 +127,5 @@ class TranscriptChecker {
   std::vector<std::string> refusals_;
   std::size_t refusedStep_ = static_cast<std::size_t>(-1);  // the last step listed there
 };
-
-// Checks a whole transcript at once.
-WalkthroughVerdict CheckTranscript(const Walkthrough& walkthrough, std::string_view transcript,
-                                   const std::string& file_name);
 
 }  // namespace yol::compiler
