@@ -434,16 +434,15 @@ void RemglkTerminal::Send(bool new_gen, bool everything, Timer timer, int millis
     content =
         R"({"id":)" + std::to_string(kPlayWindow) + (clear ? R"(,"clear":true)" : "") + R"(,"text":[)" + text + "]}";
   }
-  // The status row, when it changed.
+  // The status row, when it changed (its colours too).
   const std::string row = StatusRow();
-  if (row != sentStatus_ || statusChanged_ || everything) {
+  std::string status = R"({"id":)" + std::to_string(kStatusWindow) + R"(,"lines":[{"line":0)";
+  if (!row.empty()) status += R"(,"content":[)" + RunJson(Run{row, statusColours_, RunKind::kText}, "normal") + "]";
+  status += "}]}";
+  if (status != sentStatus_ || statusChanged_ || everything) {
     if (!content.empty()) content += ',';
-    content += R"({"id":)" + std::to_string(kStatusWindow) + R"(,"lines":[{"line":0)";
-    if (!row.empty()) {
-      content += R"(,"content":[)" + RunJson(Run{row, statusColours_, RunKind::kText}, "normal") + "]";
-    }
-    content += "}]}";
-    sentStatus_ = row;
+    content += status;
+    sentStatus_ = std::move(status);
     statusChanged_ = false;
   }
   if (!content.empty()) update += R"(,"content":[)" + content + "]";

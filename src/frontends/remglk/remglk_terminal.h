@@ -124,7 +124,7 @@ class RemglkTerminal : public Terminal {
   int statusScore_ = 0;
   int statusMoves_ = 0;
   TextColours statusColours_;
-  std::string sentStatus_;  // the row as the client shows it
+  std::string sentStatus_;  // the row as the client was last sent it
   bool statusChanged_ = false;
 };
 
