@@ -69,8 +69,9 @@ if(YOL_WEB_PLAYER)
                 ${YOL_WEB_DIR}/yol-player.wasm DESTINATION ${CMAKE_INSTALL_DATADIR}/yol/web)
 endif()
 
-# The documents: every docs/*.md (the language reference, the protocol).
-file(GLOB YOL_DOCUMENTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+# The documents: every docs/*.md (the language reference, the protocols) and
+# the RegTest file that docs/remglk.md shows.
+file(GLOB YOL_DOCUMENTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md ${CMAKE_SOURCE_DIR}/docs/*.regtest)
 install(FILES ${YOL_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The manual pages, kept as page source in docs/ and installed compressed

@@ -33,7 +33,7 @@ expected() {
     for f in index.html yol.css yol.js yol-player.js yol-player.wasm; do
       echo "share/yol/web/$f"
     done
-    for doc in "$source_dir"/docs/*.md; do
+    for doc in "$source_dir"/docs/*.md "$source_dir"/docs/*.regtest; do
       if [ -e "$doc" ]; then echo "share/doc/yol/$(basename "$doc")"; fi
     done
   } | LC_ALL=C sort
