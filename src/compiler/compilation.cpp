@@ -116,6 +116,7 @@ std::optional<int> Compilation::Declare(const Token& name, SymbolKind kind, std:
     }
   }
   if (const Symbol* old = Find(key)) {
+    refusedNames.push_back({kind, key, d.ErrorCount()});
     d.Error(name.at, "the name \"" + key + "\" already names the " + KindName(old->kind) + " of line " +
                          std::to_string(old->at.line));
     return std::nullopt;
@@ -272,8 +273,20 @@ Int16 Compilation::Value(const Token& token, ParameterKind kind, std::string_vie
     d.Error(token.at, "unknown name \"" + token.text + "\" (did you mean carried?)");
     return 0;
   }
+  unknownNames.push_back({SymbolKindOf(kind), key, d.ErrorCount()});
   d.Error(token.at, "unknown name \"" + token.text + "\"" + DidYouMean(key, SymbolKindOf(kind)));
   return 0;
+}
+
+void Compilation::ExplainUnknownNames() {
+  // One refused block, and one name of its kind used but never declared.
+  if (refusedNames.size() != 1 || unknownNames.empty()) return;
+  const NameError& refused = refusedNames.front();
+  for (const auto& unknown : unknownNames) {
+    if (unknown.name != unknownNames.front().name || (unknown.kind && unknown.kind != refused.kind)) return;
+  }
+  for (const auto& unknown : unknownNames) d.Drop(unknown.error);
+  d.Extend(refused.error, "; was it to be \"" + unknownNames.front().name + "\", which is used but never declared?");
 }
 
 Int16 Compilation::ValueArg(const Statement& s, std::size_t index, ParameterKind kind, std::string_view role) {

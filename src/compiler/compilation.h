@@ -59,6 +59,17 @@ class Compilation {
   Overrides overrides;
   int firstRoom = 0;
 
+  // Names refused because another thing has them, and names used but never
+  // declared, with the index of their error: a block copied and not renamed
+  // explains the unknown name its copy was meant to declare.
+  struct NameError {
+    std::optional<SymbolKind> kind;
+    std::string name;
+    std::size_t error;
+  };
+  std::vector<NameError> refusedNames, unknownNames;
+  void ExplainUnknownNames();
+
   CompiledGame& game() { return result->game; }
   GameHeader& header() { return result->game.header; }
 

@@ -25,6 +25,7 @@ CompileResult CompileSource(std::string_view source, const std::string& default_
   BuildWorld(c, statements);
   BuildCommands(c, statements);
   FinishHeader(c);
+  c.ExplainUnknownNames();
   if (result.Ok()) {
     CheckForWarnings(c, statements);
     CheckTheWholeGame(c, statements);

@@ -114,7 +114,7 @@ std::vector<Diagnostic> Diagnostics::Sorted() const {
   std::vector<Diagnostic> list;
   std::set<int> lines;
   for (const auto& d : errors_) {
-    if (lines.insert(d.at.line).second) list.push_back(d);
+    if (!d.message.empty() && lines.insert(d.at.line).second) list.push_back(d);
   }
   std::stable_sort(list.begin(), list.end(), InSourceOrder);
   return list;

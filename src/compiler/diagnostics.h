@@ -48,6 +48,10 @@ class Diagnostics {
   void Warning(SourcePosition at, std::string_view name, std::string message) {
     warnings_.push_back({at, std::move(message), name});
   }
+  // Error `index` (as ErrorCount() counted before it) follows on from
+  // another: it is not shown. Error `index` gets more words.
+  void Drop(std::size_t index) { errors_.at(index).message.clear(); }
+  void Extend(std::size_t index, const std::string& more) { errors_.at(index).message += more; }
   // Adds everything the other found.
   void Append(const Diagnostics& other) {
     errors_.insert(errors_.end(), other.errors_.begin(), other.errors_.end());

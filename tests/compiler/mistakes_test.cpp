@@ -38,6 +38,10 @@ TEST(Mistakes, EachGetsOneMessageAtItsLineWithItsCause) {
       {"max_score 100", "max_scor 100", "8:1: error: unknown statement \"max_scor\" (did you mean max_score?)"},
       // A misspelt block: neither its fields nor the uses of its name follow on.
       {"room rocks", "rom rocks", "23:1: error: unknown statement \"rom\" (did you mean room?)"},
+      // A block copied and not renamed: its name is the one used but never declared.
+      {"noun oil\n", "noun key\n",
+       "84:6: error: the name \"key\" already names the noun of line 66; was it to be \"oil\", which is used but "
+       "never declared?"},
       // A block copied twice.
       {"noun oil\n", "noun torch\nend\n\nnoun oil\n",
        "84:6: error: the name \"torch\" already names the noun of line 75"},
