@@ -437,6 +437,15 @@ class RemglkTest(unittest.TestCase):
         self.assertIn("alert", [s for p in g.display.paragraphs for s, _ in p])
         self.assertEqual(g.close(), ([], 1))
 
+    def test_no_other_console_goes_with_it(self):
+        for other in ("--plain", "--json"):
+            run = subprocess.run([YOL, "--remglk", other, GAME], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, timeout=30)
+            first = sorted(["--remglk", other], key=["--json", "--remglk", "--plain"].index)
+            self.assertEqual((run.returncode, run.stdout), (2, b""))
+            self.assertTrue(run.stderr.startswith(b"yol: options %s and %s cannot be used together\n"
+                                                  % tuple(o.encode() for o in first)), run.stderr)
+
     def test_control_bytes_in_the_status_row_are_their_pictures(self):
         # A hostile game's room name with a title sequence and a bell: the
         # grid shows the code page's pictures, as the buffer does.
