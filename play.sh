@@ -5,13 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure_packages.sh
+source scripts/native_build.sh
 ensure_packages cmake ninja-build g++ libncurses-dev
-if [ ! -f build/CMakeCache.txt ]; then
-  # A first build needs no test framework; a build directory set up for
-  # the tests keeps its settings.
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_TESTS=OFF >/dev/null
-fi
-cmake --build build >/dev/null
+# Playing needs no test framework; the player and the compiler are all it
+# builds.
+native_build default yol qlnmake >/dev/null
 ./build/qlnmake games/mireton/MIRETON.qln -o build/games/mireton >/dev/null  # its errors and warnings still show
 # Options go before the game's name, the switches /L and /B after it.
 options=() switches=()

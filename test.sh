@@ -17,22 +17,22 @@ cd "$(dirname "$0")"
 
 scripts/check_layers.sh .
 source scripts/ensure_packages.sh
+source scripts/native_build.sh
 ensure_packages cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libncurses-dev tmux python3 \
   mandoc groff-base man-db dpkg-dev
 jobs=$(nproc)
 
 echo "== build and test (g++, warnings as errors)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_WERROR=ON -DYOL_WEB_PLAYER=OFF
-cmake --build build
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The build play.sh and web.sh use too, with its tests; a stage that finds
+# no tests fails (the test presets say so).
+native_build tests
+ctest --preset tests -j "$jobs"
 [ "${YOL_QUICK:-0}" = 1 ] && exit 0
 
 echo "== build and test with the sanitizers (clang, address and undefined behaviour)"
-CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_WERROR=ON \
-  -DYOL_SANITIZE=ON -DYOL_BENCH=OFF
+cmake --preset asan >/dev/null
 cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+ctest --preset asan -j "$jobs"
 
 echo "== install and package (cmake --install, cpack -G DEB), with the web player"
 ensure_packages emscripten
@@ -41,8 +41,7 @@ cmake --build build
 scripts/check_install.sh build
 
 echo "== fuzzing, ${YOL_FUZZ_SECONDS:-60} seconds a target"
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_WERROR=ON \
-  -DYOL_SANITIZE=ON -DYOL_FUZZ=ON -DYOL_TESTS=ON -DYOL_BENCH=OFF
+cmake --preset fuzz >/dev/null
 cmake --build build-fuzz
 for target in build-fuzz/*_fuzz; do
   name=$(basename "$target" _fuzz)

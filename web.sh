@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure_packages.sh
+source scripts/native_build.sh
 ensure_packages cmake ninja-build g++ emscripten python3
 
 # Debian's emcc runs its own tools on the system's Node.js, and finds their
@@ -14,14 +15,10 @@ ensure_packages cmake ninja-build g++ emscripten python3
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # The game compiler runs natively.
-if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOL_TESTS=OFF >/dev/null
-fi
-cmake --build build --target qlnmake >/dev/null
+native_build default qlnmake >/dev/null
 
 if [ ! -f build-web/CMakeCache.txt ]; then
-  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DYOL_TESTS=OFF -DYOL_WERROR=ON \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" >/dev/null
+  emcmake cmake --preset web "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" >/dev/null
 fi
 cmake --build build-web --target yol_web
 

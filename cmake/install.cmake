@@ -13,10 +13,6 @@ file(RELATIVE_PATH YOL_GAMES_BESIDE_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE
 target_compile_definitions(yol PRIVATE YOL_GAMES_BESIDE_PROGRAM="${YOL_GAMES_BESIDE_PROGRAM}")
 
 install(TARGETS yol qlnmake qlndump RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The tools' --version.
-foreach(tool qlnmake qlndump)
-  target_compile_definitions(${tool} PRIVATE YOL_VERSION="${PROJECT_VERSION}")
-endforeach()
 
 # MIRETON, compiled by this build's own compiler, with its source and its
 # walkthrough (as typed lines, and as a game test for qlnmake --test).
