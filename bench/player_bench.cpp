@@ -8,11 +8,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "console/game_files.h"
 #include "frontends/posix/posix_disk.h"
-#include "support/test_services.h"
+#include "platform/game_files.h"
 #include "support/big_game.h"
 #include "support/in_process.h"
+#include "support/test_services.h"
 #include "world/loader.h"
 #include "world/undo_history.h"
 

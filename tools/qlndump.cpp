@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "compiler/decompiler.h"
+#include "compiler/folder_files.h"
 #include "compiler/statements.h"
 #include "format/compiled_game.h"
 #include "format/format_error.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path path(name);
-  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const fs::path dir = path.parent_path();
   std::string base = path.filename().string();
   for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   try {

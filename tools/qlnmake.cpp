@@ -20,6 +20,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/decompiler.h"
+#include "compiler/folder_files.h"
 #include "compiler/lexer.h"
 #include "compiler/reference.h"
 #include "compiler/release.h"
@@ -28,6 +29,7 @@
 #include "format/compiled_game.h"
 #include "format/format_error.h"
 #include "text/control_bytes.h"
+#include "text/file_names.h"
 
 namespace {
 
@@ -427,7 +429,7 @@ int main(int argc, char** argv) {
     }
     if (!release.empty()) return Release(result, source_path, release);
     const fs::path dir = output.empty() ? fs::path(source_path).parent_path() : fs::path(output);
-    yol::compiler::WriteGameFiles(result, dir.empty() ? fs::path(".") : dir);
+    yol::compiler::WriteGameFiles(result, yol::DirectoryOrCurrent(dir));
     std::cout << yol::compiler::Summary(result) << '\n';
   } catch (const yol::FormatError& e) {
     std::cerr << "qlnmake: " << Quoted(e.what()) << '\n';

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "compiler/compilation.h"
+#include "compiler/folder_files.h"
 #include "compiler/lexer.h"
 #include "format/format_error.h"
 

@@ -10,6 +10,7 @@
 
 #include "compiler/bibliographic.h"
 #include "compiler/diagnostics.h"
+#include "compiler/folder_files.h"  // the tools read and write the game files through it
 #include "format/compiled_game.h"
 
 namespace yol::compiler {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "compiler/folder_files.h"
 #include "compiler/md5.h"
 #include "format/format_error.h"
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "console/colours.h"
-#include "console/game_files.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "control/text_file.h"
@@ -15,6 +14,7 @@
 #include "narration/room_description.h"
 #include "parser/vocabulary.h"
 #include "platform/disk.h"
+#include "platform/game_files.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
 #include "text/file_names.h"
@@ -38,16 +38,17 @@ bool GameLiesInItsDirectory(Game& game) {
   return GameFileExists(game, f.datFileName);
 }
 
-// The folder in `parent` whose name is `name` in any case; the same one on
-// every run when several are.
+// The folder in `parent` whose name is `name` in any case, chosen among
+// the folders as a file is among files.
 std::optional<std::filesystem::path> FindFolderIgnoringCase(Disk& disk, const std::filesystem::path& parent,
                                                            std::string_view name) {
-  std::optional<std::filesystem::path> found;
+  std::vector<std::string> folders;
   for (const std::string& entry : disk.EntryNames(parent)) {
-    if (!SameIgnoringCase(entry, name) || !disk.IsDirectory(parent / entry)) continue;
-    if (!found || parent / entry < *found) found = parent / entry;
+    if (SameIgnoringCase(entry, name) && disk.IsDirectory(parent / entry)) folders.push_back(entry);
   }
-  return found;
+  const std::optional<std::string> found = MatchNameIgnoringCase(folders, name);
+  if (!found) return std::nullopt;
+  return parent / *found;
 }
 
 // SCRIPT's copy goes to the file the player named, followed wherever it
@@ -59,8 +60,7 @@ void TellPrinterWhere(Game& game) {
     printer.PrintTo(*game.options.printerFile, true);
     return;
   }
-  const std::filesystem::path folder =
-      game.files.playerDirectory.empty() ? std::filesystem::path(".") : game.files.playerDirectory;
+  const std::filesystem::path folder = DirectoryOrCurrent(game.files.playerDirectory);
   const std::string name = game.files.baseName.str() + ".PRN";
   printer.PrintTo(FindIgnoringCase(*game.platform.disk, folder, name).value_or(folder / name), false);
 }

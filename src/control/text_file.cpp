@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "console/game_files.h"
 #include "format/readable_file.h"
+#include "platform/game_files.h"
 
 namespace yol {
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "console/colours.h"
-#include "console/game_files.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "control/end_of_turn.h"
@@ -17,6 +16,7 @@
 #include "parser/cleanup.h"
 #include "parser/sentence.h"
 #include "platform/disk.h"
+#include "platform/game_files.h"
 #include "platform/terminal.h"
 #include "text/words.h"
 #include "verbs/dispatch.h"

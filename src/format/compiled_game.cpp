@@ -1,14 +1,10 @@
 #include "format/compiled_game.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <limits>
 #include <memory>
-#include <system_error>
 
 #include "format/format_error.h"
-#include "format/regular_file.h"
 
 namespace yol {
 namespace {
@@ -17,8 +13,6 @@ std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
-
-std::string FileLabel(const std::filesystem::path& path) { return path.filename().string(); }
 
 template <typename Record, typename Decode>
 std::vector<Record> DecodeRecordFile(const std::string& bytes, int count, const std::string& label, Decode decode,
@@ -40,15 +34,13 @@ std::vector<Record> DecodeRecordFile(const std::string& bytes, int count, const 
 }
 
 template <typename Record, typename Encode>
-void WriteRecordFile(const std::filesystem::path& path, const std::vector<Record>& records, Encode encode) {
+std::string EncodeRecords(const std::vector<Record>& records, Encode encode) {
   std::string bytes(records.size() * Record::kSize, '\0');
   auto* data = reinterpret_cast<std::uint8_t*>(bytes.data());
   for (std::size_t k = 0; k < records.size(); ++k) {
     encode(records[k], std::span<std::uint8_t, Record::kSize>(data + k * Record::kSize, Record::kSize));
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw FormatError(FileLabel(path), "cannot be written");
+  return bytes;
 }
 
 void CheckRange(const DescriptionRange& r, int records, const std::string& file, const std::string& what) {
@@ -67,48 +59,6 @@ Int16 PlacedNounCount(const CompiledGame& game, int place) {
   int n = 0;
   for (const auto& noun : game.nouns) n += noun.location == place;
   return static_cast<Int16>(n);
-}
-
-std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& directory,
-                                                          const std::string& name) {
-  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
-  std::error_code ec;
-  // Whatever the entry is: one that is not a regular file is refused by
-  // name when it is read, not taken for missing.
-  if (std::filesystem::exists(dir / name, ec)) return dir / name;
-  const std::string wanted = Upper(name);
-  std::vector<std::filesystem::path> matches;
-  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
-    std::error_code kind;
-    if (Upper(it->path().filename().string()) == wanted && it->exists(kind)) matches.push_back(it->path());
-  }
-  if (matches.empty()) return std::nullopt;
-  // The same choice on every run, a regular file before anything else.
-  std::sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) {
-    std::error_code e;
-    const bool a_regular = std::filesystem::is_regular_file(a, e);
-    const bool b_regular = std::filesystem::is_regular_file(b, e);
-    if (a_regular != b_regular) return a_regular;
-    return a < b;
-  });
-  return matches.front();
-}
-
-std::filesystem::path GameFilePath(const std::filesystem::path& directory, const std::string& base_name,
-                                   const std::string& extension) {
-  const std::string name = Upper(base_name + "." + extension);
-  if (auto found = FindFileIgnoringCase(directory, name)) return *found;
-  return (directory.empty() ? std::filesystem::path(".") : directory) / name;
-}
-
-std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t limit) {
-  RegularFile file(path);
-  return ReadPrefix(file, limit, FileLabel(path));
-}
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  return ReadFilePrefix(path, std::numeric_limits<std::size_t>::max());
 }
 
 std::vector<RoomRecord> DecodeRoomFile(const std::string& bytes, int count, const std::string& label) {
@@ -160,17 +110,6 @@ LineText DescriptionFile::Read(int record, int text_lines) {
                                                                                     kDescriptionRecordSize));
 }
 
-std::vector<LineText> ReadDescriptionLines(const std::filesystem::path& path) {
-  const std::string bytes = ReadWholeFile(path);
-  std::vector<LineText> lines;
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  for (std::size_t k = 0; k + kDescriptionRecordSize <= bytes.size(); k += kDescriptionRecordSize) {
-    lines.push_back(DecodeDescriptionLine(std::span<const std::uint8_t, kDescriptionRecordSize>(data + k,
-                                                                                               kDescriptionRecordSize)));
-  }
-  return lines;
-}
-
 void CheckGameConsistency(const GameHeader& h, int records, const std::string& file) {
   if (h.roomCount < kFirstRoom) throw FormatError(file, "the game has no rooms");
   if (h.startRoom < kFirstRoom || h.startRoom > h.roomCount) {
@@ -209,43 +148,60 @@ void CheckGameConsistency(const GameHeader& h, int records, const std::string& f
   }
 }
 
-CompiledGame ReadCompiledGame(const std::filesystem::path& directory, const std::string& base_name) {
+OpenedGameFile OpenGameFile(const GameFileOpener& open, std::string_view extension) {
+  OpenedGameFile opened = open(extension);
+  if (opened.file == nullptr) throw FormatError(opened.name, opened.problem);
+  return opened;
+}
+
+GameFilesRead ReadGameFiles(const GameFileOpener& open) {
+  GameFilesRead read;
+  // No header comes near this size; a file without end is read no further.
+  constexpr std::size_t kHeaderLimit = std::size_t{64} << 20;
+  std::string header_name;
+  {
+    const OpenedGameFile da1 = OpenGameFile(open, "DA1");
+    header_name = da1.name;
+    read.header = ParseHeader(ReadPrefix(*da1.file, kHeaderLimit, da1.name), da1.name);
+  }
+  const GameHeader& h = read.header;
+  // A file of no records is not needed; only the records the game counts
+  // are read.
+  read.rooms = ReadRecordFile<RoomRecord>(open, "DA2", h.RoomRecordCount(), DecodeRoomFile);
+  read.nouns = ReadRecordFile<NounRecord>(open, "DA3", h.NounRecordCount(), DecodeNounFile);
+  read.creatures = ReadRecordFile<CreatureRecord>(open, "DA4", h.CreatureRecordCount(), DecodeCreatureFile);
+  read.commands = ReadRecordFile<CommandRecord>(open, "DA5", h.CommandRecordCount(), DecodeCommandFile);
+  OpenedGameFile descriptions = OpenGameFile(open, "D$$");
+  read.descriptions = std::make_unique<DescriptionFile>(std::move(descriptions.file), descriptions.name);
+  CheckGameConsistency(h, read.descriptions->RecordCount(), header_name);
+  return read;
+}
+
+CompiledGame ReadCompiledGame(const GameFileOpener& open) {
+  GameFilesRead read = ReadGameFiles(open);
   CompiledGame game;
-  const auto da1 = GameFilePath(directory, base_name, "DA1");
-  game.header = ParseHeader(ReadWholeFile(da1), FileLabel(da1));
-  const auto& h = game.header;
-  // Only the records the game counts are read; whatever follows them (even
-  // a file without end) is never touched.
-  const auto read = [&](const std::string& extension, int count, std::size_t record_size, auto decode) {
-    const std::filesystem::path path = GameFilePath(directory, base_name, extension);
-    return decode(count > 0 ? ReadFilePrefix(path, static_cast<std::size_t>(count) * record_size) : "", count,
-                  FileLabel(path));
-  };
-  game.rooms = read("DA2", h.RoomRecordCount(), RoomRecord::kSize, DecodeRoomFile);
-  game.nouns = read("DA3", h.NounRecordCount(), NounRecord::kSize, DecodeNounFile);
-  game.creatures = read("DA4", h.CreatureRecordCount(), CreatureRecord::kSize, DecodeCreatureFile);
-  game.commands = read("DA5", h.CommandRecordCount(), CommandRecord::kSize, DecodeCommandFile);
-  game.descriptionLines = ReadDescriptionLines(GameFilePath(directory, base_name, "D$$"));
-  CheckGameConsistency(h, static_cast<int>(game.descriptionLines.size()), FileLabel(da1));
+  game.header = std::move(read.header);
+  game.rooms = std::move(read.rooms);
+  game.nouns = std::move(read.nouns);
+  game.creatures = std::move(read.creatures);
+  game.commands = std::move(read.commands);
+  const int records = read.descriptions->RecordCount();
+  game.descriptionLines.reserve(static_cast<std::size_t>(records));
+  for (int k = 0; k < records; ++k) game.descriptionLines.push_back(read.descriptions->Read(k));
   return game;
 }
 
-void WriteCompiledGame(const CompiledGame& game, const std::filesystem::path& directory, const std::string& base_name) {
+std::vector<GameFileBytes> EncodeCompiledGame(const CompiledGame& game, const std::string& base_name) {
   const std::string base = Upper(base_name);
-  {
-    const auto path = directory / (base + ".DA1");
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    const std::string text = FormatHeader(game.header);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out) throw FormatError(FileLabel(path), "cannot be written");
-  }
-  WriteRecordFile(directory / (base + ".DA2"), game.rooms, EncodeRoom);
-  WriteRecordFile(directory / (base + ".DA3"), game.nouns, EncodeNoun);
+  std::vector<GameFileBytes> files;
+  files.push_back({base + ".DA1", FormatHeader(game.header)});
+  files.push_back({base + ".DA2", EncodeRecords(game.rooms, EncodeRoom)});
+  files.push_back({base + ".DA3", EncodeRecords(game.nouns, EncodeNoun)});
   if (game.header.CreatureRecordCount() > 0 || !game.creatures.empty()) {
-    WriteRecordFile(directory / (base + ".DA4"), game.creatures, EncodeCreature);
+    files.push_back({base + ".DA4", EncodeRecords(game.creatures, EncodeCreature)});
   }
   if (game.header.hasCommands || !game.commands.empty()) {
-    WriteRecordFile(directory / (base + ".DA5"), game.commands, EncodeCommand);
+    files.push_back({base + ".DA5", EncodeRecords(game.commands, EncodeCommand)});
   }
   std::string bytes(game.descriptionLines.size() * kDescriptionRecordSize, '\0');
   auto* data = reinterpret_cast<std::uint8_t*>(bytes.data());
@@ -254,10 +210,8 @@ void WriteCompiledGame(const CompiledGame& game, const std::filesystem::path& di
                           std::span<std::uint8_t, kDescriptionRecordSize>(data + k * kDescriptionRecordSize,
                                                                           kDescriptionRecordSize));
   }
-  const auto path = directory / (base + ".D$$");
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw FormatError(FileLabel(path), "cannot be written");
+  files.push_back({base + ".D$$", std::move(bytes)});
+  return files;
 }
 
 }  // namespace yol

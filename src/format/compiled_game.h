@@ -1,14 +1,18 @@
-// A whole compiled game as its six files hold it, and the readers and writers
-// of those files. The player, the compiler, the decompiler and the tests all
-// go through here, so there is one description of the formats.
+// A whole compiled game as its six files hold it, the one reader of those
+// files and their writer. The player, the compiler, the decompiler and the
+// tests all go through here, so there is one description of the formats and
+// one reading of them. Nothing here touches a disk: the files come opened
+// from whoever keeps them (the player's disk, the tools' folder), and what is
+// written goes back to them as bytes.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "format/header.h"
@@ -30,23 +34,6 @@ struct CompiledGame {
 // The number of nouns whose Location is the place: the ItemCount a compiled
 // game starts with. Creatures are not among the things counted at a place.
 Int16 PlacedNounCount(const CompiledGame& game, int place);
-
-// The file name of a game file: the base name and the extension ("DA1",
-// "D$$", ...). Game files are found whatever the case of their names on disk;
-// when none exists the upper-case name is given.
-std::filesystem::path GameFilePath(const std::filesystem::path& directory, const std::string& base_name,
-                                   const std::string& extension);
-
-// The entry of that name in the directory, whatever its case on disk and
-// whatever it is (a regular file is preferred among names that differ in case).
-std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& directory,
-                                                          const std::string& name);
-
-// Reads a whole file; throws FormatError when it cannot be read or is not a
-// regular file.
-std::string ReadWholeFile(const std::filesystem::path& path);
-// Reads the first `limit` bytes of a file, or all of a shorter one.
-std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t limit);
 
 // Record files decoded from the bytes read of them: the first `count`
 // records. Throws FormatError naming the file when it holds fewer records.
@@ -82,18 +69,66 @@ class DescriptionFile {
   std::vector<std::uint8_t> block_;
 };
 
-std::vector<LineText> ReadDescriptionLines(const std::filesystem::path& path);
-
 // Checks what the header promises against the other files: index entries
 // within 1 .. CommandCount, text ranges within the description file, the
 // start room among the rooms. Throws FormatError naming the file.
 void CheckGameConsistency(const GameHeader& header, int description_records, const std::string& header_file);
 
-// Reads all six files (NAME.DA4 and NAME.DA5 only when the header needs them).
-CompiledGame ReadCompiledGame(const std::filesystem::path& directory, const std::string& base_name);
+// One of the game's files, opened, or nothing with the problem that kept it
+// from being opened; and its name as errors give it.
+struct OpenedGameFile {
+  std::unique_ptr<ReadableFile> file;
+  std::string name;
+  std::string problem;
+};
+// Opens the game's file with this extension ("DA1" ... "DA5", "D$$").
+using GameFileOpener = std::function<OpenedGameFile(std::string_view extension)>;
 
-// Writes all six files with upper-case names; byte for byte what the reader reads.
-void WriteCompiledGame(const CompiledGame& game, const std::filesystem::path& directory,
-                       const std::string& base_name);
+// The game's file with this extension, opened, or FormatError naming it.
+OpenedGameFile OpenGameFile(const GameFileOpener& open, std::string_view extension);
+
+// The first `count` records of the game's file with this extension, read
+// and decoded by `decode` (one of the Decode...File above); none, and no
+// file opened, when the count is 0 or less. Whatever follows those records
+// (even a file without end) is never touched. Throws FormatError naming the
+// file when it cannot be opened or read.
+template <typename Record, typename Decode>
+std::vector<Record> ReadRecordFile(const GameFileOpener& open, std::string_view extension, int count,
+                                   Decode decode) {
+  if (count <= 0) return {};
+  const OpenedGameFile opened = OpenGameFile(open, extension);
+  return decode(ReadPrefix(*opened.file, static_cast<std::size_t>(count) * Record::kSize, opened.name), count,
+                opened.name);
+}
+
+// The game's files as read for play: every record the header counts, and
+// the description file left open, its texts read as they are needed.
+struct GameFilesRead {
+  GameHeader header;
+  std::vector<RoomRecord> rooms;          // room 2 first
+  std::vector<NounRecord> nouns;          // noun 200 first
+  std::vector<CreatureRecord> creatures;  // creature 300 first
+  std::vector<CommandRecord> commands;    // command 1 first
+  std::unique_ptr<DescriptionFile> descriptions;
+};
+
+// Reads NAME.DA1 to NAME.DA5 and opens NAME.D$$ (NAME.DA4 and NAME.DA5 only
+// when the header needs them), and checks them against each other. A file
+// that is present but unusable throws FormatError naming the file and what
+// is wrong.
+GameFilesRead ReadGameFiles(const GameFileOpener& open);
+
+// All six files read whole, the description file's every record with them.
+CompiledGame ReadCompiledGame(const GameFileOpener& open);
+
+// A game file to be written: its name and its bytes.
+struct GameFileBytes {
+  std::string name;
+  std::string bytes;
+};
+// The files of the game, with upper-case names; byte for byte what the
+// reader reads. NAME.DA4 and NAME.DA5 only when the game has creatures or
+// metacommands.
+std::vector<GameFileBytes> EncodeCompiledGame(const CompiledGame& game, const std::string& base_name);
 
 }  // namespace yol

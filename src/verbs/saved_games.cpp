@@ -6,14 +6,15 @@
 #include <string>
 #include <utility>
 
-#include "console/game_files.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "format/compiled_game.h"
 #include "format/format_error.h"
 #include "narration/room_description.h"
 #include "platform/disk.h"
+#include "platform/game_files.h"
 #include "platform/terminal.h"
+#include "text/file_names.h"
 #include "text/words.h"
 #include "world/saved_game_file.h"
 #include "world/stop.h"
@@ -87,7 +88,7 @@ void WaitForReturn(Game& game) {
 
 // Where saved games are written, listed and found.
 std::filesystem::path Directory(const Game& game) {
-  return game.files.playerDirectory.empty() ? std::filesystem::path(".") : game.files.playerDirectory;
+  return DirectoryOrCurrent(game.files.playerDirectory);
 }
 
 // The entry of that name in the player's directory, whatever the case of its

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/compiler.h"
+#include "compiler/folder_files.h"
 #include "support/test_game.h"
 
 namespace yol::compiler {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "compiler/compiler.h"
+#include "compiler/folder_files.h"
 #include "format/compiled_game.h"
 #include "format/format_error.h"
 #include "format/tokens.h"

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "compiler/folder_files.h"
 #include "support/test_game.h"
 
 namespace yol::compiler {

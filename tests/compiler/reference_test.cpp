@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "compiler/folder_files.h"
 #include "support/scripted_terminal.h"
 #include "support/test_services.h"
 #include "compiler/compilation.h"

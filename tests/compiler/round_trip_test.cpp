@@ -7,6 +7,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/decompiler.h"
+#include "compiler/folder_files.h"
 #include "format/cp437.h"
 #include "parser/vocabulary.h"
 #include "support/test_game.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compiler/compiler.h"
+#include "compiler/folder_files.h"
 #include "support/test_game.h"
 
 namespace yol::compiler {

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "compiler/compiler.h"
+#include "compiler/folder_files.h"
 #include "fuzz_support.h"
 #include "parser/vocabulary.h"
 #include "support/big_game.h"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 
+#include "compiler/folder_files.h"
 #include "format/compiled_game.h"
+#include "format/format_error.h"
 #include "support/files.h"
 #include "support/test_game.h"
 
@@ -45,8 +47,21 @@ TEST(CompiledGame, GameFilesAreFoundWhateverTheCaseOfTheirNames) {
   TempDir dir;
   WriteCompiledGame(SmallGame().Compiled(), dir.path(), "CASTLE");
   std::filesystem::rename(dir.path() / "CASTLE.DA2", dir.path() / "castle.da2");
-  EXPECT_EQ(GameFilePath(dir.path(), "Castle", "DA2"), dir.path() / "castle.da2");
+  EXPECT_EQ(FindFileIgnoringCase(dir.path(), "CASTLE.DA2"), dir.path() / "castle.da2");
   EXPECT_NO_THROW(ReadCompiledGame(dir.path(), "CASTLE"));
+}
+
+TEST(CompiledGame, TheToolsRefuseAGameFileThatIsNotARegularFileByName) {
+  TempDir dir;
+  WriteCompiledGame(SmallGame().Compiled(), dir.path(), "CASTLE");
+  std::filesystem::remove(dir.path() / "CASTLE.DA3");
+  std::filesystem::create_directory(dir.path() / "castle.da3");
+  try {
+    ReadCompiledGame(dir.path(), "CASTLE");
+    FAIL() << "read a directory as a game file";
+  } catch (const FormatError& error) {
+    EXPECT_STREQ(error.what(), "castle.da3: is a directory, not a regular file");
+  }
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "console/game_files.h"
 #include "control/startup.h"
 #include "engine/tokens.h"
 #include "parser/vocabulary.h"
+#include "platform/game_files.h"
 #include "support/screen_text.h"
 #include "world/loader.h"
 

@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "compiler/folder_files.h"
 #include "format/cp437.h"
 #include "parser/vocabulary.h"
 #include "support/files.h"

@@ -70,6 +70,26 @@ TEST(FileNames, AMatchIsTheNameItselfOrTheFirstThatDiffersOnlyInCase) {
   }
 }
 
+TEST(FileNames, AFileIsFoundByItsNameThenByARegularFileThenByAnyEntry) {
+  // Entries that are there: "castle.da1" and "CASTLE.DA1" are regular files,
+  // "Castle.da1" a symbolic link to one, "CASTLE.DA2" a FIFO, "castle.D$$" a
+  // directory.
+  const std::vector<std::string> regular = {"castle.da1", "CASTLE.DA1"};
+  const std::vector<std::string> entries = {"Castle.da1", "castle.da1", "CASTLE.DA1", "CASTLE.DA2", "castle.D$$"};
+  struct Case {
+    std::string wanted;
+    std::optional<std::string> found;
+  };
+  for (const Case& c : std::vector<Case>{{"Castle.da1", "Castle.da1"},  // the name itself, whatever it is
+                                         {"CASTLE.DA2", "CASTLE.DA2"},
+                                         {"castle.DA1", "CASTLE.DA1"},  // a regular file before the link
+                                         {"castle.da2", "CASTLE.DA2"},  // else any entry, refused when read
+                                         {"CASTLE.D$$", "castle.D$$"},
+                                         {"CASTLE.DA3", std::nullopt}}) {
+    EXPECT_EQ(FindNameIgnoringCase(regular, entries, c.wanted), c.found) << c.wanted;
+  }
+}
+
 TEST(WordList, SplitKeepsTwelveWordsDropsNoiseAndKeepsApostrophes) {
   struct Case {
     std::string text;

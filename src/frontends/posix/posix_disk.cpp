@@ -13,7 +13,8 @@
 #include <system_error>
 
 #include "format/format_error.h"
-#include "format/regular_file.h"
+#include "frontends/posix/regular_file.h"
+#include "text/file_names.h"
 
 namespace yol {
 namespace {
@@ -25,7 +26,7 @@ std::string Reason(int error) { return std::generic_category().message(error); }
 template <typename Keep>
 std::vector<std::string> NamesIn(const std::filesystem::path& directory, Keep keep) {
   std::vector<std::string> names;
-  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
+  const std::filesystem::path dir = DirectoryOrCurrent(directory);
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec)) {
@@ -46,8 +47,7 @@ std::vector<std::string> RegularFileNamesIn(const std::filesystem::path& directo
 }
 
 std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
-  const auto parent = path.parent_path();
-  return parent.empty() ? std::filesystem::path(".") : parent;
+  return DirectoryOrCurrent(path.parent_path());
 }
 
 // A name of our own next to the target, hidden and not ending in the
@@ -127,7 +127,7 @@ bool PosixDisk::IsDirectory(const std::filesystem::path& path) {
 
 std::optional<double> PosixDisk::FreeBytes(const std::filesystem::path& directory) {
   struct statvfs info {};
-  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : directory;
+  const std::filesystem::path dir = DirectoryOrCurrent(directory);
   if (::statvfs(dir.c_str(), &info) != 0) return std::nullopt;
   return static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize);
 }

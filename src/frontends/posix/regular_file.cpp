@@ -1,4 +1,4 @@
-#include "format/regular_file.h"
+#include "frontends/posix/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

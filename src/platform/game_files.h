@@ -8,9 +8,9 @@
 #include <optional>
 #include <string_view>
 
+#include "format/compiled_game.h"
 #include "format/readable_file.h"
 #include "world/game.h"
-#include "world/loader.h"
 
 namespace yol {
 
@@ -19,13 +19,12 @@ class Disk;
 // The game's directory, "." when it was typed without one.
 std::filesystem::path GameDirectory(const Game& game);
 // The entry of that name in the directory on the disk, whatever the case of
-// its name there and whatever it is (a regular file before anything else of
-// the same name); nothing when there is none.
+// its name there, by the rule of FindNameIgnoringCase (text/file_names.h);
+// nothing when there is none.
 std::optional<std::filesystem::path> FindIgnoringCase(Disk& disk, const std::filesystem::path& directory,
                                                       std::string_view name);
-// The game's file of that name in its directory, whatever the case of its
-// name there (a regular file before anything else of the same name); the
-// name as given when there is none.
+// The game's file of that name in its directory, found by the same rule;
+// the name as given when there is none.
 std::filesystem::path GameFile(const Game& game, std::string_view name);
 // True when the game's file is there, whatever it is: one that is not a
 // regular file is then refused by name when it is read, rather than taken

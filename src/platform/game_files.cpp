@@ -1,4 +1,4 @@
-#include "console/game_files.h"
+#include "platform/game_files.h"
 
 #include <string>
 
@@ -9,16 +9,17 @@
 
 namespace yol {
 
-std::filesystem::path GameDirectory(const Game& game) {
-  return game.files.directory.empty() ? std::filesystem::path(".") : game.files.directory;
-}
+std::filesystem::path GameDirectory(const Game& game) { return DirectoryOrCurrent(game.files.directory); }
 
 std::optional<std::filesystem::path> FindIgnoringCase(Disk& disk, const std::filesystem::path& directory,
                                                       std::string_view name) {
+  // The name itself is what the rule finds first: the disk is asked for it
+  // before the directory is listed.
   const std::filesystem::path exact = directory / std::string(name);
   if (disk.Exists(exact)) return exact;
-  if (auto found = MatchNameIgnoringCase(disk.FileNames(directory), name)) return directory / *found;
-  if (auto found = MatchNameIgnoringCase(disk.EntryNames(directory), name)) return directory / *found;
+  if (auto found = FindNameIgnoringCase(disk.FileNames(directory), disk.EntryNames(directory), name)) {
+    return directory / *found;
+  }
   return std::nullopt;
 }
 
