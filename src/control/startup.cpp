@@ -8,7 +8,6 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "control/text_file.h"
-#include "engine/tokens.h"
 #include "format/cp437.h"
 #include "narration/descriptions.h"
 #include "narration/room_description.h"
@@ -89,7 +88,6 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   ShowTitle(game);
   BuildVerbVocabulary(game);
   game.world.bonusScore = 0;
-  InitTokenTable(game);
   LoadGameFiles(game, GameFilesOnDisk(game));
   // One that is another game's or damaged stops it before the introduction.
   std::optional<SavedFields> saved_fields;

@@ -63,7 +63,7 @@ inline bool WordFitsRecord(const WordText& record, const WordText& word) {
 // trace shows it. `passes_over` is whether the call passes such commands
 // over at all, asked once a call.
 constexpr int kIfRoomEq = 0;
-bool PassesOverRoomTests(const Call& call) { return !call.trace && TokenParameterCount(call.game, kIfRoomEq) == 1; }
+bool PassesOverRoomTests(const Call& call) { return !call.trace && TokenParameterCount(kIfRoomEq) == 1; }
 bool FailsAtOnce(const Call& call, bool passes_over, const CommandRecord& r) {
   return passes_over && TokenOf(r.tokens[0]) == kIfRoomEq && r.tokens[1] != call.game.world.currentRoom &&
          TokenOf(r.tokens[2]) != kTokenOr;
@@ -175,7 +175,7 @@ void RunStream(Call& call, const CommandRecord& r) {
       if (++k >= kTokenWords) return;
       token = token_at(k);
     }
-    const int count = TokenParameterCount(call.game, token);
+    const int count = TokenParameterCount(token);
     if (k + count >= kTokenWords) return;
     const Int16 p1 = count >= 1 ? words[k + 1] : Int16{0};
     const Int16 p2 = count >= 2 ? words[k + 2] : Int16{0};

@@ -3,17 +3,17 @@
 #pragma once
 
 #include "engine/token_call.h"
+#include "format/tokens.h"
 #include "world/game.h"
 
 namespace yol {
 
-// Fills the parameter counts of tokens 0..171; called once at start-up.
-void InitTokenTable(Game& game);
 // 0, 1 or 2; tokens above 171 have no entry and give 0. Asked for every
 // token run, so it is inline.
-inline int TokenParameterCount(const Game& game, int token) {
-  if (token < 0 || token >= static_cast<int>(game.tokenParameterCount.size())) return 0;
-  return game.tokenParameterCount[static_cast<std::size_t>(token)];
+inline int TokenParameterCount(int token) {
+  const auto& counts = TokenParameterCounts();
+  if (token < 0 || token >= static_cast<int>(counts.size())) return 0;
+  return counts[static_cast<std::size_t>(token)];
 }
 
 // The test of condition 0..89 and the work of action 92..171; nullptr for

@@ -59,6 +59,11 @@ std::array<std::uint8_t, kTokenCount> BuildTokenParameterCounts() {
   return counts;
 }
 
+const std::array<std::uint8_t, kTokenCount>& TokenParameterCounts() {
+  static const std::array<std::uint8_t, kTokenCount> counts = BuildTokenParameterCounts();
+  return counts;
+}
+
 int TokenNumber(std::string_view name) {
   for (int t = 0; t < kTokenCount; ++t) {
     if (kTokenNames[t] == name) return t;

@@ -18,6 +18,8 @@ extern const std::array<std::string_view, kTokenCount> kTokenNames;
 
 // 0, 1 or 2 parameters for tokens 0..171.
 std::array<std::uint8_t, kTokenCount> BuildTokenParameterCounts();
+// The same table, built once and shared by every game.
+const std::array<std::uint8_t, kTokenCount>& TokenParameterCounts();
 
 // The token number of a name, -1 when there is no such token.
 int TokenNumber(std::string_view name);

@@ -234,7 +234,6 @@ struct Game {
   ParserState parser;
   TurnState turn;
   ConsoleState console;
-  std::array<std::uint8_t, 172> tokenParameterCount{};
   std::unique_ptr<DescriptionFile> descriptionFile;
   RandomSequence random;
   // The moments UNDO goes back to; made by the turn loop once play starts.

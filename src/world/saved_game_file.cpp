@@ -9,9 +9,10 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 // The order of the lines after the two that identify the game, walked by the
-// writer and the reader alike so that the two cannot disagree.
-template <typename Codec>
-void WalkFields(Codec& c, SavedFields& f) {
+// writer, the reader and the line counter alike so that they cannot
+// disagree. `Fields` is SavedFields, const for those that only look.
+template <typename Codec, typename Fields>
+void WalkFields(Codec& c, Fields& f) {
   c.Number(f.turnCount);
   c.Number(f.saveCount);
   c.Number(f.restoreCount);
@@ -23,15 +24,15 @@ void WalkFields(Codec& c, SavedFields& f) {
   c.Number(f.wornCount);
   c.Word(f.verbose, "verbose", "brief");
   c.Room(f.currentRoom);
-  for (bool& flag : f.flags) c.Word(flag, "TRUE", "FALSE");
-  for (Int16& counter : f.counters) c.Number(counter);
-  for (Int16& variable : f.variables) c.Number(variable);
-  for (SavedRoom& room : f.rooms) {
+  for (auto& flag : f.flags) c.Word(flag, "TRUE", "FALSE");
+  for (auto& counter : f.counters) c.Number(counter);
+  for (auto& variable : f.variables) c.Number(variable);
+  for (auto& room : f.rooms) {
     c.Word(room.seen, "has", "has not");
     c.Number(room.itemCount);
-    for (Int16& exit : room.exits) c.Number(exit);
+    for (auto& exit : room.exits) c.Number(exit);
   }
-  for (SavedNoun& noun : f.nouns) {
+  for (auto& noun : f.nouns) {
     c.Word(noun.open, "open", "closed");
     c.Word(noun.on, "on", "off");
     c.Word(noun.locked, "locked", "unlocked");
@@ -41,7 +42,7 @@ void WalkFields(Codec& c, SavedFields& f) {
     c.Number(noun.itemCount);
     c.Text(noun.position);
   }
-  for (SavedCreature& creature : f.creatures) {
+  for (auto& creature : f.creatures) {
     c.Place(creature.location);
     c.Number(creature.itemCount);
     c.Number(creature.attackCount);
@@ -58,9 +59,27 @@ SavedFields EmptyFieldsFor(const Game& game) {
   return f;
 }
 
+// Counts the lines the walk goes through.
+class LineCounter {
+ public:
+  void Number(const Int16&) { ++lines_; }
+  void Place(const Int16&) { ++lines_; }
+  void Room(const Int16&) { ++lines_; }
+  void TreasureRoom(const Int16&) { ++lines_; }
+  void Word(const bool&, std::string_view, std::string_view) { ++lines_; }
+  void Text(const WordText&) { ++lines_; }
+  int lines() const { return lines_; }
+
+ private:
+  int lines_ = 0;
+};
+
+// The lines of a whole saved game: the two that identify the game and the
+// fields'.
 int LineCount(const SavedFields& f) {
-  return 2 + 11 + kFlagCount + kCounterCount + kVariableCount + 14 * static_cast<int>(f.rooms.size()) +
-         8 * static_cast<int>(f.nouns.size()) + 5 * static_cast<int>(f.creatures.size());
+  LineCounter counter;
+  WalkFields(counter, f);
+  return 2 + counter.lines();
 }
 
 class Writer {
@@ -295,8 +314,7 @@ std::string FormatSavedGame(const Game& game, const SavedFields& fields) {
   Writer writer(text);
   writer.Line(game.files.datFileName);
   writer.Number(static_cast<long>(game.descriptionFile ? game.descriptionFile->RecordCount() : 0));
-  SavedFields copy = fields;
-  WalkFields(writer, copy);
+  WalkFields(writer, fields);
   return text;
 }
 

@@ -5,25 +5,18 @@
 #include "engine/engine_fixture.h"
 #include "engine/tokens.h"
 #include "format/tokens.h"
-#include "support/scripted_terminal.h"
-#include "support/test_services.h"
 
 namespace yol::testing::metacommands {
 namespace {
 
 TEST(TokenTable, ParameterCounts) {
-  ScriptedTerminal terminal;
-  TestServices services;
-  const auto owned = services.NewGame(terminal);
-  Game& game = *owned;
-  InitTokenTable(game);
   const std::pair<int, int> cases[] = {
       {0, 1},   {3, 0},   {8, 1},   {19, 2},  {20, 2},  {21, 1},  {38, 1},  {48, 0},  {49, 1},   {65, 0},
       {70, 2},  {77, 2},  {78, 0},  {79, 1},  {84, 0},  {90, 0},  {91, 0},  {92, 1},  {93, 2},   {98, 2},
       {105, 0}, {111, 0}, {113, 2}, {127, 0}, {128, 2}, {143, 0}, {144, 1}, {150, 2}, {151, 2},  {152, 1},
       {153, 2}, {154, 1}, {164, 2}, {165, 1}, {167, 0}, {171, 0}, {172, 0}, {255, 0}, {-1, 0},
   };
-  for (const auto& [token, count] : cases) EXPECT_EQ(TokenParameterCount(game, token), count) << token;
+  for (const auto& [token, count] : cases) EXPECT_EQ(TokenParameterCount(token), count) << token;
 }
 
 // Every condition and action has exactly one entry in its family's table,

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "control/startup.h"
-#include "engine/tokens.h"
 #include "parser/vocabulary.h"
 #include "platform/game_files.h"
 #include "support/screen_text.h"
@@ -30,7 +29,6 @@ LoadedTestGame::LoadedTestGame(const TestGame& source, Begin begin, std::string 
   FindGameFiles(g, game_path.string());
   g.SeedRandom(seed);
   BuildVerbVocabulary(g);
-  InitTokenTable(g);
   LoadGameFiles(g, GameFilesOnDisk(g));
   g.parser.playStarted = true;
 }
