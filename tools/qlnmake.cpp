@@ -106,7 +106,7 @@ int Release(const yol::compiler::CompileResult& result, const std::string& sourc
   const auto web_player = yol::compiler::FindWebPlayer(ProgramDir());
   if (!web_player) {
     std::cerr << "qlnmake: --release needs the web player, which is not beside qlnmake (in "
-              << yol::compiler::WebPlayerPlaces(ProgramDir()).front().string()
+              << Quoted(yol::compiler::WebPlayerPlaces(ProgramDir()).front().string())
               << "): build it with ./web.sh in YOL's source, or install YOL's package\n";
     return 1;
   }
@@ -129,18 +129,19 @@ int Release(const yol::compiler::CompileResult& result, const std::string& sourc
     cover = yol::compiler::ReadCover(result, fs::path(source_path).parent_path());
   } catch (const yol::FormatError& e) {
     const auto at = result.bibliography.coverAt;
-    std::cerr << source_path << ":" << at.line << ":" << at.column << ": the cover " << e.file() << " " << e.problem()
+    std::cerr << Quoted(source_path + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
+                        ": error: the cover " + e.file() + " " + e.problem())
               << "\n";
     return 1;
   }
   const std::string ifid = yol::compiler::WriteRelease(result, cover, *web_player, directory);
   if (result.bibliography.ifid.empty()) {
-    std::cerr << source_path << ": warning: the game has no ifid; this release's, " << ifid
+    std::cerr << Quoted(source_path) << ": warning: the game has no ifid; this release's, " << ifid
               << ", is worked out from the compiled files and changes with them: add ifid \"" << ifid
               << "\" to keep it\n";
   }
-  std::cout << result.baseName << ": released into " << directory.string() << " (index.html, " << result.baseName
-            << ".html, " << result.baseName << ".iFiction; IFID " << ifid << ")\n";
+  std::cout << result.baseName << ": released into " << Quoted(directory.string()) << " (index.html, "
+            << result.baseName << ".html, " << result.baseName << ".iFiction; IFID " << ifid << ")\n";
   return 0;
 }
 

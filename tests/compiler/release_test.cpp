@@ -188,7 +188,7 @@ TEST(Release, ReplacesOnlyAnEarlierReleaseAndNeverWritesHalfOfOne) {
   const std::vector<std::tuple<const Install*, std::string, std::string>> cases = {
       {&install, "lantern.qln --release mine",
        "qlnmake: mine: is not empty and holds no release of LANTERN: nothing was written\n"},
-      {&install, "covered.qln --release covered", "covered.qln:1:7: the cover missing.png is not there\n"},
+      {&install, "covered.qln --release covered", "covered.qln:1:7: error: the cover missing.png is not there\n"},
       {&spoilt, "lantern.qln --release spoilt",
        "qlnmake: index.html: is not the web player's page: it lacks <title>YOL</title>\n"},
       {&install, "lantern.qln --release .",
