@@ -230,8 +230,9 @@ class GameChecker {
         moved_.insert(b);
         break;
       case kDoMoveContents:
+        // From nowhere it brings every thing not yet in the game.
         emptied_.insert(a);
-        unsure_ = unsure_ || b == kCarried || b == kWorn;
+        unsure_ = unsure_ || a == 0 || b == kCarried || b == kWorn;
         break;
       case kDoDestroy:
         moved_.insert(a);

@@ -538,6 +538,11 @@ TEST(Compiler, WarnsOfWhatMakesAGameUnwinnable) {
             "t.qln:1:1: warning: nothing wins the game: no room has wins_game and no command does DO_WIN_HERE "
             "[-Wunwinnable]\n");
   EXPECT_EQ(WarningsOf(unwon + "command LOOK\n  DO_WIN_HERE\nend\n", OfTheWholeGame), "");
+  // What lies nowhere, DO_MOVE_CONTENTS brings into the game.
+  EXPECT_EQ(WarningsOf(game + "noun gold\nend\ncommand DROP lamp\n  IF_LYING_HERE gold\nend\n"
+                              "command LOOK\n  DO_MOVE_CONTENTS nowhere hall\nend\n",
+                       OfTheWholeGame),
+            "");
   // A thing that actions move through variables may be anywhere: no guess.
   EXPECT_EQ(WarningsOf(game + "variable v\nnoun gold\nend\ncommand DROP lamp\n  IF_LYING_HERE gold\nend\n"
                               "command LOOK\n  DO_CARRY_VAR v\nend\n",
