@@ -38,6 +38,7 @@ enum : int {
   kDoSendNoun = 115,
   kDoMoveContents = 118,
   kDoDestroy = 119,
+  kDoDestroyNoun = 120,
   kDoSwap = 121,
   kDoSendToThing = 122,
   kDoSendNounToThing = 123,
@@ -236,6 +237,13 @@ class GameChecker {
         break;
       case kDoDestroy:
         moved_.insert(a);
+        break;
+      case kDoDestroyNoun:
+        if (cmd.noun > 0) {
+          moved_.insert(cmd.noun);
+        } else {
+          unsure_ = true;
+        }
         break;
       case kDoSendToVar:
       case kDoCarryVar:

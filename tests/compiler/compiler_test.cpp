@@ -491,7 +491,7 @@ TEST(Compiler, WarnsOfWhatMakesAGameUnwinnable) {
        "flag rung\ncommand PULL lamp\n  DO_FLAG_SET rung\nend\ncommand LOOK\n  IF_FLAG_SET rung\nend\n",
        "t.qln:14:6: warning: the flag \"rung\" is set (line 16) but no command tests it [-Wnever-tested]\n"},
       {"invincible-creature", "creature troll\n  in cellar\n  hostile\nend\n",
-       "creature troll\n  in cellar\n  hostile\n  weapon lamp\nend\n",
+       "creature troll\n  in cellar\n  hostile\nend\ncommand ATTACK troll\n  DO_DESTROY_NOUN\nend\n",
        "t.qln:16:3: warning: the hostile creature \"troll\" can never be defeated: it has no weapon, and no action "
        "removes it [-Winvincible-creature]\n"},
       {"unlit-room", "room pit\n  description \"x\"\n  dark\n  up hall\nend\n",
