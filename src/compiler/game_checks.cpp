@@ -118,6 +118,16 @@ class GameChecker {
     return std::max(TokenNumber("IF_" + upper), TokenNumber("DO_" + upper));
   }
 
+  // A value as the compiler read it, without a word about it: the game
+  // compiled, so every value stands.
+  int ValueOf(const Token& t) const {
+    if (t.kind == TokenKind::kNumber) return t.number;
+    if (t.Is("carried")) return kCarried;
+    if (t.Is("worn")) return kWorn;
+    const Symbol* symbol = t.kind == TokenKind::kWord ? c_.Find(t.text) : nullptr;
+    return symbol != nullptr ? symbol->number : 0;
+  }
+
   SourceCommand Read(const Statement& s) {
     SourceCommand cmd;
     cmd.s = &s;
@@ -139,7 +149,6 @@ class GameChecker {
     }
     cmd.everyTurn = words == 0 || cmd.words[0] == "ANY";
     if (words < 2) cmd.noun = 0;
-    const ParameterKinds& kinds = TokenParameterKinds();
     bool acted = false, negate = false;
     for (const auto& line : s.body) {
       std::vector<Token> tokens = {line.keyword};
@@ -182,7 +191,7 @@ class GameChecker {
         SourceItem item{token, {}, negate, t.at};
         negate = false;
         for (int p = 0; p < counts_[token] && i + 1 < tokens.size(); ++p) {
-          item.values[static_cast<std::size_t>(p)] = c_.Value(tokens[++i], kinds[token][p]);
+          item.values[static_cast<std::size_t>(p)] = ValueOf(tokens[++i]);
         }
         if (token >= kFirstAction) acted = true;
         cmd.items.push_back(item);
