@@ -1,20 +1,17 @@
-// The words a player may type for the built-in verbs besides their names:
-// abbreviations, standard synonyms and two-word forms. The player turns them
-// into the verb before any command is matched, so a command answers the
-// verb, never the word typed.
+// The words a player may type for the built-in verbs besides their names,
+// as the player's own table has them (format/verb_forms.h).
 #pragma once
 
 #include <span>
 #include <string_view>
 
+#include "format/verb_forms.h"
+
 namespace yol::compiler {
 
-struct VerbForm {
-  std::string_view typed;  // upper case; two words for a two-word form
-  std::string_view verb;   // the verb of the vocabulary it stands for
-};
+using yol::VerbForm;
 
-std::span<const VerbForm> BuiltInVerbForms();
+inline std::span<const VerbForm> BuiltInVerbForms() { return VerbForms(); }
 
 // The verb a one-word form stands for ("TAKE" -> "GET"), "" when none.
 std::string_view BuiltInVerbFor(std::string_view upper_word);

@@ -4,53 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "format/verb_forms.h"
 #include "parser/vocabulary.h"
 #include "text/words.h"
 
 namespace yol {
 namespace {
-
-struct Abbreviation {
-  std::string_view typed, verb;
-};
-
-constexpr std::array<Abbreviation, 17> kAbbreviations = {{
-    {"E", "EAST"},       {"S", "SOUTH"},      {"N", "NORTH"},      {"W", "WEST"},       {"U", "UP"},
-    {"D", "DOWN"},       {"L", "LOOK"},       {"I", "INVENTORY"},  {"H", "HELP"},       {"Q", "QUIT"},
-    {"EX", "EXAMINE"},   {"NE", "NORTHEAST"}, {"SE", "SOUTHEAST"}, {"NW", "NORTHWEST"}, {"SW", "SOUTHWEST"},
-    {"EXT", "EXTINGUISH"}, {"LEAVE", "EXIT"},
-}};
-
-// A built-in synonym or two-word verb: the first row whose first word (and
-// second word, where one is given) fits applies.
-struct SynonymRow {
-  std::array<std::string_view, 4> first;
-  std::array<std::string_view, 2> second;  // none: any second word
-  std::string_view verb;
-  std::string_view typed;  // empty: the first word as typed
-  bool removeSecond;
-};
-
-constexpr std::array<SynonymRow, 18> kSynonyms = {{
-    {{"PICK"}, {"UP"}, "GET", "PICK UP", true},
-    {{"TAKE"}, {"OFF"}, "REMOVE", "TAKE OFF", true},
-    {{"TAKE", "GET"}, {}, "GET", "", false},
-    {{"THROW", "CAST", "DUMP"}, {}, "THROW", "", false},
-    {{"SCREAM", "YELL", "SHOUT"}, {}, "YELL", "", false},
-    {{"EXAMINE", "INSPECT", "CHECK"}, {}, "EXAMINE", "", false},
-    {{"KILL", "ATTACK", "HIT", "FIGHT"}, {}, "ATTACK", "", false},
-    {{"PUSH", "TOUCH"}, {}, "PUSH", "", false},
-    {{"SHOOT", "FIRE"}, {}, "FIRE", "", false},
-    {{"CLOSE", "SHUT"}, {}, "CLOSE", "", false},
-    {{"LOOK"}, {"AT", "IN"}, "EXAMINE", "LOOK AT", true},
-    {{"GO"}, {"IN", "INTO"}, "ENTER", "GO INTO", true},
-    {{"TALK"}, {"TO"}, "TELL", "TALK TO", true},
-    {{"TALK"}, {"WITH"}, "TELL", "TALK WITH", true},
-    {{"PUT"}, {"DOWN"}, "DROP", "PUT DOWN", true},
-    {{"PUT"}, {"ON"}, "WEAR", "PUT ON", true},
-    {{"PUT"}, {"OUT"}, "EXTINGUISH", "PUT OUT", true},
-    {{"PUT", "PLACE"}, {}, "PUT", "", false},
-}};
 
 template <std::size_t N>
 bool OneOf(const std::array<std::string_view, N>& words, std::string_view word) {
@@ -60,7 +19,7 @@ bool OneOf(const std::array<std::string_view, N>& words, std::string_view word) 
   return false;
 }
 
-bool RowFits(const SynonymRow& row, std::string_view w1, std::string_view w2) {
+bool RowFits(const VerbSynonymRow& row, std::string_view w1, std::string_view w2) {
   return OneOf(row.first, w1) && (row.second[0].empty() || OneOf(row.second, w2));
 }
 
@@ -92,13 +51,13 @@ bool NormaliseVerb(Game& game, WordList& words) {
   ParserState& p = game.parser;
   p.typedVerb = " ";
   WordText w1 = words[1];
-  for (const Abbreviation& a : kAbbreviations) {
+  for (const VerbAbbreviation& a : VerbAbbreviations()) {
     if (w1 == a.typed) {
       w1 = WordText::Cut(a.verb);
       break;
     }
   }
-  for (const SynonymRow& row : kSynonyms) {
+  for (const VerbSynonymRow& row : VerbSynonymRows()) {
     if (!RowFits(row, w1, words[2])) continue;
     p.typedVerb = row.typed.empty() ? w1 : WordText::Cut(row.typed);
     w1 = WordText::Cut(row.verb);
@@ -121,7 +80,7 @@ bool NormaliseVerb(Game& game, WordList& words) {
       }
     }
   }
-  if (w1 == "CHANGE_LOCATION") w1 = "CHANGE_LOCATIONS";
+  if (w1 == kLastVerbForm.typed) w1 = WordText::Cut(kLastVerbForm.verb);
   if (words.count >= 1) words.Set(1, w1);
   const bool is_verb = IsVerb(game, w1);
   if (is_verb) {
