@@ -1,9 +1,12 @@
 #include "control/session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "control/play.h"
+#include "narration/room_description.h"
 #include "platform/disk.h"
+#include "platform/terminal.h"
 #include "text/control_bytes.h"
 #include "verbs/saved_games.h"
 #include "world/game.h"
@@ -48,14 +51,38 @@ Ending Session::Run(std::optional<std::string> resume_from) {
       return ending;
     }
   }
+  const bool quiet = resume_from && options_.resumeAtPrompt;
+  game_->options.quietStart = quiet;
   ending.exitCode = PlayGameCatchingFaults(*game_, options_.words, errors, [&](Game& started) {
     if (!resume_from) return;
     const SavedGameReading reading =
         ReadSavedGame(started, *resume_from, "the game left here", GameFilePlaces(started));
-    if (reading.fields) PutInPlace(started, *reading.fields);
+    if (!quiet) {
+      if (reading.fields) PutInPlace(started, *reading.fields);
+    } else if (reading.fields) {
+      // The screen of the game left is still shown: play goes on below it.
+      ApplySavedFields(started, *reading.fields);
+      started.world.lastDescribedRoom = started.world.currentRoom;
+    } else {
+      started.platform.terminal->ClearScreen();
+      DescribeRoom(started);
+    }
   });
   ending.reason = errors;
   return ending;
+}
+
+std::string Session::SavedGameRefusal(std::string_view text, std::string_view file_name) const {
+  const std::string file(file_name);
+  if (game_->descriptionFile == nullptr) return "Saved game " + file + " has no game to go with yet - can't restore";
+  // A saved game is lines of text: a byte below the blank other than a line
+  // end or a tab is another kind of file, whose first line names no game.
+  const bool text_only = std::all_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 32 || c == '\r' || c == '\n' || c == '\t';
+  });
+  if (!text_only) return "File " + file + " is not a saved game - can't restore";
+  return ReadSavedGame(*game_, text, file, GameFilePlaces(*game_)).refusal;
 }
 
 std::optional<std::string> Session::SavedState() const {

@@ -42,6 +42,11 @@ struct GameOptions {
   // Folders of installed games, each holding one folder a game, looked in
   // for a NAME without a directory that is not in the current one.
   std::vector<std::filesystem::path> installedGames;
+  // Resume goes on at the command prompt at once, for a front end that
+  // still shows the screen of the game left: no title, credits,
+  // introduction or instructions, and the room is not described again. A
+  // state that does not fit starts the game anew at its first room.
+  bool resumeAtPrompt = false;
 };
 
 // How a session ended.
@@ -78,6 +83,12 @@ class Session {
   // The game's state as a saved game, whole at any wait for input once the
   // game is loaded; nothing before that.
   std::optional<std::string> SavedState() const;
+
+  // Why a saved game's text, from the file file_name, would not restore
+  // into the game loaded, as RESTORE says it ("Saved from game ... - can't
+  // restore"); empty when it would. Asked at a wait for input once the game
+  // is loaded; before that, every text is refused.
+  std::string SavedGameRefusal(std::string_view text, std::string_view file_name) const;
 
  private:
   Ending Run(std::optional<std::string> resume_from);

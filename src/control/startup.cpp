@@ -85,13 +85,18 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   game.world.newLifePending = true;
   game.world.lastDescribedRoom = 1000;
   game.turn.rememberedLine = " ";
-  ShowTitle(game);
+  if (!game.options.quietStart) ShowTitle(game);
   BuildVerbVocabulary(game);
   game.world.bonusScore = 0;
   LoadGameFiles(game, GameFilesOnDisk(game));
   // One that is another game's or damaged stops it before the introduction.
   std::optional<SavedFields> saved_fields;
   if (starting_save) saved_fields = CheckStartingSave(game, *starting_save);
+  if (game.options.quietStart) {
+    game.console.linesSincePause = 0;
+    game.parser.playStarted = true;
+    return;
+  }
   if (game.world.intro.start >= 1) {
     game.platform.terminal->ClearScreen();
     ShowDescription(game, "INTRO", 0);

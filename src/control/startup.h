@@ -11,7 +11,8 @@
 
 namespace yol {
 
-// The whole start-up; returns once the first room has been described.
+// The whole start-up; returns once the first room has been described (or,
+// for a quiet start, once the game is loaded).
 // `words` are the command-line words left after the options. Throws
 // ProgramExit for the usage text and missing game files.
 void StartUp(Game& game, const std::vector<std::string>& words);

@@ -60,6 +60,10 @@ struct SessionOptions {
   bool noDelay = false;
   bool noPause = false;  // no pauses for a full screen
   std::optional<std::string> restoreName;  // the saved game to start from
+  // Going on with a game left earlier, at once: no title, credits,
+  // introduction, instructions or first room; the front end still shows
+  // the screen of the game left, and its state is put in place after.
+  bool quietStart = false;
   bool seeded = false;
   std::uint32_t seed = 0;
   // The file SCRIPT appends to when the player named one (--printer).

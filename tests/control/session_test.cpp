@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/session.h"
 #include "support/files.h"
@@ -92,6 +93,67 @@ TEST(Session, AStateOfAnotherGameIsDroppedAndAGameThatCannotBePlayedSaysWhy) {
   const Ending ending = unplayable.Play();
   EXPECT_EQ(ending.exitCode, 1);
   EXPECT_TRUE(ending.reason.starts_with("yol: ")) << ending.reason;
+}
+
+// A front end that keeps its screen continues at the prompt at once: no
+// title, no question, no room described again; a state that does not fit
+// starts the game at its first room.
+TEST(Session, ResumingAtThePromptGoesStraightToWhatNow) {
+  TempDir dir;
+  GameOptions options = TwoRoomsIn(dir);
+  StateTakingTerminal first("NORTH\rLOOK\r");
+  TestServices services;
+  Session session({first, services.printer, services.clock, services.speaker, services.disk}, options);
+  first.session = &session;
+  first.takeAt = 2;
+  session.Play();
+  ASSERT_TRUE(first.state.has_value());
+
+  options.resumeAtPrompt = true;
+  ScriptedTerminal second("SCORE\r");
+  Session resumed({second, services.printer, services.clock, services.speaker, services.disk}, options);
+  EXPECT_EQ(resumed.Resume(*first.state).exitCode, 0);
+  EXPECT_TRUE(second.screen().starts_with("\r\nWhat Now? SCORE")) << second.screen();
+  EXPECT_EQ(second.screen().find("You are in a"), std::string::npos) << second.screen();
+
+  ScriptedTerminal third("SCORE\r");
+  Session anew({third, services.printer, services.clock, services.speaker, services.disk}, options);
+  EXPECT_EQ(anew.Resume("not a saved game").exitCode, 0);
+  EXPECT_LT(third.screen().find("You are in a hall."), third.screen().find("What Now? SCORE")) << third.screen();
+}
+
+// A terminal that asks, at the first command prompt, what the session says
+// of the saved-game texts given.
+class RefusalAskingTerminal : public ScriptedTerminal {
+ public:
+  using ScriptedTerminal::ScriptedTerminal;
+  void BeginInput(InputKind kind) override {
+    if (kind != InputKind::kCommand || session == nullptr || !refusals.empty()) return;
+    state = *session->SavedState();
+    for (const std::string& text : texts) refusals.push_back(session->SavedGameRefusal(text, "UP.$AV"));
+    refusals.push_back(session->SavedGameRefusal(state, "UP.$AV"));
+  }
+  const Session* session = nullptr;
+  std::vector<std::string> texts;
+  std::vector<std::string> refusals;
+  std::string state;
+};
+
+TEST(Session, AnUploadedSavedGameIsCheckedAsRestoreChecksIt) {
+  TempDir dir;
+  const GameOptions options = TwoRoomsIn(dir);
+  RefusalAskingTerminal terminal("LOOK\r");
+  TestServices services;
+  Session session({terminal, services.printer, services.clock, services.speaker, services.disk}, options);
+  EXPECT_EQ(session.SavedGameRefusal("", "UP.$AV"), "Saved game UP.$AV has no game to go with yet - can't restore");
+  terminal.session = &session;
+  terminal.texts = {std::string("\x89PNG\r\n\x1a\n\0\0", 10), "", "OTHER.DAT\r\n12\r\n"};
+  session.Play();
+  ASSERT_EQ(terminal.refusals.size(), 4U);
+  EXPECT_EQ(terminal.refusals[0], "File UP.$AV is not a saved game - can't restore");
+  EXPECT_TRUE(terminal.refusals[1].starts_with("Saved game UP.$AV is incomplete")) << terminal.refusals[1];
+  EXPECT_EQ(terminal.refusals[2], "Saved from game \"OTHER.DAT\" - can't restore");
+  EXPECT_EQ(terminal.refusals[3], "");
 }
 
 }  // namespace

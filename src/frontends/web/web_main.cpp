@@ -3,6 +3,7 @@
 // file system) after it has put the game's files there.
 #include <emscripten.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,28 +17,66 @@
 
 namespace {
 
-// Tells the page that the game is over, with the program's exit code.
-EM_JS(void, HostEnded, (int code), { Module.yolHost.ended(code); });
-// Tells the page whether its autosave was stored.
-EM_JS(void, HostAutosaved, (int stored), { Module.yolHost.autosaved(stored !== 0); });
+// Tells the page that the game is over, with the program's exit code and
+// the lines that say why it could not be played.
+EM_JS(void, HostEnded, (int code, const char* reason), { Module.yolHost.ended(code, UTF8ToString(reason)); });
+// Gives the page the game's state to keep, at once, where a reload finds it.
+EM_JS(void, HostKeep, (const char* state, int length), { Module.yolHost.keep(UTF8ToString(state, length)); });
+// Tells the page whether an uploaded file would restore: an empty reason
+// when it would.
+EM_JS(void, HostChecked, (const char* file, const char* reason), {
+  Module.yolHost.checked(UTF8ToString(file), UTF8ToString(reason));
+});
 
-int Run(std::vector<std::string> args) {
-  // The page's own words, first: --autosave PATH, where the game's state is
-  // kept when the page asks, and --resume to continue from it.
-  std::string autosave;
-  bool resume = false;
-  while (!args.empty() && (args[0] == "--resume" || (args[0] == "--autosave" && args.size() >= 2))) {
-    if (args[0] == "--resume") {
-      resume = true;
+// The page's own words before the player's command line.
+struct PageWords {
+  bool autosave = false;  // --autosave: the game's state is given to the page when it asks
+  std::string resume;     // --resume PATH: the state to go on from, at the prompt
+  std::string uploads;    // --uploads DIR: where the page puts files to be checked
+};
+
+PageWords TakePageWords(std::vector<std::string>& args) {
+  PageWords page;
+  while (!args.empty()) {
+    if (args[0] == "--autosave") {
+      page.autosave = true;
       args.erase(args.begin());
-    } else {
-      autosave = args[1];
+    } else if ((args[0] == "--resume" || args[0] == "--uploads") && args.size() >= 2) {
+      (args[0] == "--resume" ? page.resume : page.uploads) = args[1];
       args.erase(args.begin(), args.begin() + 2);
+    } else {
+      break;
     }
   }
+  return page;
+}
+
+// Each file of the upload folder checked as RESTORE would check it, and
+// removed: the page stores the ones that pass.
+void CheckUploads(const yol::Session& session, yol::Disk& disk, const std::filesystem::path& folder) {
+  std::error_code error;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) files.push_back(entry.path());
+  for (const std::filesystem::path& file : files) {
+    const std::string name = file.filename().string();
+    std::string text;
+    std::string reason;
+    if (!disk.ReadFile(file, yol::kMaxSavedStateBytes, text, reason)) {
+      reason = "Can't read " + name + " (" + reason + ") - can't restore";
+    } else {
+      reason = session.SavedGameRefusal(text, name);
+    }
+    std::filesystem::remove(file, error);
+    HostChecked(name.c_str(), reason.c_str());
+  }
+}
+
+int Run(std::vector<std::string> args, std::string& reason) {
+  const PageWords page = TakePageWords(args);
   const yol::CommandLineResult parsed = yol::ParseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::cerr << "yol: " << parsed.error << '\n';
+    reason = "yol: " + parsed.error + "\n";
+    std::cerr << reason;
     return 2;
   }
   const yol::CommandLine& options = parsed.line;
@@ -58,31 +97,34 @@ int Run(std::vector<std::string> args) {
   // SCRIPT appends to NAME.PRN in the game's directory, which the page
   // offers for download.
   yol::FilePrinter printer;
-  yol::Session session({terminal, printer, clock, speaker, disk}, options.game);
+  yol::GameOptions game = options.game;
+  game.resumeAtPrompt = true;  // the page shows the screen it kept
+  yol::Session session({terminal, printer, clock, speaker, disk}, game);
 
   // The page asks for the game's state while the game waits for a key,
   // which is when the state is whole; nothing is kept before the game is
-  // loaded.
-  if (!autosave.empty()) {
-    screen.onAutosave = [&session, &disk, &autosave]() {
+  // loaded. It may ask then, too, whether its uploaded files would restore.
+  if (page.autosave) {
+    screen.onAutosave = [&session]() {
       const std::optional<std::string> state = session.SavedState();
-      if (!state) return;
-      std::string reason;
-      HostAutosaved(disk.ReplaceFile(autosave, *state, reason) ? 1 : 0);
+      if (state) HostKeep(state->data(), static_cast<int>(state->size()));
     };
+  }
+  if (!page.uploads.empty()) {
+    screen.onCheckUploads = [&session, &disk, &page]() { CheckUploads(session, disk, page.uploads); };
   }
   if (options.json) events.Hello(options.game.words, YOL_VERSION);
 
-  // Continuing the game left in the page: an autosave that cannot be read
-  // or does not fit this game starts the game anew.
+  // Continuing the game left in the page, below the screen the page kept:
+  // a state that cannot be read or does not fit this game starts it anew.
   std::string state;
-  std::string reason;
-  const bool resuming = resume && !autosave.empty() &&
-                        disk.ReadFile(autosave, yol::kMaxSavedStateBytes, state, reason);
+  std::string unreadable;
+  const bool resuming = !page.resume.empty() && disk.ReadFile(page.resume, yol::kMaxSavedStateBytes, state, unreadable);
   const yol::Ending ending = resuming ? session.Resume(state) : session.Play();
   terminal.Flush();
   if (options.json) events.End(ending.exitCode, ending.exitCode == 0 ? std::string() : ending.reason);
   std::cerr << ending.reason;
+  reason = ending.reason;
   return ending.exitCode;
 }
 
@@ -91,7 +133,8 @@ int Run(std::vector<std::string> args) {
 // The page's game ends here once everything of it (the printer copy too) is
 // written out.
 int main(int argc, char** argv) {
-  const int code = Run(std::vector<std::string>(argv + 1, argv + argc));
-  HostEnded(code);
+  std::string reason;
+  const int code = Run(std::vector<std::string>(argv + 1, argv + argc), reason);
+  HostEnded(code, reason.c_str());
   return code;
 }

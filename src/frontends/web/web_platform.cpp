@@ -15,8 +15,10 @@ namespace {
 // for this game.
 constexpr int kExtendedKey = 0x10000;
 constexpr int kLineEditorKey = 0x20000;
-// The page's answer instead of a key when it wants the game's state kept.
+// The page's answers instead of a key when it wants the game's state kept,
+// and when it wants its uploaded files checked.
 constexpr int kAutosaveNow = -2;
+constexpr int kCheckUploads = -3;
 
 // The largest file whose earlier contents a refused store puts back.
 constexpr std::size_t kMaxKeptBytes = 1 << 20;
@@ -24,6 +26,15 @@ constexpr std::size_t kMaxKeptBytes = 1 << 20;
 // clang-format off
 EM_JS(void, HostWrite, (const char* text, int length), {
   Module.yolHost.write(UTF8ToString(text, length));
+});
+// The page's terminal tells apart the echo of typing (not announced to
+// screen readers; the text field shows the line) and the line ends that a
+// narrow screen may join.
+EM_JS(void, HostEcho, (const char* text, int length), {
+  Module.yolHost.echo(UTF8ToString(text, length));
+});
+EM_JS(void, HostSoftLineEnd, (), {
+  Module.yolHost.softLineEnd();
 });
 EM_ASYNC_JS(int, HostReadKey, (), {
   return await Module.yolHost.readKey();
@@ -79,12 +90,24 @@ void WebTerminal::Flush() {
   HostWrite(text.data(), static_cast<int>(text.size()));
 }
 
+void WebTerminal::WriteSoftLineEnd() {
+  Flush();
+  HostSoftLineEnd();
+}
+
+void WebTerminal::WriteInput(std::string_view echo) {
+  Flush();
+  const std::string text = Cp437ToUtf8(echo);
+  HostEcho(text.data(), static_cast<int>(text.size()));
+}
+
 std::optional<Key> WebTerminal::ReadKey() {
   if (ended_) return std::nullopt;
   Flush();
   int key = HostReadKey();
-  while (key == kAutosaveNow) {
-    if (onAutosave) onAutosave();
+  while (key == kAutosaveNow || key == kCheckUploads) {
+    const std::function<void()>& asked = key == kAutosaveNow ? onAutosave : onCheckUploads;
+    if (asked) asked();
     key = HostReadKey();
   }
   if (key < 0) {
@@ -103,8 +126,6 @@ std::optional<Key> WebTerminal::ReadKey() {
   if (const auto byte = CodePointToCp437(static_cast<char32_t>(key))) return Key{*byte};
   return Key{static_cast<unsigned char>('?'), false, true};
 }
-
-
 
 void WebTerminal::ShowStatus(const StatusLine& status, TextColours colours) {
   Flush();

@@ -20,6 +20,8 @@ namespace yol {
 class WebTerminal : public Terminal {
  public:
   void Write(std::string_view text) override;
+  void WriteSoftLineEnd() override;
+  void WriteInput(std::string_view echo) override;
   std::optional<Key> ReadKey() override;
   void BeginInput(InputKind kind) override;
   void ShowStatus(const StatusLine& status, TextColours colours) override;
@@ -33,6 +35,9 @@ class WebTerminal : public Terminal {
   // Called when the page asks for an autosave while the game waits for a
   // key, which is when the game's state is whole.
   std::function<void()> onAutosave;
+  // Called when the page asks, while the game waits for a key, whether the
+  // saved games it has put in the upload folder would restore.
+  std::function<void()> onCheckUploads;
 
  private:
   std::string out_;  // code page 437 text not yet handed to the page
