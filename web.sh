@@ -25,7 +25,7 @@ cmake --build build-web --target yol_web
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site/games/mireton"
-cp web/index.html web/yol.css web/yol.js build-web/yol-player.js build-web/yol-player.wasm "$site/"
+cp web/index.html web/yol.css web/yol.js web/sw.js web/manifest.webmanifest web/icon.svg build-web/yol-player.js build-web/yol-player.wasm "$site/"
 ./build/qlnmake games/mireton/MIRETON.qln -o "$site/games/mireton" >/dev/null
 # Each file also precompressed beside it (NAME.gz, NAME.br), for a server
 # that serves those: the player's wasm is sent as a fifth of its size.

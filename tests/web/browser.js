@@ -92,6 +92,7 @@ const KEYS = {
   Enter: { code: 'Enter', keyCode: 13, text: '\r' },
   Backspace: { code: 'Backspace', keyCode: 8 },
   Escape: { code: 'Escape', keyCode: 27 },
+  Tab: { code: 'Tab', keyCode: 9 },
   ArrowUp: { code: 'ArrowUp', keyCode: 38 }, ArrowDown: { code: 'ArrowDown', keyCode: 40 },
   ArrowLeft: { code: 'ArrowLeft', keyCode: 37 }, ArrowRight: { code: 'ArrowRight', keyCode: 39 },
 };
@@ -105,7 +106,11 @@ class Page {
 
   call(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
 
-  async goto(url) {
+  async goto(url) { await this.loading(() => this.call('Page.navigate', { url })); }
+
+  async reload() { await this.loading(() => this.call('Page.reload')); }
+
+  async loading(start) {
     const loaded = new Promise((resolve) => {
       const listener = (m) => {
         if (m.sessionId === this.sessionId && m.method === 'Page.loadEventFired') {
@@ -115,8 +120,24 @@ class Page {
       };
       this.browser.listeners.push(listener);
     });
-    await this.call('Page.navigate', { url });
+    await start();
     await loaded;
+  }
+
+  // The window's size in CSS pixels; a phone's has touch and no mouse.
+  async viewport(width, height, phone = false) {
+    await this.call('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: phone ? 3 : 1, mobile: phone });
+    await this.call('Emulation.setTouchEmulationEnabled', { enabled: phone, maxTouchPoints: phone ? 5 : 1 });
+  }
+
+  // A finger's tap at the middle of the element the selector finds.
+  async tap(selector) {
+    const at = await this.evaluate(`(() => {
+      const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    })()`);
+    await this.call('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+    await this.call('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
   async evaluate(expression) {
@@ -191,17 +212,26 @@ const PRECOMPRESSED = { br: '.br', gzip: '.gz' };
 // Serves the site's folder on 127.0.0.1, on a free port. A file the site
 // holds precompressed (NAME.br, NAME.gz beside NAME) goes out compressed to
 // a browser that takes it so, as a server that serves precompressed files
-// sends it: the page is then tested on the files it is published with.
+// sends it: the page is then tested on the files it is published with. A
+// folder without an index.html is listed, as most servers list it; the
+// paths asked for that were not there are kept in server.missing.
 function serve(root) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     const asked = path.join(root, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''));
+    if (asked.endsWith('/') && fs.existsSync(asked) && !fs.existsSync(`${asked}index.html`)) {
+      const links = fs.readdirSync(asked).map((n) => `<a href="${encodeURIComponent(n)}">${n}</a>`);
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(`<!doctype html><ul><li>${links.join('<li>')}</ul>`);
+      return;
+    }
     const file = asked.endsWith('/') ? `${asked}index.html` : asked;
     const accepted = String(request.headers['accept-encoding'] || '');
     const encoding = Object.keys(PRECOMPRESSED).find((e) => accepted.includes(e) && fs.existsSync(file + PRECOMPRESSED[e]));
     fs.readFile(encoding ? file + PRECOMPRESSED[encoding] : file, (error, data) => {
       if (error) {
+        server.missing.push(url.pathname);
         response.writeHead(404);
         response.end();
         return;
@@ -212,6 +242,7 @@ function serve(root) {
       response.end(data);
     });
   });
+  server.missing = [];
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 

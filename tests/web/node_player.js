@@ -18,6 +18,8 @@ async function playInNode(playerJs, gameDir, input, words, refusal = '') {
   const gameOver = new Promise((resolve) => { finished = resolve; });
   const host = {
     write(text) { out += text; },
+    echo(text) { out += text; },
+    softLineEnd() { out += '\r\n'; },
     readKey() {
       if (at >= input.length) return Promise.resolve(-1);
       const byte = input[at++];

@@ -20,8 +20,11 @@ namespace {
 // Tells the page that the game is over, with the program's exit code and
 // the lines that say why it could not be played.
 EM_JS(void, HostEnded, (int code, const char* reason), { Module.yolHost.ended(code, UTF8ToString(reason)); });
-// Gives the page the game's state to keep, at once, where a reload finds it.
-EM_JS(void, HostKeep, (const char* state, int length), { Module.yolHost.keep(UTF8ToString(state, length)); });
+// Gives the page the game's state to keep, at once, where a reload finds it:
+// its bytes as the characters 0 to 255 of a text.
+EM_JS(void, HostKeep, (const char* state, int length), {
+  Module.yolHost.keep(Array.from(HEAPU8.subarray(state, state + length), (b) => String.fromCharCode(b)).join(""));
+});
 // Tells the page whether an uploaded file would restore: an empty reason
 // when it would.
 EM_JS(void, HostChecked, (const char* file, const char* reason), {
