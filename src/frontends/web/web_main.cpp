@@ -17,6 +17,7 @@
 
 namespace {
 
+// clang-format off
 // Tells the page that the game is over, with the program's exit code and
 // the lines that say why it could not be played.
 EM_JS(void, HostEnded, (int code, const char* reason), { Module.yolHost.ended(code, UTF8ToString(reason)); });
@@ -30,6 +31,7 @@ EM_JS(void, HostKeep, (const char* state, int length), {
 EM_JS(void, HostChecked, (const char* file, const char* reason), {
   Module.yolHost.checked(UTF8ToString(file), UTF8ToString(reason));
 });
+// clang-format on
 
 // The page's own words before the player's command line.
 struct PageWords {
