@@ -18,7 +18,7 @@ cd "$(dirname "$0")"
 scripts/check_layers.sh .
 source scripts/ensure_packages.sh
 source scripts/native_build.sh
-ensure_packages cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libncurses-dev tmux python3 \
+ensure_packages cmake ninja-build g++ libmd-dev clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libncurses-dev tmux python3 \
   mandoc groff-base man-db dpkg-dev
 jobs=$(nproc)
 

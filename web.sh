@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure_packages.sh
 source scripts/native_build.sh
-ensure_packages cmake ninja-build g++ emscripten python3
+ensure_packages cmake ninja-build g++ libmd-dev emscripten python3
 
 # Debian's emcc runs its own tools on the system's Node.js, and finds their
 # modules where Debian installs Node.js modules.
