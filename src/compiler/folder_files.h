@@ -36,7 +36,6 @@ GameFileOpener FolderGameFiles(const std::filesystem::path& directory, const std
 CompiledGame ReadCompiledGame(const std::filesystem::path& directory, const std::string& base_name);
 
 // Writes the game's files into the directory with upper-case names.
-void WriteCompiledGame(const CompiledGame& game, const std::filesystem::path& directory,
-                       const std::string& base_name);
+void WriteCompiledGame(const CompiledGame& game, const std::filesystem::path& directory, const std::string& base_name);
 
 }  // namespace yol

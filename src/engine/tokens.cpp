@@ -43,7 +43,6 @@ const ActionTable kActions = BuildActions();
 
 }  // namespace
 
-
 std::span<const std::span<const ConditionEntry>> ConditionFamilies() {
   static const std::array<std::span<const ConditionEntry>, 3> families = {PlaceConditions(), NounConditions(),
                                                                           StateConditions()};

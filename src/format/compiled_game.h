@@ -93,8 +93,7 @@ OpenedGameFile OpenGameFile(const GameFileOpener& open, std::string_view extensi
 // (even a file without end) is never touched. Throws FormatError naming the
 // file when it cannot be opened or read.
 template <typename Record, typename Decode>
-std::vector<Record> ReadRecordFile(const GameFileOpener& open, std::string_view extension, int count,
-                                   Decode decode) {
+std::vector<Record> ReadRecordFile(const GameFileOpener& open, std::string_view extension, int count, Decode decode) {
   if (count <= 0) return {};
   const OpenedGameFile opened = OpenGameFile(open, extension);
   return decode(ReadPrefix(*opened.file, static_cast<std::size_t>(count) * Record::kSize, opened.name), count,

@@ -8,10 +8,23 @@ namespace yol {
 namespace {
 
 constexpr std::array<VerbAbbreviation, 17> kAbbreviations = {{
-    {"E", "EAST"},         {"S", "SOUTH"},      {"N", "NORTH"},      {"W", "WEST"},       {"U", "UP"},
-    {"D", "DOWN"},         {"L", "LOOK"},       {"I", "INVENTORY"},  {"H", "HELP"},       {"Q", "QUIT"},
-    {"EX", "EXAMINE"},     {"NE", "NORTHEAST"}, {"SE", "SOUTHEAST"}, {"NW", "NORTHWEST"}, {"SW", "SOUTHWEST"},
-    {"EXT", "EXTINGUISH"}, {"LEAVE", "EXIT"},
+    {"E", "EAST"},
+    {"S", "SOUTH"},
+    {"N", "NORTH"},
+    {"W", "WEST"},
+    {"U", "UP"},
+    {"D", "DOWN"},
+    {"L", "LOOK"},
+    {"I", "INVENTORY"},
+    {"H", "HELP"},
+    {"Q", "QUIT"},
+    {"EX", "EXAMINE"},
+    {"NE", "NORTHEAST"},
+    {"SE", "SOUTHEAST"},
+    {"NW", "NORTHWEST"},
+    {"SW", "SOUTHWEST"},
+    {"EXT", "EXTINGUISH"},
+    {"LEAVE", "EXIT"},
 }};
 
 constexpr std::array<VerbSynonymRow, 18> kSynonyms = {{

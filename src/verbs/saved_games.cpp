@@ -87,9 +87,7 @@ void WaitForReturn(Game& game) {
 }
 
 // Where saved games are written, listed and found.
-std::filesystem::path Directory(const Game& game) {
-  return DirectoryOrCurrent(game.files.playerDirectory);
-}
+std::filesystem::path Directory(const Game& game) { return DirectoryOrCurrent(game.files.playerDirectory); }
 
 // The entry of that name in the player's directory, whatever the case of its
 // name there and whatever it is: one that is no saved game is refused by

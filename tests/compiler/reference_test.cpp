@@ -9,16 +9,16 @@
 #include <set>
 #include <sstream>
 
-#include "compiler/folder_files.h"
-#include "support/scripted_terminal.h"
-#include "support/test_services.h"
 #include "compiler/compilation.h"
+#include "compiler/folder_files.h"
 #include "compiler/reference.h"
 #include "compiler/verb_forms.h"
 #include "parser/normalise_verb.h"
 #include "parser/vocabulary.h"
 #include "parser/word_list.h"
+#include "support/scripted_terminal.h"
 #include "support/test_game.h"
+#include "support/test_services.h"
 
 namespace yol::compiler {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "compiler/folder_files.h"
 #include "format/compiled_game.h"
 #include "format/format_error.h"

@@ -46,9 +46,7 @@ std::vector<std::string> RegularFileNamesIn(const std::filesystem::path& directo
   });
 }
 
-std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
-  return DirectoryOrCurrent(path.parent_path());
-}
+std::filesystem::path DirectoryOf(const std::filesystem::path& path) { return DirectoryOrCurrent(path.parent_path()); }
 
 // A name of our own next to the target, hidden and not ending in the
 // target's extension, so that no listing takes it for a saved game.
