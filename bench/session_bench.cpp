@@ -3,7 +3,10 @@
 // program driving the player takes, output included (the in-process
 // benchmark's quiet terminal never sees it). MIRETON plays the peers'
 // command cycle; the game at every limit of the formats plays its own lines.
-// The "lines/s" counter gives the command lines played a second.
+// The "lines/s" counter gives the command lines played a second, start-up
+// included; "line_us" is one line's own cost: the session's time less that
+// of the start-up alone (the same process given only the answers before
+// the first command), the two run in turn.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -11,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -39,6 +44,7 @@ struct Session {
   TempDir dir;
   std::string game;   // path and base name
   std::string input;  // the whole of standard input
+  std::string startUp;  // the answers before the first command only
 };
 
 std::string Lines(const std::vector<std::string>& cycle, const std::string& answers) {
@@ -53,7 +59,8 @@ const Session& Mireton() {
     const std::string source = ReadBytes(YOL_SOURCE_DIR "/games/mireton/MIRETON.qln");
     compiler::WriteGameFiles(compiler::CompileSource(source, "MIRETON"), session->dir.path());
     session->game = (session->dir.path() / "MIRETON").string();
-    session->input = Lines(MiretonCycle(), "\nN\n");  // RETURN after the introduction, no instructions
+    session->startUp = "\nN\n";  // RETURN after the introduction, no instructions
+    session->input = Lines(MiretonCycle(), session->startUp);
     return session;
   }();
   return *s;
@@ -70,8 +77,9 @@ const Session& Maximal() {
   return *s;
 }
 
-// Runs the player on the session once; false when it failed.
-bool PlayOnce(const Session& session) {
+// Runs the player on the session's game once with the input; false when it
+// failed.
+bool PlayOnce(const Session& session, const std::string& input) {
   int in_pipe[2];
   int out_pipe[2];
   if (::pipe(in_pipe) != 0 || ::pipe(out_pipe) != 0) return false;
@@ -95,8 +103,8 @@ bool PlayOnce(const Session& session) {
   if (writer == 0) {
     ::close(out_pipe[0]);
     std::size_t at = 0;
-    while (at < session.input.size()) {
-      const ssize_t n = ::write(in_pipe[1], session.input.data() + at, session.input.size() - at);
+    while (at < input.size()) {
+      const ssize_t n = ::write(in_pipe[1], input.data() + at, input.size() - at);
       if (n <= 0) break;
       at += static_cast<std::size_t>(n);
     }
@@ -113,11 +121,30 @@ bool PlayOnce(const Session& session) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void RunSession(benchmark::State& state, const Session& session) {
+  double session_seconds = 0;
+  std::vector<double> start_ups;
   for (auto _ : state) {
-    if (!PlayOnce(session)) state.SkipWithError("the player failed");
+    const auto started = std::chrono::steady_clock::now();
+    if (!PlayOnce(session, session.input)) state.SkipWithError("the player failed");
+    session_seconds += SecondsSince(started);
+    state.PauseTiming();
+    const auto alone = std::chrono::steady_clock::now();
+    PlayOnce(session, session.startUp);
+    start_ups.push_back(SecondsSince(alone));
+    state.ResumeTiming();
   }
   state.counters["lines/s"] = benchmark::Counter(kLines, benchmark::Counter::kIsIterationInvariantRate);
+  if (start_ups.empty()) return;
+  std::nth_element(start_ups.begin(), start_ups.begin() + static_cast<std::ptrdiff_t>(start_ups.size() / 2),
+                   start_ups.end());
+  const double start_up = start_ups[start_ups.size() / 2];
+  state.counters["start_up_ms"] = start_up * 1e3;
+  state.counters["line_us"] = (session_seconds / static_cast<double>(state.iterations()) - start_up) / kLines * 1e6;
 }
 
 void BM_SessionMireton(benchmark::State& state) { RunSession(state, Mireton()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "console/output.h"
 #include "engine/tokens.h"
@@ -60,13 +61,16 @@ inline bool WordFitsRecord(const WordText& record, const WordText& word) {
 // stream begins with it, for another room than the player's and with no OR
 // after it, does nothing whatever its words, so it is passed over before its
 // words are compared. With the trace on it is considered as usual, since the
-// trace shows it. `passes_over` is whether the call passes such commands
-// over at all, asked once a call.
-constexpr int kIfRoomEq = 0;
-bool PassesOverRoomTests(const Call& call) { return !call.trace && TokenParameterCount(kIfRoomEq) == 1; }
-bool FailsAtOnce(const Call& call, bool passes_over, const CommandRecord& r) {
-  return passes_over && TokenOf(r.tokens[0]) == kIfRoomEq && r.tokens[1] != call.game.world.currentRoom &&
-         TokenOf(r.tokens[2]) != kTokenOr;
+// trace shows it. The commands' opening rooms are the table's; they are
+// nothing when the call passes no command over.
+const std::int32_t* OpeningRooms(const Call& call) {
+  const bool passes_over = !call.trace && TokenParameterCount(CommandTable::kIfRoomEq) == 1;
+  return passes_over ? call.game.world.commands.OpeningRooms() : nullptr;
+}
+bool FailsAtOnce(const Call& call, const std::int32_t* opening_rooms) {
+  if (opening_rooms == nullptr) return false;
+  const std::int32_t room = opening_rooms[call.i];
+  return room != CommandTable::kAnyRoom && room != call.game.world.currentRoom;
 }
 
 bool Matches(const Call& call, const CommandRecord& r) {
@@ -98,7 +102,7 @@ void Redirect(Call& call) {
     call.done = true;
     return;
   }
-  const CommandRecord& target = game.world.commands[call.i];
+  const CommandRecord& target = std::as_const(game.world.commands)[call.i];
   const int m = target.verbCode - 2000;
   const WordText verb = TargetWord(call, target.verb);
   const WordText noun = TargetWord(call, target.noun);
@@ -238,13 +242,15 @@ void RunMetacommands(Game& game, WordText& verb, WordText& noun, WordText& objec
   // Asked once: the table and the tokens' parameter counts stay as they
   // are through play.
   const int limit = CommandLimit(game);
-  const bool passes_over = PassesOverRoomTests(call);
+  const std::int32_t* const opening_rooms = OpeningRooms(call);
+  const CommandRecord* const commands = std::as_const(game.world.commands).data();
   call.i = std::clamp(range.start - 1, 0, limit);
   do {
     ++call.i;
     if (call.i > limit) return;  // no command lies beyond the table
-    const CommandRecord& r = game.world.commands[call.i];
-    if (FailsAtOnce(call, passes_over, r) || !Matches(call, r)) continue;
+    if (FailsAtOnce(call, opening_rooms)) continue;
+    const CommandRecord& r = commands[call.i];
+    if (!Matches(call, r)) continue;
     if (call.trace) {
       WriteEmptyLine(game);
       WriteLine(game, "Considering CMD #" + Num(call.i) + " " + r.verb + " " + r.noun + " " + r.object);

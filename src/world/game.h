@@ -19,6 +19,7 @@
 #include "format/header.h"
 #include "format/records.h"
 #include "text/word_index.h"
+#include "world/command_table.h"
 #include "world/random_sequence.h"
 #include "world/record_table.h"
 #include "world/zeroed_array.h"
@@ -145,7 +146,7 @@ struct World {
 
   // Metacommands: records 1 .. commandCount (index 0 unused).
   bool hasCommands = false;
-  ZeroedArray<CommandRecord, kMaxCommands + 1> commands;
+  CommandTable commands;
   std::array<Int16, kIndexEntries> commandStart{};
   std::array<Int16, kIndexEntries> commandEnd{};
 };
