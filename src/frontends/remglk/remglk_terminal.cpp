@@ -378,9 +378,27 @@ std::string RemglkTerminal::StatusRow() const {
   return Shown(row);
 }
 
+namespace {
+
+// True for text with box drawing or block characters in it (U+2500 to
+// U+259F, in UTF-8 E2 94 80 to E2 96 9F), which line up only in a fixed-width
+// font: the key chart, a game's own frames.
+bool DrawsBoxes(std::string_view utf8) {
+  for (std::size_t at = utf8.find('\xE2'); at != std::string_view::npos && at + 2 < utf8.size();
+       at = utf8.find('\xE2', at + 1)) {
+    const auto second = static_cast<unsigned char>(utf8[at + 1]);
+    const auto third = static_cast<unsigned char>(utf8[at + 2]);
+    if (second == 0x94 || second == 0x95 || (second == 0x96 && third <= 0x9F)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string_view RemglkTerminal::Style(const Run& run) const {
   if (run.kind == RunKind::kEcho) return "input";
   if (run.kind == RunKind::kAlert) return "alert";
+  if (DrawsBoxes(run.text)) return "preformatted";
   const bool typing_colours =
       inputPair_ && SameColours(run.colours, *inputPair_) && !(textPair_ && SameColours(*textPair_, *inputPair_));
   return typing_colours ? "input" : "normal";

@@ -412,6 +412,14 @@ class RemglkTest(unittest.TestCase):
         g.line("GEX sign")
         self.assertIn([("normal", "What Now? "), ("input", "GEX SIGN")], g.display.paragraphs)
         self.assertIn("I don't understand GEX as a verb.", [text(p) for p in g.display.paragraphs])
+        # "?" shows the key chart: its frame in a fixed-width style, then a pause.
+        update = g.line("?")
+        self.assertEqual(update["input"][0]["type"], "char")
+        frame = [p for p in g.display.latest if any("\u2500" <= c <= "\u259f" for c in text(p))]
+        self.assertEqual(len(frame), 16)
+        self.assertEqual({s for p in frame for s, _ in p}, {"preformatted"})
+        g.char("return")
+        self.assertEqual(g.display.last_text(), "What Now? ")
         g.close()
 
     def test_save_names_are_lines_and_restore_starts_there(self):
