@@ -16,14 +16,15 @@ std::string Trimmed(std::string_view s) {
 }
 
 // A comment whose first word is a check's, in another case or with
-// punctuation: "# Won", "# won!", "# Score 100", "# score: 100".
+// punctuation or a letter off: "# Won", "# won!", "# Score 100",
+// "# score: 100", "# scored 100".
 bool LooksLikeACheck(std::string_view directive) {
   std::string word;
   for (const char ch : directive) {
     if (ch == ' ' || ch == '\t') break;
     if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) word += static_cast<char>(ch | 0x20);
   }
-  return word == "won" || word == "win" || word == "score";
+  return word == "won" || word == "win" || word == "score" || word == "scor" || word == "scores" || word == "scored";
 }
 
 // The typed text of a ">" line.

@@ -208,7 +208,7 @@ TEST(Qlnmake, PlaysAWalkthroughAndReportsTheFirstAnswerThatDiffers) {
   EXPECT_NE(Qlnmake("lantern.qln --test bad.test", dir.path()).out.find("  | You are now carrying the old lantern.\n"),
             std::string::npos);
   // A misspelt check is an error, never a comment that lets a failing game pass.
-  for (const std::string check : {"# Won", "# won!", "# Score 10", "# score: 10", "# WIN"}) {
+  for (const std::string check : {"# Won", "# won!", "# Score 10", "# score: 10", "# WIN", "# scored 10"}) {
     SCOPED_TRACE(check);
     Write(dir.path() / "bad.test", "> N\n" + check + "\n");
     const ToolRun failed = Qlnmake("lantern.qln --test bad.test", dir.path());
