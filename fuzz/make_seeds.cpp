@@ -104,23 +104,27 @@ int main(int argc, char** argv) {
   // wait, the instructions' question, the commands; then the windows'
   // events and input the player ignores.
   std::ofstream remglk(out / "protocol" / "remglk_walk", std::ios::binary);
-  remglk << R"({"type":"init","gen":0,"metrics":{"width":800,"height":480,"charwidth":10,"charheight":12},)"
-         << R"("support":["timer"]})" "\n"
-         << R"({"type":"timer","gen":1})" "\n"
-         << R"({"type":"line","gen":2,"window":2,"value":"n"})" "\n";
+  const auto event = [&](const std::string& text) { remglk << text << '\n'; };
+  const auto line = [&](int gen, const std::string& rest) {
+    event(R"({"type":"line","gen":)" + std::to_string(gen) + R"(,"window":2,)" + rest + "}");
+  };
+  event(R"({"type":"init","gen":0,"metrics":{"width":800,"height":480,"charwidth":10,"charheight":12},)"
+        R"("support":["timer"]})");
+  event(R"({"type":"timer","gen":1})");
+  line(2, R"("value":"n")");
   int gen = 3;
   std::string_view walk = sessions[0][1];
   for (std::size_t end; (end = walk.find('\n')) != std::string_view::npos; walk.remove_prefix(end + 1), ++gen) {
-    remglk << R"({"type":"line","gen":)" << gen << R"(,"window":2,"value":")" << walk.substr(0, end) << "\"}\n";
+    line(gen, R"("value":")" + std::string(walk.substr(0, end)) + "\"");
   }
-  remglk << R"({"type":"arrange","gen":)" << gen << R"(,"metrics":{"width":200.5,"height":90,"spacing":2}})" "\n"
-         << R"({"type":"refresh","gen":0})" "\n"
-         << R"({"type":"line","gen":)" << gen + 1 << R"(,"window":2,"value":"","terminator":"func1"})" "\n"
-         << R"({"type":"line","gen":)" << gen + 2 << R"(,"window":2,"value":"GEX LAMP"})" "\n"
-         << R"({"type":"line","gen":1,"window":2,"value":"stale"})" "\n"
-         << R"({"type":"char","gen":)" << gen + 3 << R"(,"window":2,"value":"x"})" "\n"
-         << R"({"type":"line","gen":)" << gen + 3 << ",\n" << R"( "window":2,"value":"quit"} not json)" "\n"
-         << R"({"type":"line","gen":)" << gen + 4 << R"(,"window":2,"value":"y"})" "\n";
+  event(R"({"type":"arrange","gen":)" + std::to_string(gen) + R"(,"metrics":{"width":200.5,"height":90,"spacing":2}})");
+  event(R"({"type":"refresh","gen":0})");
+  line(gen + 1, R"("value":"","terminator":"func1")");
+  line(gen + 2, R"("value":"GEX LAMP")");
+  line(1, R"("value":"stale")");
+  event(R"({"type":"char","gen":)" + std::to_string(gen + 3) + R"(,"window":2,"value":"x"})");
+  event(R"({"type":"line","gen":)" + std::to_string(gen + 3) + ",\n" + R"( "window":2,"value":"quit"} not json)");
+  line(gen + 4, R"("value":"y")");
   remglk.close();
   std::cout << "seeds written to " << out.string() << '\n';
   return 0;
