@@ -10,6 +10,7 @@ the start-up to the first prompt and exit at the end of input, and as floors `ca
 files and `/bin/true`. Installs frotz, inform6-compiler and inform6-library (Debian) where missing.
 Not part of the tests: it reports, it does not pass or fail."""
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -55,27 +56,40 @@ def main():
                  "yol start": (yol_argv, "y0"), "dfrotz start": (dfrotz_argv, "e"),
                  "cat files": (["cat"] + game_files, "e"), "/bin/true": (["/bin/true"], "e")}
         times = {k: [] for k in cases}
+        # The processor time the process took (user and system), which the
+        # other engineers' builds on the machine disturb less than the time
+        # on the clock.
+        cpu = {k: [] for k in cases}
         for rnd in range(ROUNDS):
             for k in (list(cases) if rnd % 2 else list(reversed(cases))):
                 argv, inp = cases[k]
                 # The start-up cases are short: each sample is the median of a few runs.
                 runs = 1 if k.endswith("10k") else 5
                 samples = []
+                cpu_samples = []
                 for _ in range(runs):
                     with open(os.path.join(d, inp)) as f:
+                        before = resource.getrusage(resource.RUSAGE_CHILDREN)
                         s = time.perf_counter()
                         subprocess.run(argv, cwd=d, stdin=f, capture_output=True, timeout=300)
                         samples.append(time.perf_counter() - s)
+                        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+                        cpu_samples.append(after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime)
                 if rnd:  # the first round warms the caches
                     times[k].append(statistics.median(samples))
+                    cpu[k].append(statistics.median(cpu_samples))
         m = {k: statistics.median(v) for k, v in times.items()}
+        c = {k: statistics.median(v) for k, v in cpu.items()}
         for k, v in times.items():
-            print("%-13s median %9.2f ms  [%.2f - %.2f]" % (k, m[k] * 1e3, min(v) * 1e3, max(v) * 1e3))
+            print("%-13s median %9.2f ms  [%.2f - %.2f]   processor %9.2f ms"
+                  % (k, m[k] * 1e3, min(v) * 1e3, max(v) * 1e3, c[k] * 1e3))
         print("10,000 commands: YOL %.1f times faster than dfrotz (target: at least 50)"
               % (m["dfrotz 10k"] / m["yol 10k"]))
         print("start-up: YOL takes %.2f times dfrotz's (target: at most 1)" % (m["yol start"] / m["dfrotz start"]))
         print("start-up: YOL takes %.2f times /bin/true's (target: within 1.3), %.2f times cat of its files"
               % (m["yol start"] / m["/bin/true"], m["yol start"] / m["cat files"]))
+        print("processor time of the start-up: %.2f times dfrotz's, %.2f times /bin/true's"
+              % (c["yol start"] / c["dfrotz start"], c["yol start"] / c["/bin/true"]))
     finally:
         shutil.rmtree(d, ignore_errors=True)
 
