@@ -37,7 +37,7 @@ void BM_LoadMaximalGame(benchmark::State& state) {
     game->files.directory = dir.path();
     game->files.baseName = "MAXIMAL";
     LoadGameFiles(*game, GameFilesOnDisk(*game));
-    benchmark::DoNotOptimize(game->world.roomCount);
+    benchmark::DoNotOptimize(game->world.header.roomCount);
   }
 }
 BENCHMARK(BM_LoadMaximalGame)->Unit(benchmark::kMicrosecond);

@@ -13,7 +13,7 @@ void Resurrect(Game& game) {
   game.turn.moreSentences = false;  // the rest of the typed line is dropped
   // The player stays dead until the answer is yes, so that input ending at
   // the question still reports a dead player.
-  if (w.lifeNumber > w.maxLives) {
+  if (w.lifeNumber > w.header.maxLives) {
     WriteLine(game, "I'm all out of orange smoke, and you've used all of");
     WriteLine(game, "your available lives. Better luck next time!");
     return;
@@ -36,7 +36,7 @@ void Resurrect(Game& game) {
   w.playerDead = false;
   w.newLifePending = true;
   w.lifeNumber = Wrap16(w.lifeNumber + 1);
-  if (IsRoom(game, w.resurrectionRoom)) w.currentRoom = w.resurrectionRoom;
+  if (IsRoom(game, w.header.resurrectionRoom)) w.currentRoom = w.header.resurrectionRoom;
   WriteLine(game, "I'll try...but don't blame me if something goes wr@#%&&");
   WriteEmptyLine(game);
   WriteLine(game, "                 ---- POOF----");

@@ -97,7 +97,7 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
     game.parser.playStarted = true;
     return;
   }
-  if (game.world.intro.start >= 1) {
+  if (game.world.header.intro.start >= 1) {
     game.platform.terminal->ClearScreen();
     ShowDescription(game, "INTRO", 0);
     PauseForReturn(game);

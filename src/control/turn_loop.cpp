@@ -58,7 +58,7 @@ void PlayParsedSentence(Game& game) {
   w.turnCount = Wrap16(w.turnCount + 1);
   w.newLife = w.newLifePending;
   w.newLifePending = false;
-  if (w.hasCommands) RunMetacommandPasses(game);
+  if (w.header.hasCommands) RunMetacommandPasses(game);
   if (w.continueTurn) CheckNounsPresent(game, c.noun, c.object);
   if (w.continueTurn) DispatchVerb(game, c.verb, c.noun, c.preposition, c.object);
   EndTurn(game);
@@ -88,7 +88,7 @@ void PlaySentences(Game& game) {
     const ParsedCommand& c = game.parser.command;
     game.parser.previousVerb = c.verb;
     if (!c.failed) PlayParsedSentence(game);
-    if (w.playerDead && !w.gameEnded && w.maxLives > 0) Resurrect(game);
+    if (w.playerDead && !w.gameEnded && w.header.maxLives > 0) Resurrect(game);
     game.console.linesSincePause = Wrap16(game.console.linesSincePause + 2);
     if (IsQuitVerb(c.verb) || w.playerDead || w.gameWon || w.gameEnded || c.failed || !t.moreSentences) return;
   }

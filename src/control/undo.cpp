@@ -15,9 +15,9 @@ namespace {
 // the game's own.
 bool GameUsesTheWord(const Game& game, std::string_view word) {
   for (std::size_t v = 1; v <= kLastVerb; ++v) {
-    if (ContainsBlankedWord(game.parser.verbSynonyms[v], word)) return true;
+    if (ContainsBlankedWord(game.world.header.verbSynonyms[v], word)) return true;
   }
-  for (int room = kFirstRoom; room <= game.world.roomCount; ++room) {
+  for (int room = kFirstRoom; room <= game.world.header.roomCount; ++room) {
     if (ContainsBlankedWord(RoomAt(game, room).keyWords, word)) return true;
   }
   return false;

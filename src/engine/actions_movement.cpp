@@ -35,7 +35,7 @@ Flow GotoRandom(const TokenCall& c) {
   Game& game = c.game;
   const int room = game.world.currentRoom;
   const int low = std::max<int>(c.p1, kFirstRoom);
-  const int high = std::min<int>(std::max(c.p1, c.p2), game.world.roomCount);
+  const int high = std::min<int>(std::max(c.p1, c.p2), game.world.header.roomCount);
   if (low > high || (low == high && low == room)) return Flow::kGoOn;
   for (int draw = 0; draw < kMaxDraws; ++draw) {
     const int r = low + game.Random(high - low + 1);

@@ -43,10 +43,10 @@ std::string WithoutBlanks(std::string_view text) {
 Flow AskQuestion(const TokenCall& c) {
   World& w = c.game.world;
   w.answerCorrect = false;
-  if (c.p1 < 1 || c.p1 > kMaxQuestions || w.questions[c.p1] == "NONE") return Flow::kGoOn;
-  LineText& answer = w.answers[c.p1];
+  if (c.p1 < 1 || c.p1 > kMaxQuestions || w.header.questions[c.p1] == "NONE") return Flow::kGoOn;
+  LineText& answer = w.header.answers[c.p1];
   answer = LineText::Cut(" " + WithoutBlanks(answer) + " ");
-  LineText& question = w.questions[c.p1];
+  LineText& question = w.header.questions[c.p1];
   const std::string asked = question.str();
   question = LineText::Cut(asked.substr(std::min(asked.size(), asked.find_first_not_of(' '))));
   Write(c.game, question);

@@ -43,10 +43,10 @@ struct IndexRange {
 // An entry outside the index has nothing filed under it.
 IndexRange EntryRange(const Game& game, int entry) {
   if (entry < 0 || entry >= kIndexEntries) return {};
-  return {game.world.commandStart[entry], game.world.commandEnd[entry]};
+  return {game.world.header.commandStart[entry], game.world.header.commandEnd[entry]};
 }
 
-int CommandLimit(const Game& game) { return std::clamp<int>(game.world.commandCount, 0, kMaxCommands); }
+int CommandLimit(const Game& game) { return std::clamp<int>(game.world.header.commandCount, 0, kMaxCommands); }
 
 // Every command of a pass is matched against the call's words, so "ANY" is
 // recognised letter by letter rather than through a general comparison.

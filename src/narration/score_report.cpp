@@ -27,7 +27,7 @@ void ScoreReport(Game& game) {
   }
   int seen = 0;
   int locations = 0;
-  for (int r = kFirstRoom; r <= w.roomCount; ++r) {
+  for (int r = kFirstRoom; r <= w.header.roomCount; ++r) {
     const RoomRecord& room = RoomAt(std::as_const(game), r);
     if (room.seen) ++seen;
     if (room.name != "none") ++locations;

@@ -26,11 +26,12 @@ bool RowFits(const VerbSynonymRow& row, std::string_view w1, std::string_view w2
 // The verb whose synonym line holds the word (the last such verb), 0 for
 // none. Once play has started the lines stay as they are, and their words
 // are looked up in an index made from them.
-int GameSynonymVerb(ParserState& p, const WordText& word) {
+int GameSynonymVerb(Game& game, const WordText& word) {
+  ParserState& p = game.parser;
   if (!p.playStarted) {
     int verb = 0;
     for (int v = 1; v <= kLastVerb; ++v) {
-      if (ContainsBlankedWord(p.verbSynonyms[v], word)) verb = v;
+      if (ContainsBlankedWord(game.world.header.verbSynonyms[v], word)) verb = v;
     }
     return verb;
   }
@@ -38,7 +39,7 @@ int GameSynonymVerb(ParserState& p, const WordText& word) {
     p.synonymVerbs.Clear();
     // The last line to hold a word wins, so the lines are filed last first.
     for (int v = kLastVerb; v >= 1; --v) {
-      ForEachBlankedWord(p.verbSynonyms[v], [&](std::string_view w) { p.synonymVerbs.Add(w, v); });
+      ForEachBlankedWord(game.world.header.verbSynonyms[v], [&](std::string_view w) { p.synonymVerbs.Add(w, v); });
     }
     p.synonymsFiled = true;
   }
@@ -68,7 +69,7 @@ bool NormaliseVerb(Game& game, WordList& words) {
   // match two blanks in a row, so only a real word is looked up.
   const WordText w = w1;
   if (!w.empty()) {
-    if (const int v = GameSynonymVerb(p, w); v != 0) {
+    if (const int v = GameSynonymVerb(game, w); v != 0) {
       p.typedVerb = w;
       w1 = p.verbVocabulary[v];
     }

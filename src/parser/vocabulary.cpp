@@ -6,7 +6,7 @@ namespace yol {
 
 void BuildVerbVocabulary(Game& game) {
   for (int v = 0; v <= kLastVerb; ++v) game.parser.verbVocabulary[v] = WordText::Cut(StandardVerbName(v));
-  for (auto& line : game.parser.verbSynonyms) line = "none";
+  for (auto& line : game.world.header.verbSynonyms) line = "none";
   game.parser.synonymsFiled = false;
 }
 

@@ -107,7 +107,7 @@ void PutBeside(Game& game, const Putting& put, const WordText& object_word) {
   NounRecord& thing = NounAt(game, put.n);
   const std::string now = "The " + put.noun + " " + IsAreWord(game, put.n).str() + " now";
   const std::string where = put.preposition + " the " + put.object + ".";
-  if (thing.location <= game.world.roomCount) {
+  if (thing.location <= game.world.header.roomCount) {
     MoveThing(game, put.n, holder);
     WriteLine(game, now + " " + where);
     thing.position = WordText::Cut(put.preposition + " the " + put.object);
@@ -117,7 +117,7 @@ void PutBeside(Game& game, const Putting& put, const WordText& object_word) {
   }
   // From inside a container, or from the player's body: a holder that is a
   // noun must have room for both. Any other holder takes no size test.
-  const bool in_holder = holder > game.world.roomCount;
+  const bool in_holder = holder > game.world.header.roomCount;
   const std::string holder_name = DisplayName(game, holder).str();
   if (IsNoun(game, holder) && thing.size + NounAt(game, o).size >= NounAt(game, holder).size) {
     WriteLine(game, "The " + put.noun + " won't fit in the " + holder_name + " " + where);

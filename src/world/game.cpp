@@ -19,23 +19,29 @@ void NoRecord(const char* kind, int n) {
   throw std::logic_error(std::string("no ") + kind + " record " + std::to_string(n));
 }
 
-int RoomRecords(const Game& game) { return game.world.roomCount >= kFirstRoom ? game.world.roomCount - 1 : 0; }
+int RoomRecords(const Game& game) {
+  return game.world.header.roomCount >= kFirstRoom ? game.world.header.roomCount - 1 : 0;
+}
 int NounRecords(const Game& game) { return game.world.lastNoun >= kFirstNoun ? game.world.lastNoun - 199 : 0; }
 int CreatureRecords(const Game& game) {
   return game.world.lastCreature >= kFirstCreature ? game.world.lastCreature - 299 : 0;
 }
 
 DescriptionRange DescriptionFor(const Game& game, std::string_view key, int n) {
-  const World& w = game.world;
-  const bool room = n >= kFirstRoom && n <= kMaxRoom;
-  const bool noun = n >= kFirstNoun && n <= kMaxNoun;
-  const auto noun_text = [&](DescriptionRange NounTexts::*field) {
-    return noun ? w.nounTexts[n - kFirstNoun].*field : DescriptionRange{};
+  const GameHeader& h = game.world.header;
+  // The header lists the texts of the rooms, nouns and creatures it has,
+  // each from the first of its kind.
+  const auto at = [](const auto& texts, int index) -> const auto* {
+    return index >= 0 && static_cast<std::size_t>(index) < texts.size() ? &texts[static_cast<std::size_t>(index)]
+                                                                        : nullptr;
   };
-  if (key == "ROOM_DESCR") return room ? w.roomTexts[n].roomDescr : DescriptionRange{};
-  if (key == "SPECIAL") return room ? w.roomTexts[n].special : DescriptionRange{};
+  const RoomTexts* room = at(h.roomTexts, n - kFirstRoom);
+  const NounTexts* noun = n >= kFirstNoun ? at(h.nounTexts, n - kFirstNoun) : nullptr;
+  const auto noun_text = [&](DescriptionRange NounTexts::*field) { return noun ? noun->*field : DescriptionRange{}; };
+  if (key == "ROOM_DESCR") return room ? room->roomDescr : DescriptionRange{};
+  if (key == "SPECIAL") return room ? room->special : DescriptionRange{};
   if (key == "HELP" || key == "NOUN_DESCR") {
-    if (room) return w.roomTexts[n].help;
+    if (n >= kFirstRoom && n <= kMaxRoom) return room ? room->help : DescriptionRange{};
     return noun_text(&NounTexts::nounDescr);
   }
   if (key == "PLAY_DESCR") return noun_text(&NounTexts::playDescr);
@@ -43,11 +49,13 @@ DescriptionRange DescriptionFor(const Game& game, std::string_view key, int n) {
   if (key == "PUSH_DESCR") return noun_text(&NounTexts::pushDescr);
   if (key == "PULL_DESCR") return noun_text(&NounTexts::pullDescr);
   if (key == "TEXT") return noun_text(&NounTexts::text);
-  if (key == "MESSAGE") return n >= 1 && n <= kMaxMessages ? w.messages[n] : DescriptionRange{};
+  if (key == "MESSAGE")
+    return n >= 1 && n <= kMaxMessages ? h.messages[static_cast<std::size_t>(n)] : DescriptionRange{};
   if (key == "CREATURE_DESCR") {
-    return n >= kFirstCreature && n <= kMaxCreature ? w.creatureTexts[n - kFirstCreature] : DescriptionRange{};
+    const DescriptionRange* creature = n >= kFirstCreature ? at(h.creatureTexts, n - kFirstCreature) : nullptr;
+    return creature ? *creature : DescriptionRange{};
   }
-  if (key == "INTRO") return w.intro;
+  if (key == "INTRO") return h.intro;
   return {};
 }
 

@@ -92,18 +92,19 @@ struct GameFiles {
 
 // The loaded world and the play state of the game.
 struct World {
-  // Counts and rooms from the game.
-  ObjectNumber currentRoom = 0;
-  ObjectNumber startRoom = 0;
-  ObjectNumber resurrectionRoom = 0;
-  ObjectNumber treasureRoom = 0;
-  ObjectNumber lastDescribedRoom = 1000;
-  Int16 roomCount = 1;
+  // The game's header as it was loaded: its counts and rooms, the texts of
+  // its rooms, things and messages, its questions (tidied when asked), its
+  // verbs' synonyms and its metacommands' index.
+  GameHeader header;
+  // The highest noun and creature numbers, 199 and 0 when there are none.
   Int16 lastNoun = 199;
   Int16 lastCreature = 0;
-  Int16 commandCount = 0;
+
+  // Rooms and scores the play changes, starting as the header gives them.
+  ObjectNumber currentRoom = 0;
+  ObjectNumber treasureRoom = 0;
+  ObjectNumber lastDescribedRoom = 1000;
   Int16 maxScore = 0;
-  Int16 maxLives = 0;
 
   // Play state.
   Int16 bonusScore = 0;
@@ -133,22 +134,12 @@ struct World {
   RecordTable<NounRecord, kMaxNoun - kFirstNoun + 1> nouns;
   RecordTable<CreatureRecord, kMaxCreature - kFirstCreature + 1> creatures;
 
-  // Texts: description ranges by table, and the small text tables.
-  std::array<RoomTexts, kMaxRoom + 1> roomTexts{};
-  std::array<NounTexts, kMaxNoun - kFirstNoun + 1> nounTexts{};
-  std::array<DescriptionRange, kMaxCreature - kFirstCreature + 1> creatureTexts{};
-  std::array<DescriptionRange, kMaxMessages + 1> messages{};
-  DescriptionRange intro;
-  std::array<LineText, kMaxQuestions + 1> questions{};
-  std::array<LineText, kMaxQuestions + 1> answers{};
+  // The words for a creature's gender and a thing's number.
   std::array<std::array<WordText, 5>, 3> genderWords{};
   std::array<std::array<WordText, 2>, 2> numberWords{};
 
-  // Metacommands: records 1 .. commandCount (index 0 unused).
-  bool hasCommands = false;
+  // Metacommands: records 1 .. header.commandCount (index 0 unused).
   CommandTable commands;
-  std::array<Int16, kIndexEntries> commandStart{};
-  std::array<Int16, kIndexEntries> commandEnd{};
 };
 
 // The sentence being played, as the parser leaves it.
@@ -169,7 +160,6 @@ struct Candidate {
 // The parser's vocabulary and its memory between sentences.
 struct ParserState {
   std::array<WordText, kVerbCount> verbVocabulary{};
-  std::array<LineText, kVerbCount> verbSynonyms{};
   // The words of the synonym lines, each under the last verb whose line
   // holds it: filed at the first sentence of play, when the game's lines
   // are in and stay.
@@ -259,7 +249,7 @@ struct Game {
 };
 
 // Range tests of the ObjectNumber scheme against the game's counts.
-inline bool IsRoom(const Game& game, int n) { return n >= kFirstRoom && n <= game.world.roomCount; }
+inline bool IsRoom(const Game& game, int n) { return n >= kFirstRoom && n <= game.world.header.roomCount; }
 inline bool IsNoun(const Game& game, int n) { return n >= kFirstNoun && n <= game.world.lastNoun; }
 inline bool IsCreature(const Game& game, int n) { return n >= kFirstCreature && n <= game.world.lastCreature; }
 

@@ -25,7 +25,7 @@ Int16 TotalScore(const Game& game) {
   int score = w.bonusScore;
   // Shown on every turn: the tables are read straight, and where a thing is
   // is only worked out for things that score.
-  for (int r = kFirstRoom; r <= w.roomCount; ++r) {
+  for (int r = kFirstRoom; r <= w.header.roomCount; ++r) {
     const RoomRecord& room = w.rooms[static_cast<std::size_t>(r)];
     if (room.seen) score += room.points;
   }
@@ -46,7 +46,7 @@ Int16 PossibleScore(const Game& game) {
   const World& w = game.world;
   if (w.maxScore > 0) return w.maxScore;
   int possible = 0;
-  for (int r = kFirstRoom; r <= w.roomCount; ++r) {
+  for (int r = kFirstRoom; r <= w.header.roomCount; ++r) {
     if (RoomAt(game, r).name != "none") possible += RoomAt(game, r).points;
   }
   for (int n = kFirstNoun; n <= w.lastNoun; ++n) {

@@ -90,7 +90,7 @@ void CheckInvariants(const Game& game) {
     const int place = CreatureAt(game, c).location;
     EXPECT_TRUE(place == kNowhere || IsRoom(game, place)) << "creature " << c << " is at " << place;
   }
-  for (int r = kFirstRoom; r <= w.roomCount; ++r) EXPECT_EQ(ItemCountAt(game, r), things_at(r)) << "room " << r;
+  for (int r = kFirstRoom; r <= w.header.roomCount; ++r) EXPECT_EQ(ItemCountAt(game, r), things_at(r)) << "room " << r;
 }
 
 // Plays `lines` random lines, starting the game afresh whenever it ends.

@@ -511,7 +511,7 @@ TEST(QuestionActions, AskAQuestionAndLookForTheAnswerAsAWord) {
     RunAction(g, T("DO_ASK_QUESTION"), 3, 0);
     EXPECT_EQ(g.world().answerCorrect, c.right) << c.answer << " / " << c.keys;
     EXPECT_TRUE(g.Shown().starts_with("Which city? ")) << g.Shown();
-    EXPECT_EQ(g.world().questions[3], "Which city? ");
+    EXPECT_EQ(g.world().header.questions[3], "Which city? ");
   }
   // A question that does not exist, or a number that names none, asks
   // nothing and leaves the answer wrong.

@@ -33,10 +33,10 @@ class LoadedGame {
   // the compiler files them.
   void File(int entry, const std::vector<CommandRecord>& records) {
     World& w = world();
-    w.hasCommands = true;
-    w.commandStart[entry] = static_cast<Int16>(w.commandCount + 1);
-    for (const CommandRecord& r : records) w.commands[++w.commandCount] = r;
-    w.commandEnd[entry] = w.commandCount;
+    w.header.hasCommands = true;
+    w.header.commandStart[entry] = static_cast<Int16>(w.header.commandCount + 1);
+    for (const CommandRecord& r : records) w.commands[++w.header.commandCount] = r;
+    w.header.commandEnd[entry] = w.header.commandCount;
   }
 
   // Runs the interpreter on the sentence's words, as the main pass does.

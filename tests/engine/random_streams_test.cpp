@@ -37,8 +37,8 @@ TEST(RandomStreams, NeverLeaveTheTablesNorRunOn) {
     }
     g.File(VerbEntry("GET"), records);
     for (int entry : {0, VerbEntry("DROP"), int{kAddressAnyone}, kCat}) {
-      w.commandStart[entry] = static_cast<Int16>(1 + rng() % 12);
-      w.commandEnd[entry] = static_cast<Int16>(static_cast<int>(rng() % 14) - 1);
+      w.header.commandStart[entry] = static_cast<Int16>(1 + rng() % 12);
+      w.header.commandEnd[entry] = static_cast<Int16>(static_cast<int>(rng() % 14) - 1);
     }
     w.flags[0] = round % 5 == 0;
     g.command().verb = "GET";

@@ -20,7 +20,7 @@ class ParserWorld {
   ParserWorld() {
     BuildVerbVocabulary(game);
     World& w = game.world;
-    w.roomCount = 3;
+    w.header.roomCount = 3;
     for (int r = 2; r <= 3; ++r) {
       w.rooms[r].name.CutFrom(r == 2 ? "Hall" : "Cellar");
       w.rooms[r].keyVerb = "none";

@@ -85,10 +85,10 @@ TEST(NormaliseVerb, AbbreviationsSynonymsAndTwoWordVerbs) {
 
 TEST(NormaliseVerb, GameSynonymsTheHighestVerbWinsAndKeyWordsOverride) {
   ParserWorld w;
-  w.game.parser.verbSynonyms[56] = " XYZZY PLUGH ";
-  w.game.parser.verbSynonyms[33] = " GRAB SNATCH ";
-  w.game.parser.verbSynonyms[41] = " SNATCH ";
-  w.game.parser.verbSynonyms[0] = " HOOT ";  // verb 0 is never searched
+  w.game.world.header.verbSynonyms[56] = " XYZZY PLUGH ";
+  w.game.world.header.verbSynonyms[33] = " GRAB SNATCH ";
+  w.game.world.header.verbSynonyms[41] = " SNATCH ";
+  w.game.world.header.verbSynonyms[0] = " HOOT ";  // verb 0 is never searched
   w.game.world.rooms[2].keyVerb = "DUMMY_VERB2";
   w.game.world.rooms[2].keyWords = " CLIMB PLUGH ";
   const NormaliseCase cases[] = {

@@ -213,7 +213,7 @@ TEST(Taking, ItemCountsFollowEveryMove) {
     };
     EXPECT_EQ(game.world.carriedCount, things_at(kCarried)) << after;
     EXPECT_EQ(game.world.wornCount, things_at(kWorn)) << after;
-    for (int r = 2; r <= game.world.roomCount; ++r) EXPECT_EQ(ItemCountAt(game, r), things_at(r)) << after;
+    for (int r = 2; r <= game.world.header.roomCount; ++r) EXPECT_EQ(ItemCountAt(game, r), things_at(r)) << after;
     for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) EXPECT_EQ(ItemCountAt(game, n), things_at(n)) << after;
   };
   expect_counts_true("loading");
