@@ -20,6 +20,7 @@
   const AUTOSAVE_NOW = -2;
   const CHECK_UPLOADS = -3;
   const RESUME_FILE = '.resume.json'; // the kept game in the game's folder, for a browser that was killed
+  const TRANSCRIPT_FILE = '.transcript.txt'; // the kept game's transcript so far
   const UPLOADS = '/uploads'; // where uploaded files wait to be checked (not stored)
   const MAX_SAVED_GAME = 1 << 20; // the largest saved game the player reads
   const INPUT_COMMAND = 0;
@@ -517,7 +518,11 @@
   const keptKey = () => `yol.kept.${gameName}`;
   let keptCount = 0;
   function keep(state) {
-    const record = { count: ++keptCount, time: Date.now(), state, screen: keptScreen() };
+    // The transcript is in the folder as far as the browser has stored it;
+    // the rest of it goes with the state.
+    const record = { count: ++keptCount, time: Date.now(), state, screen: keptScreen(), transcriptFrom: transcriptStored,
+      transcriptTail: transcript.slice(transcriptStored) };
+    const written = transcript.length;
     const text = JSON.stringify(record);
     try {
       localStorage.setItem(keptKey(), text);
@@ -527,8 +532,11 @@
     const last = lastGame();
     if (last && !last.left) localStorage.setItem('yol.last', JSON.stringify({ ...last, left: true }));
     player.FS.writeFile(`${folder}/${RESUME_FILE}`, text);
+    player.FS.writeFile(`${folder}/${TRANSCRIPT_FILE}`, transcript);
     syncStore(false).then((error) => {
-      if (!error && record.count === keptCount) document.body.dataset.autosaved = String(record.count);
+      if (error) return;
+      transcriptStored = Math.max(transcriptStored, written);
+      if (record.count === keptCount) document.body.dataset.autosaved = String(record.count);
     });
   }
   function keptGame() {
@@ -544,8 +552,23 @@
   }
   function forgetKept() {
     localStorage.removeItem(keptKey());
-    const file = fileHere(RESUME_FILE);
-    if (file) player.FS.unlink(`${folder}/${file}`);
+    for (const name of [RESUME_FILE, TRANSCRIPT_FILE]) {
+      const file = fileHere(name);
+      if (file) player.FS.unlink(`${folder}/${file}`);
+    }
+  }
+  // The session's transcript, from its first screen: the text the game
+  // gives the page as --transcript writes it, kept with the game so that a
+  // game continued goes on with it.
+  let transcript = '';
+  let transcriptStored = 0; // how much of it the browser has stored in the folder
+  // The transcript of a kept game, without the prompt the game writes again
+  // when it continues.
+  function keptTranscript(record) {
+    const file = fileHere(TRANSCRIPT_FILE);
+    const stored = file ? player.FS.readFile(`${folder}/${file}`, { encoding: 'utf8' }) : '';
+    const from = Math.min(record.transcriptFrom || 0, stored.length);
+    return (stored.slice(0, from) + (record.transcriptTail || '')).replace(/\nWhat Now\? $/, '');
   }
   // Hidden or unloaded: what was kept last is in the local storage already;
   // the folder's copy is stored once more.
@@ -580,6 +603,7 @@
       return new Promise((resolve) => { keyWaiter = resolve; });
     },
     keep,
+    transcript(text) { transcript += text; },
     checked(file, reason) {
       const resolve = verdicts.get(file);
       verdicts.delete(file);
@@ -626,7 +650,7 @@
       for (const resolve of verdicts.values()) resolve('The game has ended - can\'t restore');
       verdicts.clear();
       if (folder) {
-        forgetKept();
+        forgetKept(); // the transcript stays on the page until it is left
         await syncStore(false);
         refreshSaves();
       }
@@ -736,6 +760,8 @@
         args.push('--resume', '/resume.$AV');
         showKeptScreen(kept.screen || []);
         keptCount = kept.count || 0;
+        transcript = keptTranscript(kept);
+        transcriptStored = 0;
       } else if (kept) {
         forgetKept(); // a new game instead
         await syncStore(false);
@@ -860,6 +886,9 @@
     const file = e.target.files[0];
     e.target.value = '';
     if (file) uploadSave(file);
+  });
+  $('download-transcript').addEventListener('click', () => {
+    download(`${gameName}-transcript.txt`, new TextEncoder().encode(transcript), 'text/plain;charset=utf-8');
   });
   $('download-printer').addEventListener('click', () => {
     const name = player && fileHere(`${gameName}.PRN`);

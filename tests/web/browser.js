@@ -76,6 +76,12 @@ class Browser {
     return this;
   }
 
+  // Ends the browser at once, as a crash or a killed process does.
+  async kill() {
+    this.child.kill('SIGKILL');
+    await this.exited;
+  }
+
   async close() {
     try {
       await this.send('Browser.close');

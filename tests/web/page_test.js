@@ -276,11 +276,13 @@ async function step(name, body) {
       });
     }
 
-    await step('a new browser process on the same profile continues the game that was left', async () => {
+    await step('a browser killed after a command continues from it in a new browser process', async () => {
+      const stored = await page.evaluate('document.body.dataset.autosaved');
       await page.type('LOOK\n');
       await idle(page);
+      await page.waitFor(`document.body.dataset.autosaved !== '${stored}'`, 'the game stored by the browser');
       const left = await status(page);
-      await browser.close();
+      await browser.kill();
       browser = await Browser.launch(profile, downloads);
       page = browser.page;
       await page.viewport(1280, 800);
@@ -439,7 +441,7 @@ async function step(name, body) {
       await page.waitForText('Hit <RETURN> to continue');
       await page.evaluate('document.activeElement.blur()');
       const playing = await reached(12);
-      for (const id of ['saves', 'download-save', 'upload-save-button', 'download-printer', 'window', 'keys']) {
+      for (const id of ['saves', 'download-save', 'upload-save-button', 'download-printer', 'download-transcript', 'window', 'keys']) {
         assert.ok(playing.includes(id), `${id}: ${playing}`);
       }
       await page.call('Page.setInterceptFileChooserDialog', { enabled: true });
@@ -462,7 +464,40 @@ async function step(name, body) {
       const kept = await page.evaluate(`[document.getElementById('font-size').value, document.getElementById('theme').value,
         getComputedStyle(document.getElementById('screen')).fontSize, getComputedStyle(document.getElementById('window')).backgroundColor]`);
       assert.deepStrictEqual(kept, ['18', 'light', '18px', 'rgb(255, 255, 255)']);
+      // In a system's forced colours the cursor and the status band keep colours of their own.
+      await page.call('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+      await page.waitForText('Hit <RETURN> to continue');
+      await page.type('\n');
+      await page.waitForText('Would you like to read the instructions');
+      const forced = await page.evaluate(`(() => {
+        const colours = (el) => [getComputedStyle(el).color, getComputedStyle(el).backgroundColor];
+        return [colours(document.querySelector('#window .cursor')), colours(document.getElementById('status')),
+          colours(document.getElementById('window'))];
+      })()`);
+      await page.call('Emulation.setEmulatedMedia', { features: [] });
+      assert.notDeepStrictEqual(forced[0], forced[2], JSON.stringify(forced));
+      assert.notDeepStrictEqual(forced[1], forced[2], JSON.stringify(forced));
       await page.evaluate("localStorage.removeItem('yol.settings')");
+    });
+
+    await step('"Transcript" downloads the whole session from its first screen, through a reload, as --transcript writes it', async () => {
+      await page.goto(game);
+      await page.waitForText('Hit <RETURN> to continue');
+      await page.type('\nN\nREAD SIGN\n');
+      await idle(page);
+      await page.reload();
+      await page.waitFor("document.getElementById('resume-yes')", 'the offer to continue');
+      await page.evaluate("document.getElementById('resume-yes').click()");
+      await idle(page);
+      await page.type('N\nQUIT\nY\n');
+      await page.waitFor("document.body.dataset.state === 'ended'", 'the end of the game');
+      await page.evaluate("document.getElementById('download-transcript').click()");
+      await waitForFile(path.join(downloads, 'MIRETON-transcript.txt'));
+      const dir = playNatively('');
+      execFileSync(native, ['--plain', '--no-delay', '--seed', '7', '--transcript', path.join(dir, 'T.txt'), path.join(dir, 'MIRETON')],
+        { input: '\nN\nREAD SIGN\nN\nQUIT\nY\n' });
+      assert.strictEqual(fs.readFileSync(path.join(downloads, 'MIRETON-transcript.txt'), 'utf8'),
+        fs.readFileSync(path.join(dir, 'T.txt'), 'utf8'));
     });
 
     await step('a key ends the credits\' timed wait early', async () => {

@@ -31,7 +31,20 @@ EM_JS(void, HostKeep, (const char* state, int length), {
 EM_JS(void, HostChecked, (const char* file, const char* reason), {
   Module.yolHost.checked(UTF8ToString(file), UTF8ToString(reason));
 });
+// Gives the page the next piece of the session's transcript (UTF-8), for
+// its "Transcript" button.
+EM_JS(void, HostTranscript, (const char* text, int length), {
+  Module.yolHost.transcript(UTF8ToString(text, length));
+});
 // clang-format on
+
+// The transcript as the page offers it: the same text --transcript writes.
+class PageTranscript : public yol::TranscriptSink {
+ public:
+  void Append(std::string_view text) override {
+    if (!text.empty()) HostTranscript(text.data(), static_cast<int>(text.size()));
+  }
+};
 
 // The page's own words before the player's command line.
 struct PageWords {
@@ -104,7 +117,8 @@ int Run(std::vector<std::string> args, std::string& reason) {
   yol::FilePrinter printer;
   yol::GameOptions game = options.game;
   game.resumeAtPrompt = true;  // the page shows the screen it kept
-  yol::Session session({terminal, printer, clock, speaker, disk}, game);
+  PageTranscript transcript;
+  yol::Session session({terminal, printer, clock, speaker, disk, options.json ? nullptr : &transcript}, game);
 
   // The page asks for the game's state while the game waits for a key,
   // which is when the state is whole; nothing is kept before the game is
