@@ -19,8 +19,6 @@
   // uploaded files.
   const AUTOSAVE_NOW = -2;
   const CHECK_UPLOADS = -3;
-  const RESUME_FILE = '.resume.json'; // the kept game in the game's folder, for a browser that was killed
-  const TRANSCRIPT_FILE = '.transcript.txt'; // the kept game's transcript so far
   const UPLOADS = '/uploads'; // where uploaded files wait to be checked (not stored)
   const MAX_SAVED_GAME = 1 << 20; // the largest saved game the player reads
   const INPUT_COMMAND = 0;
@@ -511,68 +509,78 @@
   }
 
   // ---- The game kept: after every command line, the game's state with
-  // the screen's last rows, at once in the page's local storage (which a
-  // reload or a closed tab finds) and then in the game's folder in
-  // IndexedDB (which outlasts a browser that was killed). The newer of the
-  // two continues the game.
+  // the screen's last rows and the transcript, at once in the page's local
+  // storage (which a reload or a closed tab finds) and then in IndexedDB,
+  // written to the disk before it counts as stored (which outlasts a
+  // browser that was killed). The newer of the two continues the game. The
+  // local copy holds only the transcript's part that IndexedDB may lack.
   const keptKey = () => `yol.kept.${gameName}`;
   let keptCount = 0;
+  let keptDb = null;
+  function keptStore(mode) {
+    keptDb = keptDb || new Promise((resolve, reject) => {
+      const open = indexedDB.open('yol-kept', 1);
+      open.onupgradeneeded = () => open.result.createObjectStore('kept');
+      open.onsuccess = () => resolve(open.result);
+      open.onerror = () => reject(open.error);
+    });
+    return keptDb.then((db) => db.transaction('kept', mode, { durability: 'strict' }));
+  }
+  function inKeptStore(mode, act) {
+    return keptStore(mode).then((transaction) => new Promise((resolve, reject) => {
+      const request = act(transaction.objectStore('kept'));
+      transaction.oncomplete = () => resolve(request.result);
+      transaction.onerror = () => reject(transaction.error);
+    })).catch(() => null);
+  }
   function keep(state) {
-    // The transcript is in the folder as far as the browser has stored it;
-    // the rest of it goes with the state.
-    const record = { count: ++keptCount, time: Date.now(), state, screen: keptScreen(), transcriptFrom: transcriptStored,
-      transcriptTail: transcript.slice(transcriptStored) };
-    const written = transcript.length;
-    const text = JSON.stringify(record);
+    const record = { count: ++keptCount, time: Date.now(), state, screen: keptScreen() };
     try {
-      localStorage.setItem(keptKey(), text);
+      localStorage.setItem(keptKey(), JSON.stringify({ ...record, transcriptFrom: transcriptStored,
+        transcriptTail: transcript.slice(transcriptStored) }));
     } catch (error) {
       message(`The browser did not keep the game (${error.message}).`);
     }
     const last = lastGame();
     if (last && !last.left) localStorage.setItem('yol.last', JSON.stringify({ ...last, left: true }));
-    player.FS.writeFile(`${folder}/${RESUME_FILE}`, text);
-    player.FS.writeFile(`${folder}/${TRANSCRIPT_FILE}`, transcript);
-    syncStore(false).then((error) => {
-      if (error) return;
+    const written = transcript.length;
+    const name = gameName;
+    inKeptStore('readwrite', (store) => store.put({ ...record, transcript }, name)).then((stored) => {
+      if (stored === null || name !== gameName) return;
       transcriptStored = Math.max(transcriptStored, written);
       if (record.count === keptCount) document.body.dataset.autosaved = String(record.count);
     });
   }
-  function keptGame() {
-    let best = null;
-    for (const text of [localStorage.getItem(keptKey()), fileHere(RESUME_FILE) && player.FS.readFile(
-      `${folder}/${fileHere(RESUME_FILE)}`, { encoding: 'utf8' })]) {
-      try {
-        const record = text && JSON.parse(text);
-        if (record && typeof record.state === 'string' && (!best || record.time > best.time)) best = record;
-      } catch (error) { /* a damaged copy: the other one */ }
+  // The kept game, with its transcript without the prompt the game writes
+  // again when it continues; nothing when there is none.
+  async function keptGame() {
+    const stored = await inKeptStore('readonly', (store) => store.get(gameName));
+    let local = null;
+    try {
+      local = JSON.parse(localStorage.getItem(keptKey()) || 'null');
+    } catch (error) { /* a damaged copy: the other one */ }
+    const usable = (r) => r && typeof r.state === 'string';
+    // A game that ended, or was given up for a new one, after its last copy.
+    if (local && local.forgotten && (!stored || local.time >= stored.time)) return null;
+    if (!usable(local) && !usable(stored)) return null;
+    let kept = stored;
+    if (usable(local) && (!usable(stored) || local.time > stored.time)) {
+      const earlier = (usable(stored) && stored.transcript) || '';
+      kept = { ...local, transcript: earlier.slice(0, local.transcriptFrom || 0) + (local.transcriptTail || '') };
     }
-    return best;
+    return { ...kept, transcript: (kept.transcript || '').replace(/\nWhat Now\? $/, '') };
   }
   function forgetKept() {
-    localStorage.removeItem(keptKey());
-    for (const name of [RESUME_FILE, TRANSCRIPT_FILE]) {
-      const file = fileHere(name);
-      if (file) player.FS.unlink(`${folder}/${file}`);
-    }
+    // Said at once where a reload looks first, for as long as IndexedDB may
+    // still hold the game.
+    localStorage.setItem(keptKey(), JSON.stringify({ forgotten: true, time: Date.now() }));
+    return inKeptStore('readwrite', (store) => store.delete(gameName));
   }
   // The session's transcript, from its first screen: the text the game
   // gives the page as --transcript writes it, kept with the game so that a
   // game continued goes on with it.
   let transcript = '';
-  let transcriptStored = 0; // how much of it the browser has stored in the folder
-  // The transcript of a kept game, without the prompt the game writes again
-  // when it continues.
-  function keptTranscript(record) {
-    const file = fileHere(TRANSCRIPT_FILE);
-    const stored = file ? player.FS.readFile(`${folder}/${file}`, { encoding: 'utf8' }) : '';
-    const from = Math.min(record.transcriptFrom || 0, stored.length);
-    return (stored.slice(0, from) + (record.transcriptTail || '')).replace(/\nWhat Now\? $/, '');
-  }
-  // Hidden or unloaded: what was kept last is in the local storage already;
-  // the folder's copy is stored once more.
-  document.addEventListener('visibilitychange', () => { if (document.hidden && running) syncStore(false); });
+  let transcriptStored = 0; // how much of it IndexedDB holds
 
   // Uploaded files waiting for the player's verdict, by name.
   const verdicts = new Map();
@@ -650,7 +658,7 @@
       for (const resolve of verdicts.values()) resolve('The game has ended - can\'t restore');
       verdicts.clear();
       if (folder) {
-        forgetKept(); // the transcript stays on the page until it is left
+        await forgetKept(); // the transcript stays on the page until it is left
         await syncStore(false);
         refreshSaves();
       }
@@ -754,17 +762,15 @@
       $('game-tools').hidden = false;
       refreshSaves();
       const args = ['--autosave', '--uploads', UPLOADS];
-      const kept = keptGame();
+      const kept = await keptGame();
       if (kept && (source.resume || await offerToContinue())) {
         player.FS.writeFile('/resume.$AV', Uint8Array.from(kept.state, (c) => c.charCodeAt(0)));
         args.push('--resume', '/resume.$AV');
         showKeptScreen(kept.screen || []);
         keptCount = kept.count || 0;
-        transcript = keptTranscript(kept);
-        transcriptStored = 0;
+        transcript = kept.transcript;
       } else if (kept) {
-        forgetKept(); // a new game instead
-        await syncStore(false);
+        await forgetKept(); // a new game instead
       }
       if (params.has('seed')) args.push('--seed', params.get('seed'));
       if (params.get('nodelay') === '1') args.push('--no-delay');

@@ -20,6 +20,7 @@ async function playInNode(playerJs, gameDir, input, words, refusal = '') {
     write(text) { out += text; },
     echo(text) { out += text; },
     softLineEnd() { out += '\r\n'; },
+    transcript() {},
     readKey() {
       if (at >= input.length) return Promise.resolve(-1);
       const byte = input[at++];
