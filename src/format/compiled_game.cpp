@@ -162,15 +162,15 @@ GameFilesRead ReadGameFiles(const GameFileOpener& open) {
   {
     const OpenedGameFile da1 = OpenGameFile(open, "DA1");
     header_name = da1.name;
-    read.header = ParseHeader(ReadPrefix(*da1.file, kHeaderLimit, da1.name), da1.name);
+    read.game.header = ParseHeader(ReadPrefix(*da1.file, kHeaderLimit, da1.name), da1.name);
   }
-  const GameHeader& h = read.header;
+  const GameHeader& h = read.game.header;
   // A file of no records is not needed; only the records the game counts
   // are read.
-  read.rooms = ReadRecordFile<RoomRecord>(open, "DA2", h.RoomRecordCount(), DecodeRoomFile);
-  read.nouns = ReadRecordFile<NounRecord>(open, "DA3", h.NounRecordCount(), DecodeNounFile);
-  read.creatures = ReadRecordFile<CreatureRecord>(open, "DA4", h.CreatureRecordCount(), DecodeCreatureFile);
-  read.commands = ReadRecordFile<CommandRecord>(open, "DA5", h.CommandRecordCount(), DecodeCommandFile);
+  read.game.rooms = ReadRecordFile<RoomRecord>(open, "DA2", h.RoomRecordCount(), DecodeRoomFile);
+  read.game.nouns = ReadRecordFile<NounRecord>(open, "DA3", h.NounRecordCount(), DecodeNounFile);
+  read.game.creatures = ReadRecordFile<CreatureRecord>(open, "DA4", h.CreatureRecordCount(), DecodeCreatureFile);
+  read.game.commands = ReadRecordFile<CommandRecord>(open, "DA5", h.CommandRecordCount(), DecodeCommandFile);
   OpenedGameFile descriptions = OpenGameFile(open, "D$$");
   read.descriptions = std::make_unique<DescriptionFile>(std::move(descriptions.file), descriptions.name);
   CheckGameConsistency(h, read.descriptions->RecordCount(), header_name);
@@ -179,12 +179,7 @@ GameFilesRead ReadGameFiles(const GameFileOpener& open) {
 
 CompiledGame ReadCompiledGame(const GameFileOpener& open) {
   GameFilesRead read = ReadGameFiles(open);
-  CompiledGame game;
-  game.header = std::move(read.header);
-  game.rooms = std::move(read.rooms);
-  game.nouns = std::move(read.nouns);
-  game.creatures = std::move(read.creatures);
-  game.commands = std::move(read.commands);
+  CompiledGame game = std::move(read.game);
   const int records = read.descriptions->RecordCount();
   game.descriptionLines.reserve(static_cast<std::size_t>(records));
   for (int k = 0; k < records; ++k) game.descriptionLines.push_back(read.descriptions->Read(k));

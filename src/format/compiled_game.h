@@ -103,11 +103,7 @@ std::vector<Record> ReadRecordFile(const GameFileOpener& open, std::string_view 
 // The game's files as read for play: every record the header counts, and
 // the description file left open, its texts read as they are needed.
 struct GameFilesRead {
-  GameHeader header;
-  std::vector<RoomRecord> rooms;          // room 2 first
-  std::vector<NounRecord> nouns;          // noun 200 first
-  std::vector<CreatureRecord> creatures;  // creature 300 first
-  std::vector<CommandRecord> commands;    // command 1 first
+  CompiledGame game;  // every record; the description lines are left to `descriptions`
   std::unique_ptr<DescriptionFile> descriptions;
 };
 

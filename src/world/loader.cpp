@@ -1,5 +1,7 @@
 #include "world/loader.h"
 
+#include <utility>
+
 #include "format/format_error.h"
 
 namespace yol {
@@ -32,7 +34,8 @@ void LoadGameFiles(Game& game, const GameFileOpener& open) {
   ResetPlayState(w);
 
   GameFilesRead read = ReadGameFiles(open);
-  w.header = std::move(read.header);
+  w.header = std::move(read.game.header);
+  const CompiledGame& g = read.game;
   const GameHeader& h = w.header;
   w.currentRoom = h.startRoom;
   w.treasureRoom = h.treasureRoom;
@@ -41,10 +44,10 @@ void LoadGameFiles(Game& game, const GameFileOpener& open) {
   w.wornCount = h.wornCount;
   w.lastNoun = h.lastNoun < kFirstNoun ? Int16{199} : h.lastNoun;
   w.lastCreature = h.lastCreature < kFirstCreature ? Int16{0} : h.lastCreature;
-  for (std::size_t r = 0; r < read.rooms.size(); ++r) w.rooms[r + kFirstRoom] = read.rooms[r];
-  for (std::size_t n = 0; n < read.nouns.size(); ++n) w.nouns[n] = read.nouns[n];
-  for (std::size_t c = 0; c < read.creatures.size(); ++c) w.creatures[c] = read.creatures[c];
-  for (std::size_t k = 0; k < read.commands.size(); ++k) w.commands[k + 1] = read.commands[k];
+  for (std::size_t r = 0; r < g.rooms.size(); ++r) w.rooms[r + kFirstRoom] = g.rooms[r];
+  for (std::size_t n = 0; n < g.nouns.size(); ++n) w.nouns[n] = g.nouns[n];
+  for (std::size_t c = 0; c < g.creatures.size(); ++c) w.creatures[c] = g.creatures[c];
+  for (std::size_t k = 0; k < g.commands.size(); ++k) w.commands[k + 1] = g.commands[k];
   game.descriptionFile = std::move(read.descriptions);
 }
 
