@@ -101,7 +101,7 @@ int Run(const yol::CommandLine& options) {
       const char* type = std::getenv("TERM");
       Say(stderr, "yol: the full-screen console cannot run on this terminal (" +
                       (type != nullptr && type[0] != '\0' ? "TERM=" + yol::QuoteControlBytes(type)
-                                                           : std::string("TERM is not set")) +
+                                                          : std::string("TERM is not set")) +
                       "); playing in the plain console\n");
     }
   }

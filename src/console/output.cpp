@@ -17,9 +17,9 @@ constexpr std::size_t kPieceSize = 128;
 // What a piece of a write is to the screen.
 enum class Piece {
   kText,
-  kEcho,        // the echo of typed keys
-  kUnseenEcho,  // the echo of a line the console shows already: the printer's only
-  kSoftLineEnd, // a line end inside a paragraph of a game text
+  kEcho,         // the echo of typed keys
+  kUnseenEcho,   // the echo of a line the console shows already: the printer's only
+  kSoftLineEnd,  // a line end inside a paragraph of a game text
 };
 
 // The device routine: where one piece of a write leaves the channel. The echo

@@ -17,8 +17,8 @@ namespace yol {
 static_assert(kMaxSavedStateBytes == kMaxSavedGameBytes, "a saved state is a saved game");
 
 Session::Session(const Services& services, GameOptions options)
-    : game_(std::make_unique<Game>(services.terminal, services.printer, services.clock, services.speaker,
-                                   services.disk)),
+    : game_(
+          std::make_unique<Game>(services.terminal, services.printer, services.clock, services.speaker, services.disk)),
       options_(std::move(options)) {
   SessionOptions& o = game_->options;
   o.noDelay = options_.noDelay;
@@ -46,8 +46,8 @@ Ending Session::Run(std::optional<std::string> resume_from) {
     std::string reason;
     if (!game_->platform.disk->AppendToFile(*options_.transcript, {}, reason)) {
       ending.exitCode = 1;
-      ending.reason = "yol: cannot write the transcript to " + QuoteControlBytes(options_.transcript->string()) +
-                      " (" + reason + ")\n";
+      ending.reason = "yol: cannot write the transcript to " + QuoteControlBytes(options_.transcript->string()) + " (" +
+                      reason + ")\n";
       return ending;
     }
   }

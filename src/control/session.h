@@ -31,10 +31,10 @@ struct GameOptions {
   // The words of the start-up rules: the game's name, then the switches /L
   // and /B; or "?" or "HELP" for the usage text.
   std::vector<std::string> words;
-  bool noDelay = false;  // every timed wait is skipped
-  bool noPause = false;  // no pause for a full screen
-  std::optional<std::uint32_t> seed;  // the random generator's seed; else the clock's
-  std::optional<std::string> restore;  // the saved game to start from, as RESTORE names it
+  bool noDelay = false;                          // every timed wait is skipped
+  bool noPause = false;                          // no pause for a full screen
+  std::optional<std::uint32_t> seed;             // the random generator's seed; else the clock's
+  std::optional<std::string> restore;            // the saved game to start from, as RESTORE names it
   std::optional<std::filesystem::path> printer;  // SCRIPT's file; else NAME.PRN in the player's folder
   // The file the session's transcript is appended to (see TranscriptSink);
   // one that cannot be written to stops the game before it starts.

@@ -75,7 +75,8 @@ TEST(Session, AStateTakenAtAPromptIsPlayedOnFromThere) {
   EXPECT_EQ(resumed.Resume(*first.state).exitCode, 0);
   const std::string after = second.screen().substr(second.screen().rfind("What Now? LOOK"));
   EXPECT_NE(after.find("You are in a yard."), std::string::npos) << second.screen();
-  EXPECT_NE(second.screen().find("You have seen 2 locations (out of 2), in 2 turns."), std::string::npos) << second.screen();
+  EXPECT_NE(second.screen().find("You have seen 2 locations (out of 2), in 2 turns."), std::string::npos)
+      << second.screen();
 }
 
 TEST(Session, AStateOfAnotherGameIsDroppedAndAGameThatCannotBePlayedSaysWhy) {

@@ -9,97 +9,84 @@
 namespace yol {
 namespace {
 
+// What an option sets: a flag, or a value (given as text, empty when the
+// command line gave none), with an error when the value is not one it takes.
+using Taken = std::optional<std::string>;
+using Take = Taken (*)(CommandLine& line, const std::string& value);
+
+Taken Plain(CommandLine& l, const std::string&) { return l.plain = true, std::nullopt; }
+Taken Json(CommandLine& l, const std::string&) { return l.json = true, std::nullopt; }
+Taken Remglk(CommandLine& l, const std::string&) { return l.remglk = true, std::nullopt; }
+Taken NoDelay(CommandLine& l, const std::string&) { return l.game.noDelay = true, std::nullopt; }
+Taken NoPause(CommandLine& l, const std::string&) { return l.game.noPause = true, std::nullopt; }
+Taken StatusLine(CommandLine& l, const std::string&) { return l.statusLine = true, std::nullopt; }
+Taken Help(CommandLine& l, const std::string&) { return l.help = true, std::nullopt; }
+Taken Version(CommandLine& l, const std::string&) { return l.version = true, std::nullopt; }
+
+Taken Seed(CommandLine& l, const std::string& text) {
+  std::uint32_t seed = 0;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || read.ec != std::errc() || read.ptr != text.data() + text.size()) {
+    return "option --seed needs a whole number from 0 to 4294967295";
+  }
+  l.game.seed = seed;
+  return std::nullopt;
+}
+
+Taken Restore(CommandLine& l, const std::string& text) {
+  if (text.empty()) return "option --restore needs a saved game's name";
+  l.game.restore = text;
+  return std::nullopt;
+}
+
+Taken Printer(CommandLine& l, const std::string& text) {
+  if (text.empty()) return "option --printer needs a file name";
+  l.game.printer = text;
+  return std::nullopt;
+}
+
+Taken Transcript(CommandLine& l, const std::string& text) {
+  if (text.empty()) return "option --transcript needs a file name";
+  l.game.transcript = text;
+  return std::nullopt;
+}
+
 // One option: its name, the name of its value (none for a flag), its help
 // (lines after the first begin on the help's second column) and what it
-// sets. `take` gets the value (empty for a flag) and gives an error, or
-// nothing.
+// sets.
 struct Option {
   std::string_view name;
   std::string_view value;
   std::string_view help;
-  std::optional<std::string> (*take)(CommandLine& line, const std::string& value);
+  Take take;
 };
 
+// clang-format off
 constexpr std::array<Option, 12> kOptions = {{
     {"--plain", "", "plain console: text on standard output, keys from standard input\n"
-                    "(chosen by itself when either is not a terminal)",
-     [](CommandLine& l, const std::string&) -> std::optional<std::string> {
-       l.plain = true;
-       return std::nullopt;
-     }},
+                    "(chosen by itself when either is not a terminal)", Plain},
     {"--json", "", "the protocol for programs: one JSON event a line on standard\n"
                    "output, one JSON message a line on standard input\n"
-                   "(docs/protocol.md)",
-     [](CommandLine& l, const std::string&) -> std::optional<std::string> {
-       l.json = true;
-       return std::nullopt;
-     }},
+                   "(docs/protocol.md)", Json},
     {"--remglk", "", "the RemGlk protocol, for RegTest, GlkOte pages and the other\n"
-                     "clients of interpreters that speak it (docs/remglk.md)",
-     [](CommandLine& l, const std::string&) -> std::optional<std::string> {
-       l.remglk = true;
-       return std::nullopt;
-     }},
-    {"--no-delay", "", "skip every timed wait (credits pause, waits, tones)",
-     [](CommandLine& l, const std::string&) -> std::optional<std::string> {
-       l.game.noDelay = true;
-       return std::nullopt;
-     }},
+                     "clients of interpreters that speak it (docs/remglk.md)", Remglk},
+    {"--no-delay", "", "skip every timed wait (credits pause, waits, tones)", NoDelay},
     {"--no-pause", "", "never pause for a full screen (\"-- Hit <RETURN> to continue --\");\n"
                        "pauses the game itself asks for, the one before a clear\n"
-                       "and the one after the key chart still happen",
-     [](CommandLine& l, const std::string&) -> std::optional<std::string> {
-       l.game.noPause = true;
-       return std::nullopt;
-     }},
+                       "and the one after the key chart still happen", NoPause},
     {"--status-line", "", "in the plain console, write the room, score and moves as a\n"
-                          "line before a prompt whenever they changed",
-     [](CommandLine& l, const std::string&) -> std::optional<std::string> {
-       l.statusLine = true;
-       return std::nullopt;
-     }},
-    {"--seed", "N", "seed the random generator with N, to repeat a game exactly",
-     [](CommandLine& l, const std::string& text) -> std::optional<std::string> {
-       std::uint32_t seed = 0;
-       const auto read = std::from_chars(text.data(), text.data() + text.size(), seed);
-       if (text.empty() || read.ec != std::errc() || read.ptr != text.data() + text.size()) {
-         return "option --seed needs a whole number from 0 to 4294967295";
-       }
-       l.game.seed = seed;
-       return std::nullopt;
-     }},
+                          "line before a prompt whenever they changed", StatusLine},
+    {"--seed", "N", "seed the random generator with N, to repeat a game exactly", Seed},
     {"--restore", "NAME", "start from the saved game NAME (as RESTORE names it), after\n"
-                          "the title, the introduction and the instructions",
-     [](CommandLine& l, const std::string& text) -> std::optional<std::string> {
-       if (text.empty()) return "option --restore needs a saved game's name";
-       l.game.restore = text;
-       return std::nullopt;
-     }},
+                          "the title, the introduction and the instructions", Restore},
     {"--printer", "PATH", "the file that SCRIPT appends its copy of the play to\n"
-                          "(default: NAME.PRN in the game's directory)",
-     [](CommandLine& l, const std::string& text) -> std::optional<std::string> {
-       if (text.empty()) return "option --printer needs a file name";
-       l.game.printer = text;
-       return std::nullopt;
-     }},
+                          "(default: NAME.PRN in the game's directory)", Printer},
     {"--transcript", "PATH", "append the whole session to PATH as it was shown (UTF-8):\n"
-                             "the game's text and each line as entered, no pauses",
-     [](CommandLine& l, const std::string& text) -> std::optional<std::string> {
-       if (text.empty()) return "option --transcript needs a file name";
-       l.game.transcript = text;
-       return std::nullopt;
-     }},
-    {"--help", "", "show this text",
-     [](CommandLine& l, const std::string&) -> std::optional<std::string> {
-       l.help = true;
-       return std::nullopt;
-     }},
-    {"--version", "", "show the version",
-     [](CommandLine& l, const std::string&) -> std::optional<std::string> {
-       l.version = true;
-       return std::nullopt;
-     }},
+                             "the game's text and each line as entered, no pauses", Transcript},
+    {"--help", "", "show this text", Help},
+    {"--version", "", "show the version", Version},
 }};
+// clang-format on
 
 const Option* Find(std::string_view name) {
   for (const Option& option : kOptions) {

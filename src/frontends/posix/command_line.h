@@ -12,7 +12,7 @@
 namespace yol {
 
 struct CommandLine {
-  GameOptions game;  // the words left are game.words
+  GameOptions game;         // the words left are game.words
   bool plain = false;       // the plain console
   bool json = false;        // the protocol for programs on standard input and output
   bool remglk = false;      // the RemGlk protocol on standard input and output

@@ -31,7 +31,10 @@ Played PlayRoom(const std::vector<Line>& lines) {
   game.AddRoom("Hall", description);
   GameSession session(game);
   const std::vector<std::string> args = {"--json", "--no-delay", "--seed", "1", game.name()};
-  const RunResult json = RunPlayer(args, R"({"type":"line","text":"LOOK"})" "\n", session.directory());
+  const RunResult json = RunPlayer(args,
+                                   R"({"type":"line","text":"LOOK"})"
+                                   "\n",
+                                   session.directory());
   return {json.output, session.Play("LOOK\n").output};
 }
 
@@ -93,12 +96,13 @@ TEST(SoftLineEnds, MiretonsVillageGreenIsOneParagraph) {
   TempDir dir;
   std::string input;
   for (const char* line : {"", "N", "NORTH"}) input += std::string(R"({"type":"line","text":")") + line + "\"}\n";
-  const RunResult run =
-      RunPlayer({"--json", "--no-delay", "--seed", "1", game.string()}, input, dir.path());
+  const RunResult run = RunPlayer({"--json", "--no-delay", "--seed", "1", game.string()}, input, dir.path());
   // The three lines as the compiler laid them out: two soft line ends, then
   // the paragraph's own.
-  EXPECT_TRUE(EndsSoftEvent(run.output, "What was once the village green is a sodden meadow ringed by empty cottages. A"));
-  EXPECT_TRUE(EndsSoftEvent(run.output, "smithy stands to the east, the chapel to the north, and a plank walk leads west"));
+  EXPECT_TRUE(
+      EndsSoftEvent(run.output, "What was once the village green is a sodden meadow ringed by empty cottages. A"));
+  EXPECT_TRUE(
+      EndsSoftEvent(run.output, "smithy stands to the east, the chapel to the north, and a plank walk leads west"));
   EXPECT_NE(run.output.find(R"("text":"to the water.\n)"), std::string::npos) << run.output;
   EXPECT_FALSE(EndsSoftEvent(run.output, "to the water."));
 }
