@@ -155,6 +155,12 @@ TEST(Qlnmake, QuotesTheControlCharactersOfAHostileSource) {
   const std::string quoted = "\\x1B]0;PWNED\\x07\\x1B[31m";
   EXPECT_EQ(run.err, "evil" + quoted + ".qln:4:1: error: unknown statement \"" + quoted + "\"\n    4 | " + quoted +
                          "\n      | ^\n");
+  // qlndump's one-line reports too: a game's name it cannot open.
+  const std::string qlndump = (std::filesystem::path(YOL_BINARY).parent_path() / "qlndump").string();
+  ASSERT_NE(
+      std::system(("cd '" + dir.path().string() + "' && '" + qlndump + "' 'evil" + title + "' 2>dump.txt").c_str()), 0);
+  EXPECT_EQ(ReadWholeFile(dir.path() / "dump.txt"),
+            "qlndump: EVIL" + std::string("\\x1B]0;PWNED\\x07\\x1B[31M") + ".DA1: cannot be opened\n");
   // A word of the source in a message is shown as written, though the
   // compiler holds it in code page 437.
   Write(dir.path() / "cafe.qln", "room hall\n  north caf\xC3\xA9\nend\n");
