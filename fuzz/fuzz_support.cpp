@@ -7,8 +7,10 @@
 
 #include "compiler/compiler.h"
 #include "compiler/decompiler.h"
+#include "console/input.h"
 #include "control/play.h"
 #include "control/session.h"
+#include "control/startup.h"
 #include "format/format_error.h"
 #include "format/tokens.h"
 #include "frontends/json/json_reader.h"
@@ -19,7 +21,6 @@
 #include "support/files.h"
 #include "support/in_process.h"
 #include "world/saved_game_file.h"
-#include "world/stop.h"
 
 namespace yol::testing {
 

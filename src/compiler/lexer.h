@@ -22,7 +22,6 @@ struct Token {
   SourcePosition at;
   int endColumn = 0;  // the column just after it
   bool closed = true;  // a string: its closing quote was found
-  bool IsWord() const { return kind == TokenKind::kWord; }
   // A bare word, compared without regard to case.
   bool Is(std::string_view keyword) const;
 };

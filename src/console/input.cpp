@@ -9,7 +9,6 @@
 #include "format/cp437.h"
 #include "platform/terminal.h"
 #include "text/words.h"
-#include "world/stop.h"
 
 namespace yol {
 namespace {

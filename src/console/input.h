@@ -10,6 +10,11 @@
 
 namespace yol {
 
+// The keyboard input has ended for good (a closed standard input): the game
+// ends at once with the score report, whatever was being asked. Unwinds to
+// PlayGame (control/play.h), the one place it is caught.
+struct InputEnded {};
+
 // Reads one typed line (at most 80 characters, upper case), the answer of the
 // given kind. Throws InputEnded when the keyboard input has ended.
 LineText ReadInputLine(Game& game, InputKind kind);

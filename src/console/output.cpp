@@ -7,7 +7,6 @@
 #include "console/transcript.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
-#include "world/stop.h"
 
 namespace yol {
 namespace {
@@ -75,8 +74,6 @@ void WriteLine(Game& game, std::string_view text) {
   line.append(kLineEnd);
   Send(game, line);
 }
-
-void WriteChar(Game& game, char c) { Send(game, std::string_view(&c, 1)); }
 
 void WriteEmptyLine(Game& game) { WriteLine(game, " "); }
 

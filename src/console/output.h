@@ -16,7 +16,6 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 // empty line, which is a line holding one blank.
 void Write(Game& game, std::string_view text);
 void WriteLine(Game& game, std::string_view text);
-void WriteChar(Game& game, char c);
 void WriteEmptyLine(Game& game);
 // The echo of typed keys, through GameOutput like any text, marked as echo
 // for the screen; with on_screen false (a line the console shows already),

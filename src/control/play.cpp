@@ -12,7 +12,6 @@
 #include "narration/score_report.h"
 #include "platform/terminal.h"
 #include "text/control_bytes.h"
-#include "world/stop.h"
 
 namespace yol {
 

@@ -20,7 +20,6 @@
 #include "text/words.h"
 #include "verbs/saved_games.h"
 #include "world/loader.h"
-#include "world/stop.h"
 
 namespace yol {
 namespace {
@@ -131,10 +130,9 @@ void ReadCommandLine(Game& game, const std::vector<std::string>& words) {
       game.console.echoUpperCase = false;
       return true;
     }
-    if (w == "/B" || w == "B") {
-      game.console.directScreenWrites = false;
-      return true;
-    }
+    // The PC's screen written through its BIOS: nothing to change on a
+    // terminal, so the switch is taken and means nothing.
+    if (w == "/B" || w == "B") return true;
     return false;
   };
   if (take_switch(second)) {

@@ -11,6 +11,13 @@
 
 namespace yol {
 
+// The program stops with this exit code before play begins: the usage text,
+// a missing directory or game. Unwinds to PlayGame (control/play.h), the one
+// place it is caught.
+struct ProgramExit {
+  int code = 0;
+};
+
 // The whole start-up; returns once the first room has been described (or,
 // for a quiet start, once the game is loaded).
 // `words` are the command-line words left after the options. Throws

@@ -13,7 +13,7 @@
 #include "control/undo.h"
 #include "engine/interpreter.h"
 #include "narration/room_description.h"
-#include "parser/cleanup.h"
+#include "parser/prepare_line.h"
 #include "parser/sentence.h"
 #include "platform/disk.h"
 #include "platform/game_files.h"

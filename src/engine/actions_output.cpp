@@ -45,7 +45,7 @@ Flow Pause(const TokenCall& c) {
   return Flow::kGoOn;
 }
 Flow TimePasses(const TokenCall& c) {
-  WaitTurn(c.game);
+  SayTimePasses(c.game);
   return Flow::kGoOn;
 }
 

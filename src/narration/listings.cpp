@@ -41,6 +41,6 @@ void ShowInventory(Game& game) {
   }
 }
 
-void WaitTurn(Game& game) { WriteLine(game, "Time passes..."); }
+void SayTimePasses(Game& game) { WriteLine(game, "Time passes..."); }
 
 }  // namespace yol

@@ -9,6 +9,6 @@ namespace yol {
 // What the player carries and wears, with the contents of open things.
 void ShowInventory(Game& game);
 // "Time passes...", for WAIT.
-void WaitTurn(Game& game);
+void SayTimePasses(Game& game);
 
 }  // namespace yol

@@ -58,7 +58,7 @@ const std::array<Rule, 43> kRules = {{
      [](Game& g, const Sentence&) { ScoreReport(g); }},
     {VERB_IS("INVENTORY"), [](Game& g, const Sentence&) { ShowInventory(g); }},
     {VERB_IS("HELP"), [](Game& g, const Sentence&) { ShowHelp(g); }},
-    {VERB_IS("WAIT"), [](Game& g, const Sentence&) { WaitTurn(g); }},
+    {VERB_IS("WAIT"), [](Game& g, const Sentence&) { SayTimePasses(g); }},
     {VERB_IS("SCRIPT"), [](Game& g, const Sentence&) { StartScripting(g); }},
     {VERB_IS("UNSCRIPT"), [](Game& g, const Sentence&) { StopScripting(g); }},
     {VERB_IS("YELL"), [](Game& g, const Sentence&) { YellAloud(g); }},

@@ -17,7 +17,6 @@
 #include "text/file_names.h"
 #include "text/words.h"
 #include "world/saved_game_file.h"
-#include "world/stop.h"
 
 namespace yol {
 namespace {

@@ -210,7 +210,6 @@ struct ConsoleState {
   Int16 linesSincePause = 0;
   bool keyShortcutsOn = false;
   bool echoUpperCase = true;
-  bool directScreenWrites = true;
   ColourSettings colours;
   // The game's own line width, the longest line of its texts, for telling
   // the line ends inside a paragraph; 0 until it is first needed.

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "console/colours.h"
-#include "parser/cleanup.h"
-#include "support/test_services.h"
+#include "parser/prepare_line.h"
 #include "support/scripted_terminal.h"
+#include "support/test_services.h"
 
 namespace yol {
 namespace {

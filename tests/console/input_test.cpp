@@ -9,10 +9,9 @@
 #include "console/output.h"
 #include "format/cp437.h"
 #include "platform/services.h"
-#include "support/test_services.h"
 #include "support/recording_services.h"
 #include "support/scripted_terminal.h"
-#include "world/stop.h"
+#include "support/test_services.h"
 
 namespace yol {
 namespace {

@@ -6,13 +6,13 @@
 #include <functional>
 #include <random>
 
+#include "console/input.h"
 #include "control/turn_loop.h"
-#include "parser/cleanup.h"
-#include "parser/sentence.h"
 #include "parser/parser_world.h"
+#include "parser/prepare_line.h"
+#include "parser/sentence.h"
 #include "support/files.h"
 #include "support/test_game.h"
-#include "world/stop.h"
 
 namespace yol::testing {
 namespace {

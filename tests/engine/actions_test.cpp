@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "console/input.h"
 #include "engine/actions_movement.h"
 #include "engine/actions_state.h"
 #include "engine/engine_fixture.h"
@@ -13,7 +14,6 @@
 #include "verbs/talking.h"
 #include "world/placement.h"
 #include "world/score.h"
-#include "world/stop.h"
 
 namespace yol::testing::metacommands {
 namespace {
@@ -425,7 +425,7 @@ TEST(OutputActions, ShowMessagesDescriptionsAndReports) {
       {"a place that is none lists nothing", nullptr, "DO_LIST_CONTENTS", 5000, 0, Nothing()},
       {"the final report", nullptr, "DO_FINAL_REPORT", 0, 0, Shows(ShownBy(ScoreReport))},
       {"the inventory", nullptr, "DO_INVENTORY", 0, 0, Shows(ShownBy(ShowInventory))},
-      {"time passes", nullptr, "DO_TIME_PASSES", 0, 0, Shows(ShownBy(WaitTurn))},
+      {"time passes", nullptr, "DO_TIME_PASSES", 0, 0, Shows(ShownBy(SayTimePasses))},
       {"a pause waits for RETURN", nullptr, "DO_PAUSE", 0, 0,
        Shows("\n                    -- Hit <RETURN> to continue --\n\n"), "\r"},
       {"three seconds", nullptr, "DO_WAIT_SECONDS", 3, 0,

@@ -2,8 +2,8 @@
 
 #include <random>
 
+#include "console/input.h"
 #include "engine/engine_fixture.h"
-#include "world/stop.h"
 
 namespace yol::testing::metacommands {
 namespace {

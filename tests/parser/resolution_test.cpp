@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "console/input.h"
 #include "parser/nouns.h"
 #include "parser/sentence.h"
 #include "parser_world.h"
-#include "world/stop.h"
 
 namespace yol::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include "support/in_process.h"
 
+#include "console/input.h"
 #include "control/turn_loop.h"
 #include "support/loaded_test_game.h"
 #include "world/score.h"
-#include "world/stop.h"
 
 namespace yol::testing {
 

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "parser/cleanup.h"
-#include "parser/word_list.h"
 #include "parser/parser_world.h"
+#include "parser/prepare_line.h"
+#include "parser/word_list.h"
 #include "support/test_game.h"
 #include "text/file_names.h"
 #include "text/words.h"

@@ -11,11 +11,11 @@
 #include <memory>
 #include <set>
 
+#include "console/input.h"
 #include "support/files.h"
 #include "support/loaded_test_game.h"
 #include "support/screen_text.h"
 #include "world/saved_game_file.h"
-#include "world/stop.h"
 
 namespace yol::testing {
 namespace {

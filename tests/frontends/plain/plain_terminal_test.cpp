@@ -6,7 +6,6 @@
 #include "console/input.h"
 #include "frontends/plain/plain_terminal.h"
 #include "support/test_services.h"
-#include "world/stop.h"
 
 namespace yol {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "verbs/creature_counters.h"
+#include "control/creature_counters.h"
 #include "verbs/verb_bench.h"
 
 namespace yol::testing {
@@ -37,7 +37,7 @@ std::vector<Lines> Turns(VerbBench& bench, int turns) {
   std::vector<Lines> shown;
   for (int t = 0; t < turns; ++t) {
     bench.game().world.playerDead = false;
-    HostilityTurn(bench.game());
+    RunCountersAndCreatures(bench.game());
     shown.push_back(bench.Shown());
   }
   return shown;
@@ -64,10 +64,10 @@ TEST(Hostility, WarnsOnTheTwoTurnsBeforeTheThresholdAndKillsOnIt) {
 TEST(Hostility, TheKillSetsPlayerDeadAndRestartsTheCount) {
   VerbBench bench(TrollHall(2));
   Game& game = bench.game();
-  HostilityTurn(game);
+  RunCountersAndCreatures(game);
   EXPECT_FALSE(game.world.playerDead);
   EXPECT_EQ(CreatureAt(game, kTroll).timeCounter, 1);
-  HostilityTurn(game);
+  RunCountersAndCreatures(game);
   EXPECT_TRUE(game.world.playerDead);
   EXPECT_EQ(CreatureAt(game, kTroll).timeCounter, 0);
 }
@@ -79,18 +79,22 @@ TEST(Hostility, LeavingDarknessOrFriendlinessRestartsTheCount) {
   } cases[] = {
       {"the player leaves", [](Game& g) { g.world.currentRoom = kYard; }},
       {"the troll leaves", [](Game& g) { CreatureAt(g, kTroll).location = kYard; }},
-      {"the room goes dark", [](Game& g) { RoomAt(g, kHall).light = kLamp; NounAt(g, kLamp).location = kYard; }},
+      {"the room goes dark",
+       [](Game& g) {
+         RoomAt(g, kHall).light = kLamp;
+         NounAt(g, kLamp).location = kYard;
+       }},
       {"the troll calms down", [](Game& g) { CreatureAt(g, kTroll).hostile = false; }},
   };
   for (const auto& c : cases) {
     VerbBench bench(TrollHall(3));
     Game& game = bench.game();
-    HostilityTurn(game);
-    HostilityTurn(game);  // one turn before the kill
+    RunCountersAndCreatures(game);
+    RunCountersAndCreatures(game);  // one turn before the kill
     EXPECT_EQ(CreatureAt(game, kTroll).timeCounter, 2) << c.name;
     const World before = game.world;
     c.interrupt(game);
-    HostilityTurn(game);
+    RunCountersAndCreatures(game);
     EXPECT_EQ(CreatureAt(game, kTroll).timeCounter, 0) << c.name;
     EXPECT_FALSE(game.world.playerDead) << c.name;
     // Back as it was: the count starts again from the beginning.
@@ -157,8 +161,8 @@ TEST(Hostility, ActiveCountersAdvance) {
   counters[2] = -3;
   counters[25] = 40;
   counters[3] = 32767;  // wraps, and is inactive from then on
-  HostilityTurn(bench.game());
-  HostilityTurn(bench.game());
+  RunCountersAndCreatures(bench.game());
+  RunCountersAndCreatures(bench.game());
   EXPECT_EQ(counters[0], 3);
   EXPECT_EQ(counters[1], 0);
   EXPECT_EQ(counters[2], -3);

@@ -1,4 +1,4 @@
-#include "verbs/creature_counters.h"
+#include "control/creature_counters.h"
 
 #include <string>
 #include <utility>
@@ -61,7 +61,7 @@ void CreatureTurn(Game& game, int c) {
 
 }  // namespace
 
-void HostilityTurn(Game& game) {
+void RunCountersAndCreatures(Game& game) {
   AdvanceCounters(game.world);
   // Every creature has its turn, also after one of them has killed.
   for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) CreatureTurn(game, c);

@@ -1,4 +1,4 @@
-#include "parser/cleanup.h"
+#include "parser/prepare_line.h"
 
 #include <array>
 #include <utility>

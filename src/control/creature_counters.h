@@ -8,6 +8,6 @@
 
 namespace yol {
 
-void HostilityTurn(Game& game);
+void RunCountersAndCreatures(Game& game);
 
 }  // namespace yol
