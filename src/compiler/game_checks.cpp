@@ -205,13 +205,16 @@ class GameChecker {
     const int a = item.values[0], b = item.values[1];
     // An action on the sentence's noun acts on the thing the command names,
     // or on any thing at all.
-    const auto sentence_noun = [&](bool gives) {
+    const auto noun_into = [&](std::set<int>& things) {
       if (cmd.noun > 0) {
-        placed_.insert(cmd.noun);
-        if (gives) given_.insert(cmd.noun);
+        things.insert(cmd.noun);
       } else {
         unsure_ = true;
       }
+    };
+    const auto sentence_noun = [&](bool gives) {
+      noun_into(placed_);
+      if (gives && cmd.noun > 0) given_.insert(cmd.noun);
     };
     switch (item.token) {
       case kDoCarry:
@@ -248,11 +251,7 @@ class GameChecker {
         moved_.insert(a);
         break;
       case kDoDestroyNoun:
-        if (cmd.noun > 0) {
-          moved_.insert(cmd.noun);
-        } else {
-          unsure_ = true;
-        }
+        noun_into(moved_);
         break;
       case kDoSendToVar:
       case kDoCarryVar:
@@ -262,11 +261,7 @@ class GameChecker {
         opened_.insert(a);
         break;
       case kDoOpenNoun:
-        if (cmd.noun > 0) {
-          opened_.insert(cmd.noun);
-        } else {
-          unsure_ = true;
-        }
+        noun_into(opened_);
         break;
       case kDoFlagSet:
       case kDoFlagToggle:
