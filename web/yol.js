@@ -236,10 +236,16 @@
   function keptScreen() {
     let end = screen.row; // the prompt's row
     if (end > 0 && !screen.rows[end - 1].cells.some((c) => c.ch !== ' ')) end--;
-    return screen.rows.slice(Math.max(0, end - KEPT_SCREEN_ROWS), end).map((row) => ({
-      soft: row.soft,
-      cells: row.cells.map((c) => [c.ch, c.fg, c.bg]),
-    }));
+    // A row as runs of one colour: [text, foreground, background].
+    return screen.rows.slice(Math.max(0, end - KEPT_SCREEN_ROWS), end).map((row) => {
+      const runs = [];
+      for (const c of row.cells) {
+        const run = runs[runs.length - 1];
+        if (run && run[1] === c.fg && run[2] === c.bg) run[0] += c.ch;
+        else runs.push([c.ch, c.fg, c.bg]);
+      }
+      return { soft: row.soft, runs };
+    });
   }
   function showKeptScreen(rows) {
     clearWindow();
@@ -247,7 +253,7 @@
     for (const kept of rows) {
       newRow();
       const row = screen.rows[screen.rows.length - 1];
-      row.cells = kept.cells.map(([ch, fg, bg]) => ({ ch, fg, bg }));
+      row.cells = (kept.runs || []).flatMap(([text, fg, bg]) => [...text].map((ch) => ({ ch, fg, bg })));
       row.soft = kept.soft;
       screen.dirty.add(row);
     }
@@ -543,12 +549,26 @@
     }
     const last = lastGame();
     if (last && !last.left) localStorage.setItem('yol.last', JSON.stringify({ ...last, left: true }));
-    const written = transcript.length;
+    // One write at a time: commands typed faster than the disk takes them
+    // are stored as the latest of them.
+    const wasWaiting = nextStored;
+    nextStored = { ...record, transcript };
+    if (!wasWaiting && !storingKept) storeKept();
+  }
+  let nextStored = null;
+  let storingKept = false;
+  function storeKept() {
+    const record = nextStored;
+    nextStored = null;
+    storingKept = true;
     const name = gameName;
-    inKeptStore('readwrite', (store) => store.put({ ...record, transcript }, name)).then((stored) => {
-      if (stored === null || name !== gameName) return;
-      transcriptStored = Math.max(transcriptStored, written);
-      if (record.count === keptCount) document.body.dataset.autosaved = String(record.count);
+    inKeptStore('readwrite', (store) => store.put(record, name)).then((stored) => {
+      storingKept = false;
+      if (stored !== null) {
+        transcriptStored = Math.max(transcriptStored, record.transcript.length);
+        if (record.count === keptCount) document.body.dataset.autosaved = String(record.count);
+      }
+      if (nextStored) storeKept();
     });
   }
   // The kept game, with its transcript without the prompt the game writes
@@ -574,6 +594,7 @@
     // Said at once where a reload looks first, for as long as IndexedDB may
     // still hold the game.
     localStorage.setItem(keptKey(), JSON.stringify({ forgotten: true, time: Date.now() }));
+    nextStored = null;
     return inKeptStore('readwrite', (store) => store.delete(gameName));
   }
   // The session's transcript, from its first screen: the text the game
