@@ -1,6 +1,6 @@
 // The session, as a front end holds it: a game played to its end, its state
-// taken while it waits for input, and a new session going on from that
-// state at the command prompt.
+// taken while it waits for input, a new session going on from that state at
+// the command prompt, and a saved game's text checked as RESTORE checks it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -77,6 +77,16 @@ TEST(Session, AStateTakenAtAPromptIsPlayedOnFromThere) {
   EXPECT_NE(after.find("You are in a yard."), std::string::npos) << second.screen();
   EXPECT_NE(second.screen().find("You have seen 2 locations (out of 2), in 2 turns."), std::string::npos)
       << second.screen();
+
+  // A front end that keeps its screen goes on at the prompt at once: no
+  // title, no question, no room described again.
+  GameOptions at_prompt = options;
+  at_prompt.resumeAtPrompt = true;
+  ScriptedTerminal third("SCORE\r");
+  Session kept({third, services.printer, services.clock, services.speaker, services.disk}, at_prompt);
+  EXPECT_EQ(kept.Resume(*first.state).exitCode, 0);
+  EXPECT_TRUE(third.screen().starts_with("\r\nWhat Now? SCORE")) << third.screen();
+  EXPECT_EQ(third.screen().find("You are in a"), std::string::npos) << third.screen();
 }
 
 TEST(Session, AStateOfAnotherGameIsDroppedAndAGameThatCannotBePlayedSaysWhy) {
@@ -88,39 +98,20 @@ TEST(Session, AStateOfAnotherGameIsDroppedAndAGameThatCannotBePlayedSaysWhy) {
   EXPECT_EQ(session.Resume("not a saved game").exitCode, 0);
   EXPECT_NE(terminal.screen().rfind("You are in a hall."), std::string::npos);
 
+  // At the prompt too: the game starts at its first room, described.
+  GameOptions at_prompt = options;
+  at_prompt.resumeAtPrompt = true;
+  ScriptedTerminal anew("SCORE\r");
+  Session fresh({anew, services.printer, services.clock, services.speaker, services.disk}, at_prompt);
+  EXPECT_EQ(fresh.Resume("not a saved game").exitCode, 0);
+  EXPECT_LT(anew.screen().find("You are in a hall."), anew.screen().find("What Now? SCORE")) << anew.screen();
+
   WriteBytes(dir.path() / "TEST.DA1", "not a game\r\n");
   ScriptedTerminal broken;
   Session unplayable({broken, services.printer, services.clock, services.speaker, services.disk}, options);
   const Ending ending = unplayable.Play();
   EXPECT_EQ(ending.exitCode, 1);
   EXPECT_TRUE(ending.reason.starts_with("yol: ")) << ending.reason;
-}
-
-// A front end that keeps its screen continues at the prompt at once: no
-// title, no question, no room described again; a state that does not fit
-// starts the game at its first room.
-TEST(Session, ResumingAtThePromptGoesStraightToWhatNow) {
-  TempDir dir;
-  GameOptions options = TwoRoomsIn(dir);
-  StateTakingTerminal first("NORTH\rLOOK\r");
-  TestServices services;
-  Session session({first, services.printer, services.clock, services.speaker, services.disk}, options);
-  first.session = &session;
-  first.takeAt = 2;
-  session.Play();
-  ASSERT_TRUE(first.state.has_value());
-
-  options.resumeAtPrompt = true;
-  ScriptedTerminal second("SCORE\r");
-  Session resumed({second, services.printer, services.clock, services.speaker, services.disk}, options);
-  EXPECT_EQ(resumed.Resume(*first.state).exitCode, 0);
-  EXPECT_TRUE(second.screen().starts_with("\r\nWhat Now? SCORE")) << second.screen();
-  EXPECT_EQ(second.screen().find("You are in a"), std::string::npos) << second.screen();
-
-  ScriptedTerminal third("SCORE\r");
-  Session anew({third, services.printer, services.clock, services.speaker, services.disk}, options);
-  EXPECT_EQ(anew.Resume("not a saved game").exitCode, 0);
-  EXPECT_LT(third.screen().find("You are in a hall."), third.screen().find("What Now? SCORE")) << third.screen();
 }
 
 // A terminal that asks, at the first command prompt, what the session says
