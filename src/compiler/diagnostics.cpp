@@ -20,7 +20,8 @@ const std::vector<WarningDoc>& WarningDocs() {
       {"points-every-turn", "a command tried every turn (`command any`) that gives points with no flag to stop it"},
       {"unwinnable", "a game that nothing wins: no room has `wins_game` and no command does DO_WIN_HERE"},
       {"impossible-condition",
-       "a condition that needs a noun carried or placed that is fixed, never placed anywhere, or too heavy"},
+       "a condition that needs a noun carried, worn or placed that is fixed, never placed anywhere, too heavy or "
+       "not wearable"},
       {"never-set", "a flag or counter that commands test but no command sets or starts"},
       {"never-tested", "a flag or counter that commands set or start but nothing tests or shows"},
       {"invincible-creature", "a hostile creature without a weapon to be had, which no action removes"},

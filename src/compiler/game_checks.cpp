@@ -221,6 +221,7 @@ class GameChecker {
       case kDoWear:
         placed_.insert(a);
         given_.insert(a);
+        if (item.token == kDoWear) putOn_.insert(a);
         break;
       case kDoDropHere:
       case kDoPlaceHere:
@@ -230,6 +231,7 @@ class GameChecker {
       case kDoSend:
         if (b != 0) placed_.insert(a);
         if (b == kCarried || b == kWorn) given_.insert(a);
+        if (b == kWorn) putOn_.insert(a);
         moved_.insert(a);
         break;
       case kDoSendToThing:
@@ -280,6 +282,7 @@ class GameChecker {
       default:
         if (item.token >= kDoCarryNoun && item.token <= kDoPlaceNounHere) {
           sentence_noun(item.token <= kDoCarryNoun + 1);
+          if (item.token == kDoCarryNoun + 1) noun_into(putOn_);  // DO_WEAR_NOUN
         } else if (item.token == kDoBringNounHere || item.token == kDoSendNoun || item.token == kDoSendNounToThing) {
           sentence_noun(item.token == kDoSendNoun && (a == kCarried || a == kWorn));
           if (cmd.noun > 0) moved_.insert(cmd.noun);
@@ -353,6 +356,8 @@ class GameChecker {
                                                      noun->location != kCarried && noun->location != kWorn) {
           if (!noun->movable) {
             why = NameOf(n) + " is fixed and no action gives it to the player";
+          } else if (item.token == kIfWorn && !noun->wearable && !putOn_.count(n)) {
+            why = NameOf(n) + " is not wearable and no action puts it on the player";
           } else if (noun->weight > 100 || noun->size > 100) {
             why = NameOf(n) +
                   (noun->weight > 100 ? " weighs " + std::to_string(noun->weight)
@@ -570,7 +575,7 @@ class GameChecker {
   const GameHeader& h_;
   const std::array<std::uint8_t, kTokenCount> counts_;
   std::vector<SourceCommand> commands_;
-  std::set<int> placed_, given_, moved_, emptied_, opened_;
+  std::set<int> placed_, given_, putOn_, moved_, emptied_, opened_;
   std::map<int, SourcePosition> flagSet_, flagTested_, counterStarted_, counterTested_;
   bool unsure_ = false;  // an action moves a thing the compiler cannot name
   bool wins_ = false;

@@ -475,6 +475,10 @@ TEST(Compiler, WarnsOfWhatMakesAGameUnwinnable) {
        "noun gold\nend\ncommand DROP lamp\n  IF_LYING_HERE gold\nend\ncommand LOOK\n  DO_BRING_HERE gold\nend\n",
        "t.qln:17:3: warning: IF_LYING_HERE gold can never hold: \"gold\" is nowhere at the start and no action puts "
        "it anywhere [-Wimpossible-condition]\n"},
+      {"impossible-condition", "noun hat\n  in hall\nend\ncommand DROP lamp\n  IF_WORN hat\nend\n",
+       "noun hat\n  in hall\n  wearable\nend\ncommand DROP lamp\n  IF_WORN hat\nend\n",
+       "t.qln:18:3: warning: IF_WORN hat can never hold: \"hat\" is not wearable and no action puts it on the player "
+       "[-Wimpossible-condition]\n"},
       {"impossible-condition", "noun anvil\n  in hall\n  weight 150\nend\ncommand DROP lamp\n  IF_CARRIED anvil\nend\n",
        "noun anvil\n  in hall\n  weight 100\nend\ncommand DROP lamp\n  IF_CARRIED anvil\nend\n",
        "t.qln:19:3: warning: IF_CARRIED anvil can never hold: \"anvil\" weighs 150, more than the 100 the player can "
