@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/colours.h"
+#include "console/history.h"
 #include "console/output.h"
 #include "console/transcript.h"
 #include "format/cp437.h"
@@ -102,67 +103,175 @@ namespace {
 // Command lines kept for recalling at the prompt.
 constexpr std::size_t kHistoryLines = 500;
 
-// The line being typed, with what its echo shows: `typed` holds the keys as
-// typed (the line read is their upper case), `overflow` counts the
-// characters echoed past the line's capacity, which the line does not keep,
-// and `shown` is the line as its echo shows it, for the transcript.
-struct TypedLine {
-  std::string typed;
-  std::size_t overflow = 0;
-  std::string shown;
+// The line being typed and its echo. `typed` holds the keys as typed (the
+// line read is their upper case); `overflow` counts the characters echoed
+// past the line's capacity, which the line does not keep (always at its
+// end); `shown` is the line as its echo shows it (for the transcript); and
+// `cursor` is where in `typed` the next key goes. What the echo showed
+// before the line was last set (letters left on the screen in front of a
+// shortcut's text) is the first `base` characters of `shown`. Every change reaches the
+// screen through the output channel as a typed key would show it: a
+// character, a BACKSPACE that moves back over one, a blank that wipes one,
+// so that the printer copy shows what was typed.
+class TypedLine {
+ public:
+  TypedLine(Game& game, bool full_line_rings) : game_(game), fullLineRings_(full_line_rings) {}
 
-  void Set(std::string_view text) {
-    typed = text;
-    overflow = 0;
+  const std::string& typed() const { return typed_; }
+  const std::string& shown() const { return shown_; }
+  bool empty() const { return typed_.empty() && overflow_ == 0; }
+
+  // A typed character, at the cursor: echoed, and kept while the line has
+  // room. A console that takes no key into a full line rings its bell.
+  void Type(unsigned char c, bool on_screen = true) {
+    if (typed_.size() >= LineText::kCapacity && fullLineRings_) {
+      game_.platform.terminal->Bell();
+      return;
+    }
+    const char echo = EchoOf(c);
+    if (typed_.size() >= LineText::kCapacity) {
+      ToEnd(on_screen);
+      Echo(std::string_view(&echo, 1), on_screen);
+      shown_.push_back(echo);
+      ++overflow_;
+      return;
+    }
+    typed_.insert(cursor_, 1, static_cast<char>(c));
+    shown_.insert(base_ + cursor_, 1, echo);
+    // The character, the rest of the line after it, and back to the cursor.
+    Echo(ShownFrom(cursor_), on_screen);
+    ++cursor_;
+    Echo(std::string(typed_.size() - cursor_, '\b'), on_screen);
   }
+
+  // Erases the `count` characters before the cursor.
+  void EraseBefore(std::size_t count, bool on_screen = true) {
+    if (overflow_ != 0) {  // only at the end of the line
+      const std::size_t n = std::min(count, overflow_);
+      EraseAtEnd(n, on_screen);
+      overflow_ -= n;
+      count -= n;
+    }
+    count = std::min(count, cursor_);
+    if (count == 0) return;
+    if (cursor_ == typed_.size()) {
+      EraseAtEnd(count, on_screen);
+      typed_.resize(cursor_ - count);
+      cursor_ -= count;
+      return;
+    }
+    // Back over them, the rest of the line moved up, blanks over what it
+    // left, and back to the cursor.
+    const std::size_t after = typed_.size() - cursor_;
+    Echo(std::string(count, '\b'), on_screen);
+    typed_.erase(cursor_ - count, count);
+    shown_.erase(base_ + cursor_ - count, count);
+    cursor_ -= count;
+    Echo(ShownFrom(cursor_), on_screen);
+    Echo(std::string(count, ' ') + std::string(after + count, '\b'), on_screen);
+  }
+
+  // Ctrl-K: erases from the cursor to the end.
+  void EraseToEnd() {
+    if (overflow_ != 0) return;
+    const std::size_t after = typed_.size() - cursor_;
+    Echo(std::string(after, ' ') + std::string(after, '\b'));
+    typed_.resize(cursor_);
+    shown_.resize(base_ + cursor_);
+  }
+
+  void ToStart() {
+    if (overflow_ != 0) return;
+    Echo(std::string(cursor_, '\b'));
+    cursor_ = 0;
+  }
+  void ToEnd(bool on_screen = true) {
+    Echo(ShownFrom(cursor_), on_screen);
+    cursor_ = typed_.size();
+  }
+  void Back() {
+    if (cursor_ == 0 || overflow_ != 0) return;
+    Echo("\b");
+    --cursor_;
+  }
+  void Forward() {
+    if (cursor_ >= typed_.size()) return;
+    Echo(ShownFrom(cursor_).substr(0, 1));
+    ++cursor_;
+  }
+
+  void EraseAll() {
+    ToEnd();
+    EraseBefore(typed_.size() + overflow_);
+  }
+  // Ctrl-W: the blanks before the cursor and the word before them.
+  void EraseWord() {
+    if (overflow_ != 0) {
+      EraseBefore(overflow_);
+      return;
+    }
+    EraseBefore(cursor_ - KeptByEraseWord(std::string_view(typed_).substr(0, cursor_)));
+  }
+  // Replaces what is shown of the line with another, typed anew.
+  void Retype(std::string_view text) {
+    EraseAll();
+    for (const char c : text) Type(static_cast<unsigned char>(c));
+  }
+
+  // The line becomes the text, shown after what the line showed (a
+  // shortcut's text behind the letters typed before it), with the cursor
+  // at its end.
+  void SetShowingAfter(std::string_view text, bool on_screen) {
+    Set(text, on_screen);
+    Echo(text, on_screen);
+    shown_.append(text);
+  }
+  // The line becomes the text, behind what the screen shows.
+  void Set(std::string_view text, bool on_screen = true) {
+    ToEnd(on_screen);
+    base_ = shown_.size();
+    typed_ = text;
+    overflow_ = 0;
+    cursor_ = typed_.size();
+  }
+
+  // The line is entered as it is shown: the transcript takes it.
+  void Enter() const { TranscribeText(game_, shown_); }
+
+ private:
+  char EchoOf(unsigned char c) const {
+    return static_cast<char>(game_.console.echoUpperCase ? UpperChar(static_cast<char>(c)) : c);
+  }
+  // The echo of the line from a place in it to the end of the kept part.
+  std::string_view ShownFrom(std::size_t at) const {
+    return std::string_view(shown_).substr(base_ + at, typed_.size() - at);
+  }
+  void Echo(std::string_view text, bool on_screen = true) {
+    if (!text.empty()) WriteEcho(game_, text, on_screen);
+  }
+  // Takes `count` characters back off the end of what is shown, each as a
+  // typed BACKSPACE.
+  void EraseAtEnd(std::size_t count, bool on_screen) {
+    for (std::size_t i = 0; i < count; ++i) Echo("\b \b", on_screen);
+    shown_.resize(shown_.size() - std::min(count, shown_.size()));
+  }
+
+  Game& game_;
+  bool fullLineRings_;
+  std::string typed_;
+  std::size_t overflow_ = 0;
+  std::string shown_;
+  std::size_t base_ = 0;
+  std::size_t cursor_ = 0;
 };
-
-// Takes `count` characters back off the screen, each as a typed BACKSPACE.
-void EraseShown(Game& game, TypedLine& t, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) WriteEcho(game, "\b \b");
-  t.shown.resize(t.shown.size() - std::min(count, t.shown.size()));
-}
-
-// Echoes text that the line now shows after what it showed.
-void ShowMore(Game& game, TypedLine& t, std::string_view text, bool on_screen = true) {
-  WriteEcho(game, text, on_screen);
-  t.shown.append(text);
-}
-
-// The line is entered as it is shown: the transcript takes it.
-void Enter(Game& game, const TypedLine& t) { TranscribeText(game, t.shown); }
-
-// A typed character: echoed, and kept while the line has room.
-void TypeChar(Game& game, TypedLine& t, unsigned char c, bool on_screen = true) {
-  const char shown = static_cast<char>(game.console.echoUpperCase ? UpperChar(static_cast<char>(c)) : c);
-  ShowMore(game, t, std::string_view(&shown, 1), on_screen);
-  if (t.typed.size() < LineText::kCapacity) {
-    t.typed.push_back(static_cast<char>(c));
-  } else {
-    ++t.overflow;
-  }
-}
-
-// Replaces what is shown of the line with another, typed anew.
-void Retype(Game& game, TypedLine& t, std::string_view text) {
-  EraseShown(game, t, t.typed.size() + t.overflow);
-  t.Set({});
-  for (const char c : text) TypeChar(game, t, static_cast<unsigned char>(c));
-}
-
-// Ctrl-W: the blanks before the cursor and the word before them.
-void EraseWord(Game& game, TypedLine& t) {
-  const std::size_t keep = KeptByEraseWord(t.typed);
-  EraseShown(game, t, t.typed.size() - keep + t.overflow);
-  t.typed.resize(keep);
-  t.overflow = 0;
-}
 
 void Remember(Game& game, const TypedLine& t) {
   auto& history = game.console.commandHistory;
-  if (t.typed.empty() || (!history.empty() && history.back() == t.typed)) return;
-  history.push_back(t.typed);
+  if (t.typed().empty() || (!history.empty() && history.back() == t.typed())) return;
+  history.push_back(t.typed());
   if (history.size() > kHistoryLines) history.pop_front();
+  game.console.unsavedHistory.push_back(t.typed());
+  SaveHistory(game);
 }
 
 }  // namespace
@@ -173,7 +282,7 @@ LineText ReadInputLine(Game& game, InputKind kind) {
   const auto& history = game.console.commandHistory;
   std::size_t recalled = history.size();  // the entry shown; size() for the line being typed
   std::string draft;                       // the line being typed while an earlier one is shown
-  TypedLine t;
+  TypedLine t(game, terminal.TakesNoKeyIntoAFullLine());
   InputCursor(game);
   UseInputColours(game);
   terminal.BeginInput(kind);
@@ -185,26 +294,42 @@ LineText ReadInputLine(Game& game, InputKind kind) {
     if (const LineKey edit = key.edit; edit != LineKey::kNone) {
       switch (edit) {
         case LineKey::kEndOfInput:
-          if (!t.typed.empty() || t.overflow != 0) break;  // only an empty line ends the input
+          // Only an empty line at the command prompt ends the input: at a
+          // question (the name of a save) it would end the game unasked.
+          if (!t.empty() || !at_command_prompt) break;
           terminal.EndInput();
           throw InputEnded{};
         case LineKey::kEraseLine:
-          EraseShown(game, t, t.typed.size() + t.overflow);
-          t.Set({});
+          t.EraseAll();
           break;
         case LineKey::kEraseWord:
-          EraseWord(game, t);
+          t.EraseWord();
+          break;
+        case LineKey::kEraseToEnd:
+          t.EraseToEnd();
+          break;
+        case LineKey::kStartOfLine:
+          t.ToStart();
+          break;
+        case LineKey::kEndOfLine:
+          t.ToEnd();
+          break;
+        case LineKey::kBack:
+          t.Back();
+          break;
+        case LineKey::kForward:
+          t.Forward();
           break;
         case LineKey::kPrevious:
           if (!at_command_prompt || recalled == 0) break;
-          if (recalled == history.size()) draft = t.typed;
+          if (recalled == history.size()) draft = t.typed();
           --recalled;
-          Retype(game, t, history[recalled]);
+          t.Retype(history[recalled]);
           break;
         case LineKey::kNext:
           if (!at_command_prompt || recalled >= history.size()) break;
           ++recalled;
-          Retype(game, t, recalled == history.size() ? std::string_view(draft) : history[recalled]);
+          t.Retype(recalled == history.size() ? std::string_view(draft) : history[recalled]);
           break;
         case LineKey::kNone:
           break;
@@ -216,51 +341,50 @@ LineText ReadInputLine(Game& game, InputKind kind) {
     if ((key.extended || c == 27) && game.console.keyShortcutsOn) {
       const Key scan = key.extended ? key : keys.Next();
       const std::string_view text = ShortcutText(scan.code);
-      t.Set(text);
-      if (text.empty()) continue;
-      ShowMore(game, t, text, keys.EchoOnScreen());
+      if (text.empty()) {
+        t.Set(text, keys.EchoOnScreen());
+        continue;
+      }
+      t.SetShowingAfter(text, keys.EchoOnScreen());
       if (text.find(' ') != std::string_view::npos) continue;
-      Enter(game, t);
+      t.Enter();
       Write(game, kLineEnd);
       break;
     }
     if (key.extended) {  // without the shortcuts, the two characters the PC gives
-      TypeChar(game, t, 27, on_screen);
-      TypeChar(game, t, c, on_screen);
+      t.Type(27, on_screen);
+      t.Type(c, on_screen);
       continue;
     }
     if (c == '?' && !key.standIn) {
+      t.Set({}, on_screen);
       ShowKeyChart(game);
       t.Set("LOOK");
       break;
     }
     if (c == '-' || c == '+') {
-      t.Set(c == '-' ? "UP" : "DOWN");
-      ShowMore(game, t, t.typed, on_screen);
-      Enter(game, t);
+      t.SetShowingAfter(c == '-' ? "UP" : "DOWN", on_screen);
+      t.Enter();
       Write(game, kLineEnd);
       break;
     }
     if (c == 8) {
-      if (!t.typed.empty()) {
-        t.typed.pop_back();
-        WriteEcho(game, "\b \b", on_screen);
-        if (!t.shown.empty()) t.shown.pop_back();
-      }
+      t.EraseBefore(1, on_screen);
       continue;
     }
     if (c == 13) {
-      Enter(game, t);
+      t.Enter();
+      t.ToEnd(on_screen);
       WriteEcho(game, "\r", on_screen);
       WriteEmptyLine(game);
       break;
     }
-    TypeChar(game, t, c, on_screen);
+    t.Type(c, on_screen);
   }
   if (at_command_prompt) Remember(game, t);
   HideCursor(game);
   UseTextColours(game);
-  return LineText::Cut(UpperCase(t.typed));
+  return LineText::Cut(UpperCase(t.typed()));
 }
 
 void ReadReturn(Game& game) {
@@ -283,10 +407,8 @@ void ReadReturn(Game& game) {
     switch (key.edit) {
       case LineKey::kNone:
         break;
-      case LineKey::kEndOfInput:
-        if (!typed.empty()) continue;
-        terminal.EndInput();
-        throw InputEnded{};
+      case LineKey::kEndOfInput:  // ends the input only at the command prompt
+        continue;
       case LineKey::kEraseLine:
         erase_to(0, on_screen);
         continue;

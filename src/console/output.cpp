@@ -1,5 +1,6 @@
 #include "console/output.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/colours.h"
@@ -114,8 +115,16 @@ void PauseForPage(Game& game) {
   if (!game.options.noPause) PauseForReturn(game);
 }
 
+int PageLimit(Game& game) {
+  constexpr int kPcRows = 25;
+  constexpr int kPcLimit = 20;
+  const int rows = game.platform.terminal->ScreenRows();
+  if (rows <= 0 || rows >= kPcRows) return kPcLimit;
+  return std::max(1, kPcLimit - (kPcRows - rows));
+}
+
 void PageBeforeLine(Game& game) {
-  if (game.console.linesSincePause > 20) {
+  if (game.console.linesSincePause > PageLimit(game)) {
     game.console.linesSincePause = 0;
     PauseForPage(game);
   }

@@ -44,9 +44,14 @@ void PauseForReturn(Game& game);
 // PauseForReturn.
 void PauseForPage(Game& game);
 
-// The paging of long listings and texts: once more than 20 lines have been
-// counted since the last pause, the counter starts again and the player is
-// asked to hit RETURN before the next line.
+// The paging of long listings and texts: once more than PageLimit lines
+// have been counted since the last pause, the counter starts again and the
+// player is asked to hit RETURN before the next line.
 void PageBeforeLine(Game& game);
+
+// The lines counted before a pause for a full screen: 20, as on the PC's 25
+// rows, and fewer on a console of fewer rows, so that its screenful of text
+// (the echoed command above it too) is seen before the pause.
+int PageLimit(Game& game);
 
 }  // namespace yol

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "console/history.h"
 #include "control/play.h"
 #include "narration/room_description.h"
 #include "platform/disk.h"
@@ -28,6 +29,8 @@ Session::Session(const Services& services, GameOptions options)
   o.seed = options_.seed.value_or(0);
   o.printerFile = options_.printer;
   o.transcriptFile = options_.transcript;
+  o.historyFile = options_.history;
+  LoadHistory(*game_);
   game_->platform.transcript = services.transcript;
   o.installedGames = options_.installedGames;
 }

@@ -39,6 +39,10 @@ struct GameOptions {
   // The file the session's transcript is appended to (see TranscriptSink);
   // one that cannot be written to stops the game before it starts.
   std::optional<std::filesystem::path> transcript;
+  // The file the command lines typed at the prompt are kept in between
+  // sessions, for recalling them (the last 500); none keeps them for this
+  // session only.
+  std::optional<std::filesystem::path> history;
   // Folders of installed games, each holding one folder a game, looked in
   // for a NAME without a directory that is not in the current one.
   std::vector<std::filesystem::path> installedGames;

@@ -216,7 +216,7 @@ void FindGameFiles(Game& game, std::string_view name) {
 }
 
 void CentreLine(Game& game, std::string_view text) {
-  if (game.console.linesSincePause > 22) {
+  if (game.console.linesSincePause > PageLimit(game) + 2) {
     PauseForPage(game);
     game.console.linesSincePause = 0;
   }
@@ -289,7 +289,7 @@ void OfferInstructions(Game& game) {
   TextFileReader instructions(game, GameFile(game, game.files.instructionsFileName));
   int counter = 0;
   while (true) {
-    if (++counter == 22) {
+    if (++counter >= PageLimit(game) + 2) {
       PauseForPage(game);
       counter = 0;
     }

@@ -104,7 +104,7 @@ void ShowDescription(Game& game, std::string_view kind, int number) {
       const LineText shown = SubstituteMarkers(game, line);
       ++game.console.linesSincePause;
       // A pause before the next line breaks the paragraph.
-      const bool pause_next = game.console.linesSincePause > 20 && !game.options.noPause;
+      const bool pause_next = game.console.linesSincePause > PageLimit(game) && !game.options.noPause;
       if (k + 1 < range.count && !pause_next && EndsSoftly(line.view(), next.view(), TextWidth(game))) {
         Write(game, shown.view());
         WriteSoftLineEnd(game);

@@ -21,6 +21,10 @@
 // (the shortcut keys, "?", "-" and "+", the line's capacity, upper case) and
 // the paging for every console; a console only delivers keys and shows text.
 //
+// The line-editing keys (LineKey) and the questions of TakesNoKeyIntoAFullLine
+// and ScreenRows are for consoles where a person types key by key; the
+// others leave them as they are.
+//
 // The smallest console is the plain one (frontends/plain): Write, ReadKey,
 // ShowStatus (which it ignores) and the rest as empty calls.
 #pragma once
@@ -38,11 +42,16 @@ enum class CursorShape { kHidden, kInput, kNormal };
 // console that offers line editing to a person at a keyboard.
 enum class LineKey {
   kNone,
-  kEraseLine,   // Ctrl-U
-  kEraseWord,   // Ctrl-W
-  kPrevious,    // Ctrl-P, Alt-Up: the command line typed before
-  kNext,        // Ctrl-N, Alt-Down
-  kEndOfInput,  // Ctrl-D: ends the input when the line is empty
+  kEraseLine,    // Ctrl-U
+  kEraseWord,    // Ctrl-W
+  kPrevious,     // Ctrl-P, Alt-Up: the command line typed before
+  kNext,         // Ctrl-N, Alt-Down
+  kEndOfInput,   // Ctrl-D: ends the input when the line is empty, at the command prompt
+  kStartOfLine,  // Ctrl-A: the cursor to the start of the line being typed
+  kEndOfLine,    // Ctrl-E: and to its end
+  kBack,         // Ctrl-B: one character back (what is typed then goes in at the cursor)
+  kForward,      // Ctrl-F: one character forward
+  kEraseToEnd,   // Ctrl-K: erases from the cursor to the end of the line
 };
 
 // One key as a console read it.
@@ -144,6 +153,18 @@ class Terminal {
   // Ends the input for good (Ctrl-D on an empty line): every later read
   // gives nothing.
   virtual void EndInput() {}
+
+  // True for a console whose typed line takes no more keys once it holds
+  // as many characters as the game takes (the bell rings instead); false
+  // for one that echoes them on, as the keyboard rules do (the line keeps
+  // its first characters).
+  virtual bool TakesNoKeyIntoAFullLine() const { return false; }
+  // Rings the console's bell, if it has one.
+  virtual void Bell() {}
+  // The rows of the console's screen, status line included, when it has
+  // rows (0 when it has none, as a pipe): a screen of fewer than the PC's
+  // 25 pauses the long texts after a screenful of its own.
+  virtual int ScreenRows() const { return 0; }
 
   // The status line, before every command prompt and after COLORS, changed
   // or not, in the status line's colours.

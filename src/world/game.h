@@ -71,6 +71,8 @@ struct SessionOptions {
   std::optional<std::filesystem::path> printerFile;
   // The file the transcript is appended to (--transcript).
   std::optional<std::filesystem::path> transcriptFile;
+  // The file the command history is kept in between sessions.
+  std::optional<std::filesystem::path> historyFile;
   // Folders of installed games, each holding one folder a game; a NAME
   // without a directory that is not in the current directory is looked for
   // in them, in order.
@@ -217,6 +219,8 @@ struct ConsoleState {
   // The command lines typed this session, oldest first, as typed (before
   // the upper case), for recalling them at the prompt.
   std::deque<std::string> commandHistory;
+  // The lines added to it since the history file was last written.
+  std::vector<std::string> unsavedHistory;
   TranscriptState transcript;
 };
 
