@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "control/session.h"
@@ -91,9 +92,28 @@ int RunRemglk(const yol::CommandLine& options) {
   return Report(ending);
 }
 
+// The command history's file, $XDG_STATE_HOME/yol/history (by default
+// ~/.local/state/yol/history), its folders made as needed; nothing when
+// there is no such place.
+std::optional<std::filesystem::path> HistoryFile() {
+  std::filesystem::path state;
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg != nullptr && xdg[0] == '/') {
+    state = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+    state = std::filesystem::path(home) / ".local" / "state";
+  } else {
+    return std::nullopt;
+  }
+  const std::filesystem::path folder = state / "yol";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return std::nullopt;
+  return folder / "history";
+}
+
 // Plays on the console chosen for this run; every way out of the game comes
 // back here, so that the console is given back before anything else is said.
-int Run(const yol::CommandLine& options) {
+int Run(yol::CommandLine options) {
   std::unique_ptr<yol::CursesTerminal> full_screen;
   if (!options.plain && ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0) {
     full_screen = yol::CursesTerminal::Open();
@@ -111,6 +131,8 @@ int Run(const yol::CommandLine& options) {
     plain->WriteStatusLines(options.statusLine);
   }
   yol::Terminal& terminal = full_screen ? static_cast<yol::Terminal&>(*full_screen) : *plain;
+  // A person at the full screen keeps the commands typed for the next game.
+  if (full_screen && !options.noHistory) options.game.history = HistoryFile();
 
   yol::SystemClock clock(options.game.noDelay);
   yol::SilentSpeaker silent(clock);

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "frontends/curses/key_decoding.h"
+#include "frontends/curses/play_text.h"
 #include "frontends/curses/screen_drawing.h"
-#include "frontends/curses/scrollback.h"
 #include "frontends/curses/terminal_restore.h"
 #include "frontends/curses/terminal_type.h"
 #include "platform/status_row.h"
@@ -37,30 +37,25 @@ struct CursesTerminal::Screen {
   Palette palette;
   KeyDecoder keys;
   long long hintUntil = 0;
-  int quickErrors = 0;                // reads that failed at once, in a row
-  // The screen as it stood when the wait for a key began: a terminal made
-  // smaller meanwhile keeps only its top rows, and the rows that led up to
-  // the cursor are copied back from here.
-  // A pad, since curses cuts every window but pads down to a smaller screen.
-  WINDOW* beforeResize = nullptr;
-  int beforeY = 0, beforeX = 0;
-  // The play window's earlier rows, and the view of them while the player
-  // has scrolled back `up` rows (no view at the bottom).
-  Scrollback scrollback;
+  int quickErrors = 0;  // reads that failed at once, in a row
+  // The play window's whole text, earlier rows too, and the view of them
+  // while the player has scrolled back `up` display rows (no view at the
+  // bottom).
+  PlayText text;
   WINDOW* view = nullptr;
   std::size_t up = 0;
   bool mouse = false;  // the wheel is reported as mouse events
   ~Screen() {
-    if (beforeResize != nullptr) ::delwin(beforeResize);
     if (view != nullptr) ::delwin(view);
   }
 };
 
 std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) return nullptr;
-  // The terminal speaks UTF-8 whatever the locale says.
+  // A locale that is not UTF-8 gets plain ASCII and the terminal's own
+  // line drawing, never bytes it would show as something else.
   std::setlocale(LC_ALL, "");
-  if (std::strcmp(::nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  const bool utf8 = std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
   termios saved{};
   if (::tcgetattr(STDIN_FILENO, &saved) != 0) return nullptr;
 
@@ -80,6 +75,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
     return nullptr;
   }
   t->open_ = true;
+  t->utf8_ = utf8;
   WriteToTerminal(kAlternateScrollOff);
 
   TakeOverTerminal(saved);
@@ -116,120 +112,110 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() {
   }
 #endif
   t->SetColours(t->colours_);
+  s.text = PlayText(LINES - t->PlayTop());
   t->Resized();
-  ::wmove(stdscr, t->PlayTop(), 0);
-  ::wrefresh(stdscr);
   return t;
 }
 
 CursesTerminal::~CursesTerminal() { Close(); }
 
-void CursesTerminal::Close() {
-  if (!open_) return;
-  open_ = false;
-  if (screen_->beforeResize != nullptr) {
-    ::delwin(screen_->beforeResize);
-    screen_->beforeResize = nullptr;
-  }
-  LeaveScrollback();
-  // The last screenful of play stays on the ordinary screen: the play rows
-  // down to the cursor's, from the first that holds text.
-  int cursor_y = 0, cursor_x = 0;
-  getyx(stdscr, cursor_y, cursor_x);
+namespace {
+
+// The rows of a window's bottom view that make the last screenful of play:
+// down to the cursor's, from the first that holds text, as lines of text.
+std::string LastScreenful(const Layout& layout, std::size_t top, bool utf8) {
   std::vector<std::string> rows;
-  for (int row = PlayTop(); row <= cursor_y && row < LINES; ++row) rows.push_back(RowText(stdscr, row));
-  ::endwin();
-  ::delscreen(screen_->screen);
-  WriteToTerminal(kAlternateScrollBack);
-  GiveBackTerminal();
+  for (std::size_t row = top; row <= layout.cursorRow && row < layout.rows.size(); ++row) {
+    rows.push_back(CellsText(layout.rows[row].cells, utf8));
+  }
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   std::size_t first = 0;
   while (first < rows.size() && rows[first].empty()) ++first;
   std::string text;
   for (std::size_t i = first; i < rows.size(); ++i) text += rows[i] + "\n";
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  return text;
+}
+
+}  // namespace
+
+void CursesTerminal::Close() {
+  if (!open_) return;
+  open_ = false;
+  LeaveScrollback();
+  Screen& s = *screen_;
+  const Layout layout = LayOut(s.text, s.text.WindowTop(), COLS);
+  const std::string last = LastScreenful(layout, BottomTop(s.text, layout, LINES - PlayTop()), utf8_);
+  ::endwin();
+  ::delscreen(s.screen);
+  WriteToTerminal(kAlternateScrollBack);
+  GiveBackTerminal();
+  std::fwrite(last.data(), 1, last.size(), stdout);
   std::fflush(stdout);
 }
 
 int CursesTerminal::PlayTop() const { return LINES >= 2 ? 1 : 0; }
 
+int CursesTerminal::ScreenRows() const { return open_ ? LINES : 0; }
+
 void CursesTerminal::SetColours(TextColours colours) {
   if (!open_) return;
   colours_ = colours;
-  attribute_ = screen_->palette.Attribute(colours, pair_);
-  ::wattr_set(stdscr, static_cast<attr_t>(attribute_), pair_, nullptr);
-  // Cleared and scrolled-in rows take the current background, as on the PC.
-  cchar_t blank{};
-  const wchar_t text[2] = {L' ', L'\0'};
-  ::setcchar(&blank, text, static_cast<attr_t>(attribute_), pair_, nullptr);
-  ::wbkgrndset(stdscr, &blank);
+  screen_->text.SetColours(MakeCellColours(colours.foreground, colours.background));
 }
 
-void CursesTerminal::PutGlyph(unsigned char byte) {
-  int y = 0, x = 0;
-  if (pendingWrap_) {
-    pendingWrap_ = false;
-    getyx(stdscr, y, x);
-    ::wmove(stdscr, y, 0);
-    LineFeed();
+void CursesTerminal::Draw() {
+  Screen& s = *screen_;
+  const int top_row = PlayTop();
+  const int height = LINES - top_row;
+  if (height <= 0) return;
+  const Layout layout = LayOut(s.text, s.text.WindowTop(), COLS);
+  const std::size_t top = BottomTop(s.text, layout, height);
+  for (int y = 0; y < height; ++y) {
+    const std::size_t row = top + static_cast<std::size_t>(y);
+    const DisplayRow blank{{}, layout.rows.empty() ? MakeCellColours(7, 0) : layout.rows.back().fill};
+    DrawCells(stdscr, top_row + y, row < layout.rows.size() ? layout.rows[row] : blank, s.palette, utf8_);
   }
-  getyx(stdscr, y, x);
-  cchar_t cell{};
-  const wchar_t text[2] = {static_cast<wchar_t>(Glyph(byte)), L'\0'};
-  ::setcchar(&cell, text, static_cast<attr_t>(attribute_), pair_, nullptr);
-  if (x >= COLS - 1) {
-    // The last column: written without moving, so that a line end that
-    // follows does not leave an empty row; the next character wraps.
-    ::wins_wch(stdscr, &cell);
-    pendingWrap_ = true;
-  } else {
-    ::wadd_wch(stdscr, &cell);
-  }
+  const int cursor_y = top_row + static_cast<int>(layout.cursorRow - top);
+  ::wmove(stdscr, std::clamp(cursor_y, top_row, LINES - 1), std::clamp(layout.cursorColumn, 0, COLS - 1));
+  KeepLastScreenful(LastScreenful(layout, top, utf8_));
 }
 
-void CursesTerminal::LineFeed() {
-  int y = 0, x = 0;
-  getyx(stdscr, y, x);
-  if (y >= LINES - 1) {
-    screen_->scrollback.Keep(stdscr, PlayTop());
-    ::wscrl(stdscr, 1);
-  } else {
-    ::wmove(stdscr, y + 1, x);
-  }
-}
-
-void CursesTerminal::Write(std::string_view text) {
+void CursesTerminal::Show(std::string_view text, bool echo) {
   if (!open_) return;
+  PlayText& t = screen_->text;
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    int y = 0, x = 0;
-    getyx(stdscr, y, x);
     switch (c) {
       case 13:
-        pendingWrap_ = false;
-        ::wmove(stdscr, y, 0);
+        t.CarriageReturn();
         break;
       case 10:
-        pendingWrap_ = false;
-        LineFeed();
+        t.LineFeed();
         break;
       case 8:
-        // Back over the character before the cursor, also across a wrap.
-        if (pendingWrap_) {
-          pendingWrap_ = false;
-        } else if (x > 0) {
-          ::wmove(stdscr, y, x - 1);
-        } else if (y > PlayTop()) {
-          ::wmove(stdscr, y - 1, COLS - 1);
-        }
+        t.Backspace();
         break;
       case 7:
         ::beep();
+        if (echo) t.Put(c);  // typed, it is kept in the line: it keeps a cell too
         break;
       default:
-        PutGlyph(c);
+        t.Put(c);
     }
   }
+  Draw();
+  ::wrefresh(stdscr);
+}
+
+void CursesTerminal::Write(std::string_view text) { Show(text, false); }
+
+void CursesTerminal::WriteInput(std::string_view echo) { Show(echo, true); }
+
+void CursesTerminal::WriteSoftLineEnd() {
+  if (!open_) return;
+  screen_->text.CarriageReturn();
+  screen_->text.LineFeed(true);
+  Draw();
   ::wrefresh(stdscr);
 }
 
@@ -257,7 +243,7 @@ void CursesTerminal::DrawStatusRow(std::string_view shown, TextColours colours, 
   if (LINES < 2 || window == nullptr) return;
   short pair = 0;
   const int attribute = screen_->palette.Attribute(colours, pair);
-  DrawTextRow(window, 0, shown, attribute, pair);
+  DrawTextRow(window, 0, shown, attribute, pair, utf8_);
 }
 
 void CursesTerminal::ShowStatus(const StatusLine& status, TextColours colours) {
@@ -280,36 +266,23 @@ void CursesTerminal::ShowHint(std::string_view text) {
   ::wrefresh(stdscr);
 }
 
-void CursesTerminal::KeepCleared() {
-  // The rows down to the cursor's, unless the window holds no text at all.
-  int y = 0, x = 0;
-  getyx(stdscr, y, x);
-  const int top = PlayTop();
-  bool any = false;
-  for (int row = top; row <= y && !any; ++row) any = !RowText(stdscr, row).empty();
-  if (!any) return;
-  for (int row = top; row <= y; ++row) screen_->scrollback.Keep(stdscr, row);
-}
-
 void CursesTerminal::ClearWindow() {
   if (!open_) return;
-  KeepCleared();
-  pendingWrap_ = false;
-  for (int row = PlayTop(); row < LINES; ++row) {
-    ::wmove(stdscr, row, 0);
-    ::wclrtoeol(stdscr);
-  }
-  ::wmove(stdscr, PlayTop(), 0);
+  screen_->text.Clear();
+  Draw();
   ::wrefresh(stdscr);
 }
 
 void CursesTerminal::ClearScreen() {
   if (!open_) return;
-  KeepCleared();
-  pendingWrap_ = false;
-  ::werase(stdscr);
+  screen_->text.Clear();
   statusShown_ = false;
-  ::wmove(stdscr, PlayTop(), 0);
+  if (PlayTop() > 0) {
+    short pair = 0;
+    const int attribute = screen_->palette.Attribute(colours_, pair);
+    DrawTextRow(stdscr, 0, "", attribute, pair, utf8_);
+  }
+  Draw();
   ::wrefresh(stdscr);
 }
 
@@ -322,8 +295,7 @@ void CursesTerminal::SetCursorShape(CursorShape shape) {
 
 std::optional<long> CursesTerminal::ScrollRows(int key_code) {
   const long page = std::max(1, LINES - PlayTop() - 1);
-  if (key_code == KEY_SPREVIOUS) return page;
-  if (key_code == KEY_SNEXT) return -page;
+  if (const int direction = screen_->keys.ScrollDirection(key_code); direction != 0) return direction * page;
   if (key_code == KEY_MOUSE) {
     MEVENT event{};
     if (::getmouse(&event) != OK) return 0;
@@ -336,10 +308,31 @@ std::optional<long> CursesTerminal::ScrollRows(int key_code) {
   return std::nullopt;
 }
 
+namespace {
+
+// The marker on the status row while the play is scrolled back, in the
+// longest form that fits the width.
+std::string ScrollMarker(std::size_t up, int width) {
+  const std::string count = std::to_string(up);
+  for (std::string marker :
+       {" SCROLLED BACK " + count + " LINES - Shift-PgUp/Shift-PgDn scroll, any other key returns",
+        " SCROLLED BACK " + count + " LINES - any other key returns", " SCROLLED BACK " + count + " LINES"}) {
+    if (marker.size() <= static_cast<std::size_t>(width)) return marker;
+  }
+  return " BACK " + count;
+}
+
+}  // namespace
+
 void CursesTerminal::ScrollBy(long rows) {
   Screen& s = *screen_;
+  const int top_row = PlayTop();
+  const int height = LINES - top_row;
+  if (height <= 0) return;
+  const Layout layout = LayOut(s.text, 0, COLS);
+  const std::size_t bottom = BottomTop(s.text, layout, height);
   const long wanted = static_cast<long>(s.up) + rows;
-  const std::size_t up = static_cast<std::size_t>(std::clamp(wanted, 0L, static_cast<long>(s.scrollback.size())));
+  const auto up = static_cast<std::size_t>(std::clamp(wanted, 0L, static_cast<long>(bottom)));
   if (up == 0) {
     LeaveScrollback();
     return;
@@ -350,12 +343,11 @@ void CursesTerminal::ScrollBy(long rows) {
     ::curs_set(0);
   }
   s.up = up;
-  s.scrollback.Draw(s.view, stdscr, PlayTop(), up);
-  if (PlayTop() > 0) {
-    const std::string marker = " SCROLLED BACK " + std::to_string(up) +
-                               " LINES - Shift-PgUp/Shift-PgDn scroll, any other key returns";
-    DrawStatusRow(marker, {15, 1}, true);
+  for (int y = 0; y < height; ++y) {
+    const std::size_t row = bottom - up + static_cast<std::size_t>(y);
+    DrawCells(s.view, top_row + y, row < layout.rows.size() ? layout.rows[row] : DisplayRow{}, s.palette, utf8_);
   }
+  if (top_row > 0) DrawStatusRow(ScrollMarker(up, COLS), {15, 1}, true);
   ::wrefresh(s.view);
 }
 
@@ -370,47 +362,14 @@ void CursesTerminal::LeaveScrollback() {
   ::wrefresh(stdscr);
 }
 
-void CursesTerminal::KeepScreenForResize() {
-  Screen& s = *screen_;
-  if (s.beforeResize != nullptr) ::delwin(s.beforeResize);
-  s.beforeResize = ::newpad(LINES, COLS);
-  if (s.beforeResize == nullptr) return;
-  ::copywin(stdscr, s.beforeResize, 0, 0, 0, 0, LINES - 1, COLS - 1, FALSE);
-  getyx(stdscr, s.beforeY, s.beforeX);
-}
-
 void CursesTerminal::Resized() {
-  // Curses has resized the screen; the status row and the scrolling rows
-  // are laid out again and the status line redrawn at the new width.
-  const int top = PlayTop();
-  ::wsetscrreg(stdscr, top, LINES - 1);
-  int y = 0, x = 0;
-  getyx(stdscr, y, x);
-  if (WINDOW* before = screen_->beforeResize; before != nullptr) {
-    const int old_y = screen_->beforeY, old_x = screen_->beforeX;
-    const int shift = old_y - (LINES - 1);
-    if (shift > 0) {
-      // The cursor's row was cut off: the play rows show the lines that
-      // ended at it, so the prompt and what was typed stay in view.
-      const int last_col = std::min(COLS, getmaxx(before)) - 1;
-      for (int row = top; row < LINES; ++row) {
-        ::wmove(stdscr, row, 0);
-        ::wclrtoeol(stdscr);
-      }
-      for (int row = top; row < top + shift; ++row) screen_->scrollback.Keep(before, row);
-      if (last_col >= 0) ::copywin(before, stdscr, top + shift, 0, top, 0, LINES - 1, last_col, FALSE);
-      y = old_y - shift;
-      x = old_x;
-    }
-    ::delwin(before);
-    screen_->beforeResize = nullptr;
-  }
-  if (y < top) y = top;
-  if (y > LINES - 1) y = LINES - 1;
-  if (x > COLS - 1) x = COLS - 1;
-  pendingWrap_ = pendingWrap_ && x == COLS - 1;
-  ::wmove(stdscr, y, x);
+  // Curses has resized the screen: the play window takes the rows below
+  // the status row, and everything is drawn again at the new size from the
+  // text, which lost nothing.
+  screen_->text.SetHeight(LINES - PlayTop());
+  ::werase(stdscr);
   if (statusShown_) DrawStatusRow();
+  Draw();
   ::wrefresh(stdscr);
 }
 
@@ -429,7 +388,6 @@ std::optional<unsigned char> CursesTerminal::ReadCode() {
   if (!open_ || inputEnded_) return std::nullopt;
   Screen& s = *screen_;
   ::wrefresh(stdscr);
-  KeepScreenForResize();
   while (true) {
     if (QuitRequested()) return std::nullopt;
     if (TakeHintRequest()) {
@@ -443,8 +401,9 @@ std::optional<unsigned char> CursesTerminal::ReadCode() {
       if (statusShown_) {
         DrawStatusRow();
       } else {
-        ::wmove(stdscr, 0, 0);
-        ::wclrtoeol(stdscr);
+        short pair = 0;
+        const int attribute = s.palette.Attribute(colours_, pair);
+        DrawTextRow(stdscr, 0, "", attribute, pair, utf8_);
       }
       ::wrefresh(stdscr);
     }
@@ -470,7 +429,11 @@ std::optional<unsigned char> CursesTerminal::ReadCode() {
     const DecodedKey decoded = s.keys.Decode(stdscr, kind, key, behind_escape);
     if (decoded.kind == DecodedKey::kResize) {
       Resized();
-      KeepScreenForResize();
+      continue;
+    }
+    if (decoded.kind == DecodedKey::kRedraw) {  // Ctrl-L: the whole screen drawn anew
+      ::clearok(curscr, TRUE);
+      Resized();
       continue;
     }
     if (decoded.kind == DecodedKey::kNothing) continue;
@@ -494,6 +457,9 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open() { return nullptr; }
 CursesTerminal::~CursesTerminal() = default;
 void CursesTerminal::Close() {}
 void CursesTerminal::Write(std::string_view) {}
+void CursesTerminal::WriteSoftLineEnd() {}
+void CursesTerminal::WriteInput(std::string_view) {}
+int CursesTerminal::ScreenRows() const { return 0; }
 std::optional<Key> CursesTerminal::ReadKey() { return std::nullopt; }
 void CursesTerminal::ShowStatus(const StatusLine&, TextColours) {}
 void CursesTerminal::ClearWindow() {}

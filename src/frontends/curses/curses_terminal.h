@@ -11,7 +11,6 @@
 // with its score report.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -30,8 +29,15 @@ class CursesTerminal : public Terminal {
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
   void Write(std::string_view text) override;
+  // Keeps the row's end soft, for joining it to the next in a narrow window.
+  void WriteSoftLineEnd() override;
+  // A typed character that would draw nothing (Ctrl-G, the bell) rings and
+  // is shown as its picture, so that the line shown is the line held.
+  void WriteInput(std::string_view echo) override;
   std::optional<Key> ReadKey() override;
   void EndInput() override { inputEnded_ = true; }
+  bool TakesNoKeyIntoAFullLine() const override { return true; }
+  int ScreenRows() const override;
   // The game's 80-column row; in a window under 80 columns the fields are
   // laid out anew, so that the score and the move count stay in view.
   void ShowStatus(const StatusLine& status, TextColours colours) override;
@@ -43,7 +49,7 @@ class CursesTerminal : public Terminal {
   void Flush() override;
 
   // Rings the terminal's bell.
-  void Bell();
+  void Bell() override;
 
   // Gives the terminal back as it was found. The last screenful of play
   // (the end of the game and its score report) is then shown on the
@@ -55,12 +61,12 @@ class CursesTerminal : public Terminal {
   struct Screen;
 
   std::optional<unsigned char> ReadCode();
-  void PutGlyph(unsigned char byte);
-  void LineFeed();
+  void Show(std::string_view text, bool echo);
+  // Draws the play window from the text, at the bottom.
+  void Draw();
   void DrawStatusRow();
   // Row 1 of the screen, or of the scrollback's view.
   void DrawStatusRow(std::string_view shown, TextColours colours, bool in_view = false);
-  void KeepCleared();
   // The scrollback: the rows a key scrolls (up when positive; 0 for a mouse
   // event that does nothing; nothing for a key that does not scroll).
   std::optional<long> ScrollRows(int key_code);
@@ -69,10 +75,10 @@ class CursesTerminal : public Terminal {
   void ShowHint(std::string_view text);
   void Resized();
   int PlayTop() const;
-  void KeepScreenForResize();
 
   bool open_ = false;
   bool inputEnded_ = false;
+  bool utf8_ = true;  // the terminal's locale speaks UTF-8
   // What ReadCode found out about the key it read.
   bool standIn_ = false;  // a character code page 437 lacks
   bool extended_ = false;  // a function or cursor key: the code is its scan code
@@ -80,7 +86,6 @@ class CursesTerminal : public Terminal {
   bool escapeRead_ = false;  // the last key was the Escape key itself
   bool monochrome_ = false;
   CursorShape cursor_ = CursorShape::kNormal;
-  bool pendingWrap_ = false;  // the cursor stands on the last column, already written
   std::string statusText_;
   TextColours statusColours_;
   std::string statusRoom_;
@@ -89,8 +94,6 @@ class CursesTerminal : public Terminal {
   bool statusShown_ = false;
   bool hintShown_ = false;
   TextColours colours_;
-  int attribute_ = 0;
-  short pair_ = 0;
   std::unique_ptr<Screen> screen_;
 };
 

@@ -48,11 +48,27 @@ constexpr std::array<NamedKey, 7> kNamedCharacterKeys = {{
 
 // Home and End as the common terminals send them, whatever the terminal
 // description says (many descriptions name only one of the forms).
-// Shift with PgUp and PgDn (the scrollback) as xterm and its kin send them.
-constexpr std::array<std::pair<const char*, int>, 10> kOtherKeySequences = {{
-    {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
-    {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
-    {"\033[5;2~", KEY_SPREVIOUS}, {"\033[6;2~", KEY_SNEXT},
+constexpr std::array<std::pair<const char*, int>, 8> kOtherKeySequences = {{
+    {"\033[1~", KEY_HOME},
+    {"\033[7~", KEY_HOME},
+    {"\033[H", KEY_HOME},
+    {"\033OH", KEY_HOME},
+    {"\033[4~", KEY_END},
+    {"\033[8~", KEY_END},
+    {"\033[F", KEY_END},
+    {"\033OF", KEY_END},
+}};
+
+// The scrollback's keys: Shift with PgUp and PgDn as xterm and its kin send
+// them, and Alt with them (for a terminal that keeps Shift-PgUp for its own
+// scrollback), in xterm's form and rxvt's (Escape before the key).
+constexpr std::array<std::pair<const char*, int>, 6> kScrollSequences = {{
+    {"\033[5;2~", 1},
+    {"\033[6;2~", -1},
+    {"\033[5;3~", 1},
+    {"\033[6;3~", -1},
+    {"\033\033[5~", 1},
+    {"\033\033[6~", -1},
 }};
 
 // Alt with Up and Down: as xterm and its kin send them, and as rxvt and
@@ -66,11 +82,21 @@ constexpr std::array<std::pair<const char*, LineKey>, 6> kLineEditorSequences = 
     {"\033\033OB", LineKey::kNext},
 }};
 
-// The line editor's control keys: Ctrl-D, Ctrl-N, Ctrl-P, Ctrl-U and
-// Ctrl-W; kNone for any other key.
+// The line editor's control keys: Ctrl-A, B, D, E, F, K, N, P, U and W;
+// kNone for any other key.
 LineKey ControlLineKey(wint_t key) {
   switch (key) {
+    case 1:
+      return LineKey::kStartOfLine;
+    case 2:
+      return LineKey::kBack;
     case 4: return LineKey::kEndOfInput;
+    case 5:
+      return LineKey::kEndOfLine;
+    case 6:
+      return LineKey::kForward;
+    case 11:
+      return LineKey::kEraseToEnd;
     case 14: return LineKey::kNext;
     case 16: return LineKey::kPrevious;
     case 21: return LineKey::kEraseLine;
@@ -86,6 +112,12 @@ void KeyDecoder::DefineKeys() {
     if (::key_defined(sequence) == 0) ::define_key(sequence, code);
   }
   int next_code = kFirstOwnKeyCode;
+  scrollKeys_ = {{KEY_SPREVIOUS, 1}, {KEY_SNEXT, -1}};
+  for (const auto& [sequence, direction] : kScrollSequences) {
+    int code = ::key_defined(sequence);
+    if (code == 0 && ::define_key(sequence, next_code) == OK) code = next_code++;
+    if (code > 0) scrollKeys_.emplace_back(code, direction);
+  }
   for (const auto& [sequence, line_key] : kLineEditorSequences) {
     int code = ::key_defined(sequence);
     if (code == 0 && ::define_key(sequence, next_code) == OK) code = next_code++;
@@ -127,6 +159,13 @@ std::optional<unsigned char> KeyDecoder::ExtendedKey(int key_code) const {
     if (row.keyCode == key_code) return row.scanCode;
   }
   return std::nullopt;
+}
+
+int KeyDecoder::ScrollDirection(int key_code) const {
+  for (const auto& [code, direction] : scrollKeys_) {
+    if (code == key_code) return direction;
+  }
+  return 0;
 }
 
 int KeyDecoder::Read(WINDOW* window, wint_t& key) {
@@ -176,6 +215,9 @@ DecodedKey KeyDecoder::Decode(WINDOW* window, int kind, wint_t key, bool behind_
   switch (key) {
     case 17:  // Ctrl-Q and Ctrl-S, the flow-control keys: nothing
     case 19:
+      return decoded;
+    case 12:
+      decoded.kind = DecodedKey::kRedraw;
       return decoded;
     case '\r':
     case '\n':

@@ -18,6 +18,7 @@ struct DecodedKey {
     kNothing,  // a key the PC keyboard does not have, or one that does nothing
     kKey,      // a key for the game, described by the fields below
     kResize,   // the terminal was resized
+    kRedraw,   // Ctrl-L: the screen is to be drawn anew
   };
   Kind kind = kNothing;
   unsigned char code = 0;
@@ -40,6 +41,10 @@ class KeyDecoder {
   // key right after the Escape key, which is taken as a scan code.
   DecodedKey Decode(WINDOW* window, int kind, wint_t key, bool behind_escape);
 
+  // 1 for a key that scrolls the play back a page (Shift-PgUp, Alt-PgUp),
+  // -1 for one that scrolls it forward, 0 for any other.
+  int ScrollDirection(int key_code) const;
+
  private:
   struct KeyRow {
     int keyCode;
@@ -55,6 +60,7 @@ class KeyDecoder {
   std::vector<KeyRow> extendedKeys_;   // curses code -> scan code
   std::vector<KeyRow> characterKeys_;  // curses code -> code page 437 character
   std::vector<LineKeyRow> lineKeys_;   // curses code -> key of the line editor (Alt with Up and Down)
+  std::vector<std::pair<int, int>> scrollKeys_;       // curses code -> direction of the scrollback
   std::optional<std::pair<int, wint_t>> pushedBack_;  // a key read ahead behind an Escape
 };
 

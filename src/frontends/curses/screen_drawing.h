@@ -6,8 +6,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontends/curses/curses_include.h"
+#include "frontends/curses/play_text.h"
 #include "platform/terminal.h"
 
 namespace yol {
@@ -15,6 +17,17 @@ namespace yol {
 // The glyph of a byte as the PC screen shows it (the control characters
 // as pictures; line end, backspace and bell are carried out instead).
 char32_t Glyph(unsigned char byte);
+
+// The same on a terminal whose locale is not UTF-8: plain ASCII, with the
+// box drawing as "+", "-" and "|".
+char AsciiGlyph(unsigned char byte);
+
+// A screen cell showing the byte: its glyph in UTF-8, or else ASCII and the
+// box drawing in the terminal's own line-drawing characters.
+void SetGlyphCell(cchar_t& cell, unsigned char byte, int attribute, short pair, bool utf8);
+
+// A row of cells as text, UTF-8 or ASCII, without its trailing blanks.
+std::string CellsText(const std::vector<Cell>& cells, bool utf8);
 
 // The PC's colours on this terminal: colour pairs made as they are needed,
 // or the fixed monochrome attributes.
@@ -26,6 +39,7 @@ class Palette {
   bool Monochrome() const { return monochrome_; }
   // The attributes and the colour pair of a PC colour.
   int Attribute(TextColours colours, short& pair);
+  int Attribute(CellColours colours, short& pair) { return Attribute(TextColours{colours & 15, colours >> 4}, pair); }
 
  private:
   bool monochrome_ = false;
@@ -36,6 +50,9 @@ class Palette {
 
 // Fills row `y` of the window with the code page 437 text, blanks after it,
 // all in one attribute and colour pair; the window's cursor stays.
-void DrawTextRow(WINDOW* window, int y, std::string_view shown, int attribute, short pair);
+void DrawTextRow(WINDOW* window, int y, std::string_view shown, int attribute, short pair, bool utf8);
+
+// Fills row `y` of the window with the cells, and the fill after them.
+void DrawCells(WINDOW* window, int y, const DisplayRow& row, Palette& palette, bool utf8);
 
 }  // namespace yol

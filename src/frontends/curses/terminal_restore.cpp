@@ -36,8 +36,32 @@ struct Emergency {
 Emergency emergency;
 static_assert(std::atomic<long long>::is_always_lock_free);
 
-constexpr std::array kHandledSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-std::array<struct sigaction, kHandledSignals.size()> previousActions{};
+// The last screenful of play, twice: the one being written and the one a
+// handler may read.
+struct Screenful {
+  std::array<char, 32768> text{};
+  std::size_t length = 0;
+};
+std::array<Screenful, 2> screenfuls;
+std::atomic<int> shownScreenful{-1};
+
+// The signals taken over, by number; the actions they had before.
+constexpr int kSignals = 65;
+std::array<struct sigaction, kSignals> previousActions{};
+std::array<bool, kSignals> taken{};
+
+// The signals whose default action ends the program, besides SIGINT and
+// the real-time ones.
+constexpr std::array kFatalSignals = {
+    SIGHUP,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,
+    SIGPIPE,   SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 
 // Writes all of the bytes to standard output, as far as it takes them;
 // async-signal-safe.
@@ -57,6 +81,10 @@ void RestoreInEmergency() {
   if (!emergency.active.exchange(false)) return;
   WriteAll(emergency.restore.data(), emergency.restoreLength);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &emergency.saved);
+  if (const int shown = shownScreenful.load(); shown >= 0) {
+    const Screenful& last = screenfuls[static_cast<std::size_t>(shown)];
+    WriteAll(last.text.data(), last.length);
+  }
 }
 
 // Ctrl-C: the first one shows how to leave; a second while that hint is
@@ -76,12 +104,24 @@ void OnInterrupt(int) {
   }
 }
 
-// Terminate, hang-up and quit: give the terminal back, then die of the
-// signal as the program would have.
+// Any other signal that ends the program: give the terminal back, then die
+// of the signal as the program would have (the action is the default again).
 void OnFatalSignal(int signal_number) {
   RestoreInEmergency();
-  ::signal(signal_number, SIG_DFL);
   ::raise(signal_number);
+}
+
+void TakeSignal(int signal_number, void (*handler)(int), int flags) {
+  if (signal_number <= 0 || signal_number >= kSignals) return;
+  struct sigaction before {};
+  if (::sigaction(signal_number, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  if (::sigaction(signal_number, &action, &previousActions[static_cast<std::size_t>(signal_number)]) == 0) {
+    taken[static_cast<std::size_t>(signal_number)] = true;
+  }
 }
 
 void OnTerminate() {
@@ -124,21 +164,35 @@ void TakeOverTerminal(const termios& saved) {
   emergency.quitRequested = false;
   emergency.active = true;
   emergency.previousTerminate = std::set_terminate(OnTerminate);
+  shownScreenful = -1;
   std::atexit(RestoreInEmergency);
-  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
-    struct sigaction action{};
-    action.sa_handler = kHandledSignals[i] == SIGINT ? OnInterrupt : OnFatalSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(kHandledSignals[i], &action, &previousActions[i]);
+  TakeSignal(SIGINT, OnInterrupt, SA_RESTART);
+  for (const int signal_number : kFatalSignals) TakeSignal(signal_number, OnFatalSignal, SA_RESETHAND | SA_NODEFER);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+    TakeSignal(signal_number, OnFatalSignal, SA_RESETHAND | SA_NODEFER);
   }
+}
+
+void KeepLastScreenful(std::string_view text) {
+  const int next = shownScreenful.load() == 0 ? 1 : 0;
+  Screenful& kept = screenfuls[static_cast<std::size_t>(next)];
+  if (text.size() > kept.text.size()) {
+    // Its end, from the start of a line.
+    text.remove_prefix(text.size() - kept.text.size());
+    const auto line = text.find('\n');
+    text.remove_prefix(line == std::string_view::npos ? text.size() : line + 1);
+  }
+  std::memcpy(kept.text.data(), text.data(), text.size());
+  kept.length = text.size();
+  shownScreenful = next;
 }
 
 void GiveBackTerminal() {
   ::tcsetattr(STDIN_FILENO, TCSANOW, &emergency.saved);
   emergency.active = false;
-  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
-    ::sigaction(kHandledSignals[i], &previousActions[i], nullptr);
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    if (taken[i]) ::sigaction(static_cast<int>(i), &previousActions[i], nullptr);
+    taken[i] = false;
   }
   std::set_terminate(emergency.previousTerminate);
 }

@@ -33,10 +33,15 @@ void WriteToTerminal(std::string_view text);
 
 // Starts keeping the terminal's modes as found and the restore sequence of
 // the terminal's description, and takes over the signals, the terminate
-// handler and exit, so that every way out gives the terminal back.
+// handler and exit, so that every way out gives the terminal back: every
+// signal whose default action ends the program (those the program ignores
+// stay ignored), the faults (SEGV, BUS, ABRT, FPE, ...) as a last chance.
 void TakeOverTerminal(const termios& saved);
 // Adds bytes to the emergency restore sequence (within a fixed room).
 void AppendRestore(std::string_view text);
+// The last screenful of play as text, written to the ordinary screen after
+// the restore on an emergency way out (its end, as far as the room goes).
+void KeepLastScreenful(std::string_view text);
 // The ordinary way out: the terminal's modes as found are set again, and
 // the signals and the terminate handler are given back.
 void GiveBackTerminal();

@@ -3,6 +3,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <time.h>
+
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -20,6 +23,36 @@ extern "C" void GiveBackAndDie(int signal_number) {
   if (g_restore_fd >= 0) ::tcsetattr(g_restore_fd, TCSANOW, &g_restore_modes);
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
+}
+
+// Ctrl-C at a terminal: the first says how to leave, on standard error; a
+// second within two seconds ends the input, and so the game with its score
+// report; one more while the game has not yet read on stops it at once.
+constexpr long long kSecondInterruptMilliseconds = 2000;
+std::atomic<long long> g_last_interrupt{0};
+std::atomic<bool> g_quit_requested{false};
+static_assert(std::atomic<long long>::is_always_lock_free);
+
+long long NowMilliseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+extern "C" void OnInterrupt(int) {
+  if (g_quit_requested.load()) {
+    if (g_restore_fd >= 0) ::tcsetattr(g_restore_fd, TCSANOW, &g_restore_modes);
+    ::_exit(130);
+  }
+  const long long now = NowMilliseconds();
+  const long long last = g_last_interrupt.exchange(now);
+  if (last != 0 && now - last <= kSecondInterruptMilliseconds) {
+    g_quit_requested = true;
+    return;
+  }
+  static constexpr char kHint[] = "\n(Ctrl-C again ends the game)\n";
+  const ssize_t written = ::write(STDERR_FILENO, kHint, sizeof kHint - 1);
+  static_cast<void>(written);
 }
 
 // How long the bytes of one key's escape sequence may lie apart: a terminal
@@ -48,7 +81,15 @@ void PlainTerminal::TakeTerminal() {
   g_restore_fd = input_fd_;
   g_restore_modes = saved_modes_;
   // A broken pipe on standard output ends the program too.
-  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(s, GiveBackAndDie);
+  for (int s : {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(s, GiveBackAndDie);
+  // A read waiting for a key is interrupted by Ctrl-C, so that a second one
+  // ends the input at once.
+  g_last_interrupt = 0;
+  g_quit_requested = false;
+  struct sigaction interrupt {};
+  interrupt.sa_handler = OnInterrupt;
+  sigemptyset(&interrupt.sa_mask);
+  ::sigaction(SIGINT, &interrupt, nullptr);
 }
 
 void PlainTerminal::GiveTerminalBack() {
@@ -101,11 +142,14 @@ void PlainTerminal::Emit(std::string_view text, bool echo) {
 
 void PlainTerminal::ShowStatus(const StatusLine& status, TextColours) {
   if (!status_lines_) return;
+  // A move alone is not worth a line: the room or the score must change.
+  if (status_written_ && status.room == last_room_ && status.score == last_score_) return;
+  status_written_ = true;
+  last_room_ = status.room;
+  last_score_ = status.score;
   std::string line(status.room);
   if (!line.empty()) line += "  ";
   line += "SCORE: " + std::to_string(status.score) + "  MOVE: " + std::to_string(status.moves);
-  if (line == last_status_) return;
-  last_status_ = line;
   if (!at_line_start_) Write("\r\n");
   Write(line);
   Write("\r\n");
@@ -132,7 +176,7 @@ std::optional<unsigned char> PlainTerminal::NextByte() {
     in_buffer_.resize(4096);
     ssize_t n;
     do {
-      n = ::read(input_fd_, in_buffer_.data(), in_buffer_.size());
+      n = g_quit_requested ? 0 : ::read(input_fd_, in_buffer_.data(), in_buffer_.size());
     } while (n < 0 && errno == EINTR);
     if (n <= 0) {
       input_ended_ = true;

@@ -30,7 +30,8 @@ class PlainTerminal : public Terminal {
   std::optional<Key> ReadKey() override;
   void EndInput() override;
   // With status lines on, the room, score and moves are written as a line
-  // of their own whenever they differ from the last ones written.
+  // of their own whenever the room or the score differs from the last ones
+  // written (a move alone does not count).
   void ShowStatus(const StatusLine& status, TextColours colours) override;
   bool ShowsStatus() const override { return status_lines_; }
   void WriteStatusLines(bool on) { status_lines_ = on; }
@@ -72,7 +73,9 @@ class PlainTerminal : public Terminal {
   bool extended_ = false;  // a key read as a sequence: the code is its scan code
   LineKey line_key_ = LineKey::kNone;
   bool status_lines_ = false;
-  std::string last_status_;
+  bool status_written_ = false;
+  std::string last_room_;
+  int last_score_ = 0;
   bool at_line_start_ = true;  // the output written so far ends with a line end (or is empty)
   Utf8Decoder decoder_;
   std::u32string decoded_;

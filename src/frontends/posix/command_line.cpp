@@ -20,6 +20,7 @@ Taken Remglk(CommandLine& l, const std::string&) { return l.remglk = true, std::
 Taken NoDelay(CommandLine& l, const std::string&) { return l.game.noDelay = true, std::nullopt; }
 Taken NoPause(CommandLine& l, const std::string&) { return l.game.noPause = true, std::nullopt; }
 Taken StatusLine(CommandLine& l, const std::string&) { return l.statusLine = true, std::nullopt; }
+Taken NoHistory(CommandLine& l, const std::string&) { return l.noHistory = true, std::nullopt; }
 Taken Help(CommandLine& l, const std::string&) { return l.help = true, std::nullopt; }
 Taken Version(CommandLine& l, const std::string&) { return l.version = true, std::nullopt; }
 
@@ -62,7 +63,7 @@ struct Option {
 };
 
 // clang-format off
-constexpr std::array<Option, 12> kOptions = {{
+constexpr std::array<Option, 13> kOptions = {{
     {"--plain", "", "plain console: text on standard output, keys from standard input\n"
                     "(chosen by itself when either is not a terminal)", Plain},
     {"--json", "", "the protocol for programs: one JSON event a line on standard\n"
@@ -83,6 +84,8 @@ constexpr std::array<Option, 12> kOptions = {{
                           "(default: NAME.PRN in the game's directory)", Printer},
     {"--transcript", "PATH", "append the whole session to PATH as it was shown (UTF-8):\n"
                              "the game's text and each line as entered, no pauses", Transcript},
+    {"--no-history", "", "keep no command history between sessions (the full-screen\n"
+                         "console keeps it in $XDG_STATE_HOME/yol/history)", NoHistory},
     {"--help", "", "show this text", Help},
     {"--version", "", "show the version", Version},
 }};
@@ -159,10 +162,12 @@ std::string CommandLineHelp() {
       "\n"
       "On a terminal the game fills the screen: the status line on top, F1-F10 and the\n"
       "cursor keys as shortcuts, \"?\" for the key chart. Ctrl-C does not stop a game\n"
-      "in progress: a second Ctrl-C while its hint shows, or Ctrl-D on an empty line,\n"
-      "ends the game with its score report, as at the end of input. QUIT ends it from\n"
-      "the game. Ctrl-U erases the line, Ctrl-W a word; Ctrl-P and Ctrl-N recall the\n"
-      "commands typed before; Shift-PgUp and Shift-PgDn scroll back through the play.\n"
+      "in progress: a second Ctrl-C while its hint shows, or Ctrl-D on an empty line\n"
+      "at the prompt, ends the game with its score report, as at the end of input.\n"
+      "QUIT ends it from the game. Ctrl-U erases the line, Ctrl-W a word, Ctrl-K the\n"
+      "rest of it; Ctrl-A, Ctrl-E, Ctrl-B and Ctrl-F move in it; Ctrl-L redraws;\n"
+      "Ctrl-P and Ctrl-N recall the commands typed before, in this and earlier\n"
+      "sessions; Shift-PgUp and Shift-PgDn (or Alt-PgUp, Alt-PgDn) scroll back.\n"
       "UNDO, typed as a whole line, takes back the last line that changed the game\n"
       "(as far back as 100 lines), unless the game gives the word a meaning of its own.\n";
   return help;

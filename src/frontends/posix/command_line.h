@@ -17,6 +17,7 @@ struct CommandLine {
   bool json = false;        // the protocol for programs on standard input and output
   bool remglk = false;      // the RemGlk protocol on standard input and output
   bool statusLine = false;  // the plain console writes the status line as a line of text
+  bool noHistory = false;   // the full-screen console keeps no command history between sessions
   bool help = false;
   bool version = false;
 };

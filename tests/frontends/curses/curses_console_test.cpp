@@ -15,127 +15,12 @@
 #include <vector>
 
 #include "support/files.h"
+#include "support/shell.h"
 #include "support/test_game.h"
+#include "support/tmux_pane.h"
 
 namespace yol::testing {
 namespace {
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-
-struct ShellResult {
-  int status = -1;
-  std::string output;
-};
-
-ShellResult Shell(const std::string& command) {
-  ShellResult result;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-  result.status = ::pclose(pipe);
-  return result;
-}
-
-// A tmux server of the test's own, with one pane of 100 by 30.
-class TmuxPane {
- public:
-  TmuxPane() : socket_("yol-test-" + std::to_string(::getpid()) + "-" + std::to_string(next_++)) {}
-  ~TmuxPane() { Shell(Tmux("kill-server")); }
-
-  // Runs the shell command in the pane; false when tmux cannot start.
-  bool Start(const std::string& command, int width = 100, int height = 30) {
-    return Shell(Tmux("new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) + " " +
-                      Quote(command)))
-               .status == 0;
-  }
-  void Resize(int width, int height) {
-    Shell(Tmux("resize-window -x " + std::to_string(width) + " -y " + std::to_string(height)));
-  }
-  std::vector<std::string> Rows(bool with_colours = false) {
-    std::vector<std::string> rows;
-    std::istringstream text(Shell(Tmux(std::string("capture-pane -p") + (with_colours ? " -e" : ""))).output);
-    for (std::string row; std::getline(text, row);) rows.push_back(row);
-    return rows;
-  }
-  std::string Screen() {
-    std::string all;
-    for (const auto& row : Rows()) all += row + "\n";
-    return all;
-  }
-  std::string Info(const std::string& format) {
-    std::string out = Shell(Tmux("display-message -p " + Quote(format))).output;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
-  }
-  void Keys(const std::string& keys) { Shell(Tmux("send-keys " + keys)); }
-  // Copies every byte the program writes to the pane into the file.
-  void PipeOutputTo(const std::filesystem::path& file) {
-    Shell(Tmux("pipe-pane -O " + Quote("cat > " + Quote(file.string()))));
-  }
-
-  // Waits until the screen holds the text; false after ten seconds.
-  bool WaitFor(const std::string& text) {
-    return WaitUntil([&] { return Screen().find(text) != std::string::npos; });
-  }
-  bool WaitUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return done();
-  }
-
- private:
-  std::string Tmux(const std::string& rest) const { return "tmux -u -f /dev/null -L " + socket_ + " " + rest; }
-  std::string socket_;
-  static inline int next_ = 0;
-};
-
-// A one-room game, and the shell command that plays it on a colour xterm,
-// noting the terminal's modes before and after and the player's exit code.
-struct PlayedGame {
-  TempDir dir;
-  PlayedGame() {
-    TestGame game;
-    game.AddRoom("Hall", {"You are in a hall."});
-    game.WriteTo(dir.path());
-  }
-  // With monochrome, the terminal is told that colours are not wanted. With
-  // gated, the player starts only once the file "go" exists.
-  std::string Command(bool monochrome = false, const std::string& options = "",
-                      const std::string& term = "xterm-256color", bool gated = false) const {
-    const std::string d = dir.path().string();
-    const std::string colour = monochrome ? "NO_COLOR=1" : "-u NO_COLOR";
-    return "cd " + Quote(d) + " && stty -g > modes.before; stty -a > modes.before.all; " +
-           (gated ? "while [ ! -e go ]; do sleep 0.05; done; " : "") + "sh -c " +
-           Quote("echo $$ > yol.pid; exec env " + colour + " TERM=" + term + " LC_ALL=C.UTF-8 " +
-                 std::string(YOL_BINARY) + " --no-delay --seed 1 " + options + " TEST") +
-           "; echo EXIT=$?; stty -g > modes.after; stty -a > modes.after.all; sleep 60";
-  }
-  std::string File(const char* name) const { return ReadBytes(dir.path() / name); }
-};
-
-// The terminal modes that tmux tracks, as the player must leave them.
-void ExpectTerminalRestored(TmuxPane& pane, const PlayedGame& game) {
-  EXPECT_EQ(pane.Info("#{alternate_on}"), "0") << "the alternate screen was not left";
-  EXPECT_EQ(pane.Info("#{cursor_flag}"), "1") << "the cursor is still hidden";
-  EXPECT_EQ(pane.Info("#{keypad_flag} #{keypad_cursor_flag}"), "0 0") << "the keypad is still in application mode";
-  ASSERT_TRUE(pane.WaitUntil([&] { return !game.File("modes.after").empty(); }));
-  EXPECT_EQ(game.File("modes.after"), game.File("modes.before")) << "the terminal's line modes changed";
-}
 
 TEST(CursesConsole, PlaysWithStatusLineShortcutsAndGivesTheTerminalBack) {
   PlayedGame game;
@@ -326,7 +211,7 @@ TEST(CursesConsole, TheScrollbackScrollsUpAndBack) {
   PlayedGame game;
   TmuxPane pane;
   if (!pane.Start(game.Command(), 80, 10)) GTEST_SKIP() << "tmux cannot start here";
-  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  ASSERT_TRUE(pane.WaitForPrompt()) << pane.Screen();
   EXPECT_EQ(pane.Info("#{mouse_any_flag}"), "1") << "the wheel is not reported";
   pane.Keys("w a i t Enter");
   ASSERT_TRUE(pane.WaitFor("Time passes...")) << pane.Screen();
@@ -376,7 +261,7 @@ TEST(CursesConsole, ASmallWindowPlaysAndAResizeRedraws) {
   PlayedGame game;
   TmuxPane pane;
   if (!pane.Start(game.Command(), 40, 8)) GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";
-  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  ASSERT_TRUE(pane.WaitForPrompt()) << pane.Screen();
   EXPECT_EQ(pane.Rows().at(0), " Hall                 SCORE: 0  MOVE: 0");
   pane.Keys("-l " + Quote(std::string(45, 'a')));
   ASSERT_TRUE(pane.WaitFor("What Now? " + std::string(30, 'A') + "\n" + std::string(15, 'A') + "\n")) << pane.Screen();
@@ -403,7 +288,7 @@ TEST(CursesConsole, ANarrowWindowKeepsScoreAndMoves) {
     PlayedGame game;
     TmuxPane pane;
     if (!pane.Start(game.Command(), width, 10)) GTEST_SKIP() << "tmux cannot start here";
-    ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+    ASSERT_TRUE(pane.WaitForPrompt()) << pane.Screen();
     pane.Keys("w a i t Enter");
     EXPECT_TRUE(pane.WaitUntil([&] { return pane.Rows().at(0) == status; })) << pane.Rows().at(0);
     pane.Keys("C-d");
@@ -423,8 +308,8 @@ TEST(CursesConsole, AlternateScrollAndFlowControlAreOffWhilePlaying) {
     pane.PipeOutputTo(game.dir.path() / "bytes");
     WriteBytes(game.dir.path() / "go", "");
     ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
-    const ShellResult modes = Shell("stty -a -F " + pane.Info("#{pane_tty}"));
-    EXPECT_NE(modes.output.find(" -ixon"), std::string::npos) << modes.output;
+    const ShellRun modes = RunShell("stty -a -F " + pane.Info("#{pane_tty}"));
+    EXPECT_NE(modes.text.find(" -ixon"), std::string::npos) << modes.text;
     EXPECT_NE(game.File("modes.before.all").find(" ixon"), std::string::npos) << game.File("modes.before.all");
     const std::string bytes = game.File("bytes");
     EXPECT_NE(bytes.find("\x1b[?1007s\x1b[?1007l"), std::string::npos);
