@@ -114,19 +114,22 @@ namespace yol::testing {
 namespace {
 
 // --status-line: the room, score and moves as a line of their own before a
-// prompt, whenever they changed since the last one written.
-TEST(PlainConsole, TheStatusLineIsWrittenWhenItChanges) {
+// prompt, whenever the room or the score changed since the last one written;
+// a move alone does not count.
+TEST(PlainConsole, TheStatusLineIsWrittenWhenTheRoomOrScoreChanges) {
   TestGame game;
   const int hall = game.AddRoom("Hall", {"You are in a hall."});
   const int yard = game.AddRoom("Yard", {"A muddy yard."});
   game.Room(hall).exits[0] = static_cast<Int16>(yard);
-  const RunResult run = GameSession(game).Play("XYZZY\nN\n", {"--status-line"});
+  const RunResult run = GameSession(game).Play("XYZZY\nWAIT\nN\n", {"--status-line"});
   const auto turns = SplitTurns(run.output);
-  ASSERT_EQ(turns.size(), 4u) << run.output;
+  ASSERT_EQ(turns.size(), 5u) << run.output;
   EXPECT_NE(turns[0].find("You are in a hall.\nHall  SCORE: 0  MOVE: 0\n\n"), std::string::npos) << turns[0];
-  // A line that did not parse counts no move: the status line is the same.
+  // A line that did not parse counts no move; WAIT counts one, but the room
+  // and the score are the same.
   EXPECT_EQ(turns[1].find("SCORE:"), std::string::npos) << turns[1];
-  EXPECT_NE(turns[2].find("A muddy yard.\nYard  SCORE: 0  MOVE: 1\n\n"), std::string::npos) << turns[2];
+  EXPECT_EQ(turns[2].find("SCORE:"), std::string::npos) << turns[2];
+  EXPECT_NE(turns[3].find("A muddy yard.\nYard  SCORE: 0  MOVE: 2\n\n"), std::string::npos) << turns[3];
   // Without the option, no status line is written.
   EXPECT_EQ(GameSession(game).Play("N\n").output.find("SCORE:"), std::string::npos);
 }
