@@ -77,6 +77,21 @@ TEST(Transcript, TheKeyChartWithoutItsPause) {
   EXPECT_NE(text.find("└─────────┴─────────┘\n\n\nYou are in a hall.\n"), std::string::npos) << text;
 }
 
+// The protocol for programs has the same transcript as the plain console:
+// the session writes it, whatever the front end.
+TEST(Transcript, IsTheSameThroughTheProtocolForPrograms) {
+  GameSession session(OneRoomGame());
+  const auto plain = session.directory() / "plain.txt";
+  const auto json = session.directory() / "json.txt";
+  session.Play("LOOK\nGET LAMP\n", {"--transcript", plain.string()});
+  const RunResult run = RunPlayer({"--json", "--no-delay", "--seed", "1", "--transcript", json.string(), "TEST"},
+                                  "{\"type\":\"line\",\"text\":\"look\"}\n{\"type\":\"line\",\"text\":\"get lamp\"}\n",
+                                  session.directory());
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(ReadBytes(json).find("What Now? LOOK\n\nYou are in a hall.\n"), std::string::npos) << ReadBytes(json);
+  EXPECT_EQ(FirstDifference(ReadBytes(json), ReadBytes(plain)), "");
+}
+
 // A transcript that cannot be written stops the game before play, in one
 // line, with nothing played.
 TEST(Transcript, AFileThatCannotBeWrittenStopsBeforePlay) {

@@ -173,7 +173,7 @@ struct EditCase {
 TEST(TerminalPlay, TheLineEditorMovesInTheLineAndShowsTheLineHeld) {
   PlayedGame game;
   TmuxPane pane;
-  if (!pane.Start(game.Command(false, "--printer printed", "xterm-256color", true), 100, 60)) {
+  if (!pane.Start(game.Command(false, "--transcript shown", "xterm-256color", true), 100, 60)) {
     GTEST_SKIP() << "tmux cannot start here";
   }
   pane.PipeOutputTo(game.dir.path() / "bytes");
@@ -208,6 +208,14 @@ TEST(TerminalPlay, TheLineEditorMovesInTheLineAndShowsTheLineHeld) {
   EXPECT_NE(game.File("bytes").find('\a'), std::string::npos) << "no bell for the full line";
   pane.Keys("C-d");
   ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
+  // The transcript has each line as it was entered, none of the editing
+  // (the full line in one, not cut at the screen's 80th column).
+  const std::string shown = game.File("shown");
+  for (const EditCase& c : cases) {
+    const std::string line = c.row.size() == 80 ? "What Now? " + eighty : c.row;
+    EXPECT_NE(shown.find(line + "\n\n" + c.answer), std::string::npos) << c.keys;
+  }
+  for (const char c : {'\b', '\x1b', '\a'}) EXPECT_EQ(shown.find(c), std::string::npos) << shown;
 }
 
 // A window of 15 rows pauses a 40-line room after a screenful of its own,
@@ -264,6 +272,19 @@ TEST(TerminalPlay, TheHistoryOutlivesTheSession) {
     ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
   }
   EXPECT_EQ(ReadBytes(history), "look\nwait\nlook\nscore\n");
+
+  // Two games at once lose none of each other's lines.
+  TmuxPane first, second;
+  if (!first.Start(game.Command()) || !second.Start(game.Command())) GTEST_SKIP() << "tmux cannot start here";
+  ASSERT_TRUE(first.WaitForPrompt() && second.WaitForPrompt());
+  first.Keys("n o r t h Enter");
+  ASSERT_TRUE(first.WaitFor("What Now? NORTH\n"));
+  second.Keys("s o u t h Enter");
+  ASSERT_TRUE(second.WaitFor("What Now? SOUTH\n"));
+  first.Keys("e a s t Enter C-d");
+  second.Keys("C-d");
+  ASSERT_TRUE(first.WaitFor("EXIT=0") && second.WaitFor("EXIT=0"));
+  EXPECT_EQ(ReadBytes(history), "look\nwait\nlook\nscore\nnorth\nsouth\neast\n");
 }
 
 // Ctrl-D at a question other than the command prompt does nothing: at the
