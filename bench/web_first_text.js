@@ -2,7 +2,8 @@
 // navigation to the first text of MIRETON in the play window, over fresh
 // loads with the browser's cache off, served over loopback as it is and
 // through a throttled link (10 Mbit/s down, 40 ms round trips), where what
-// the page loads and its precompressed copies count; and that payload.
+// the page loads and its precompressed copies count, with neither the cache
+// nor the page's service worker answering; and that payload.
 // Not part of the tests: it reports, it does not pass or fail.
 //   node bench/web_first_text.js   (after ./web.sh)
 'use strict';
@@ -57,6 +58,8 @@ function payload() {
     const page = browser.page;
     await page.call('Network.enable');
     await page.call('Network.setCacheDisabled', { cacheDisabled: true });
+    // A first visit: nothing from the page's service worker either.
+    await page.call('Network.setBypassServiceWorker', { bypass: true });
     await page.call('Page.addScriptToEvaluateOnNewDocument', { source: WATCH });
     const url = `http://127.0.0.1:${server.address().port}/index.html?game=games/mireton/MIRETON&nodelay=1`;
     await firstTexts(page, url, { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });  // warm-up
