@@ -685,8 +685,9 @@
       }
       const last = lastGame();
       if (last) localStorage.setItem('yol.last', JSON.stringify({ url: last.url, local: last.local }));
-      // Why the game could not be played, in the player's own words.
-      message(code === 0 ? 'The game is over.' : `The game could not be played.\n${reason.trim()}`);
+      // Why the game could not be played, and what the player noted on the
+      // way (an order form it could not read), in the player's own words.
+      message(`${code === 0 ? 'The game is over.' : 'The game could not be played.'}${reason ? `\n${reason.trim()}` : ''}`);
       showHint('The game has ended');
       keysEl.value = '';
       $('chooser').hidden = false;
