@@ -112,7 +112,8 @@ constexpr std::size_t kHistoryLines = 500;
 // shortcut's text) is the first `base` characters of `shown`. Every change reaches the
 // screen through the output channel as a typed key would show it: a
 // character, a BACKSPACE that moves back over one, a blank that wipes one,
-// so that the printer copy shows what was typed.
+// so that the printer copy shows what was typed. A character the console
+// draws nothing for (the bell) takes no cell: nothing backs over it.
 class TypedLine {
  public:
   TypedLine(Game& game, bool full_line_rings) : game_(game), fullLineRings_(full_line_rings) {}
@@ -139,9 +140,10 @@ class TypedLine {
     typed_.insert(cursor_, 1, static_cast<char>(c));
     shown_.insert(base_ + cursor_, 1, echo);
     // The character, the rest of the line after it, and back to the cursor.
-    Echo(ShownFrom(cursor_), on_screen);
+    Echo(std::string_view(&echo, 1), on_screen);
     ++cursor_;
-    Echo(std::string(typed_.size() - cursor_, '\b'), on_screen);
+    Echo(Redrawn(ShownFrom(cursor_)), on_screen);
+    Echo(std::string(Cells(ShownFrom(cursor_)), '\b'), on_screen);
   }
 
   // Erases the `count` characters before the cursor.
@@ -162,41 +164,42 @@ class TypedLine {
     }
     // Back over them, the rest of the line moved up, blanks over what it
     // left, and back to the cursor.
-    const std::size_t after = typed_.size() - cursor_;
-    Echo(std::string(count, '\b'), on_screen);
+    const std::size_t cells = Cells(ShownFrom(cursor_ - count).substr(0, count));
+    Echo(std::string(cells, '\b'), on_screen);
     typed_.erase(cursor_ - count, count);
     shown_.erase(base_ + cursor_ - count, count);
     cursor_ -= count;
-    Echo(ShownFrom(cursor_), on_screen);
-    Echo(std::string(count, ' ') + std::string(after + count, '\b'), on_screen);
+    const std::string_view rest = ShownFrom(cursor_);
+    Echo(Redrawn(rest), on_screen);
+    Echo(std::string(cells, ' ') + std::string(Cells(rest) + cells, '\b'), on_screen);
   }
 
   // Ctrl-K: erases from the cursor to the end.
   void EraseToEnd() {
     if (overflow_ != 0) return;
-    const std::size_t after = typed_.size() - cursor_;
-    Echo(std::string(after, ' ') + std::string(after, '\b'));
+    const std::size_t cells = Cells(ShownFrom(cursor_));
+    Echo(std::string(cells, ' ') + std::string(cells, '\b'));
     typed_.resize(cursor_);
     shown_.resize(base_ + cursor_);
   }
 
   void ToStart() {
     if (overflow_ != 0) return;
-    Echo(std::string(cursor_, '\b'));
+    Echo(std::string(Cells(ShownFrom(0).substr(0, cursor_)), '\b'));
     cursor_ = 0;
   }
   void ToEnd(bool on_screen = true) {
-    Echo(ShownFrom(cursor_), on_screen);
+    Echo(Redrawn(ShownFrom(cursor_)), on_screen);
     cursor_ = typed_.size();
   }
   void Back() {
     if (cursor_ == 0 || overflow_ != 0) return;
-    Echo("\b");
     --cursor_;
+    Echo(std::string(Cells(ShownFrom(cursor_).substr(0, 1)), '\b'));
   }
   void Forward() {
     if (cursor_ >= typed_.size()) return;
-    Echo(ShownFrom(cursor_).substr(0, 1));
+    Echo(Redrawn(ShownFrom(cursor_).substr(0, 1)));
     ++cursor_;
   }
 
@@ -246,14 +249,34 @@ class TypedLine {
   std::string_view ShownFrom(std::size_t at) const {
     return std::string_view(shown_).substr(base_ + at, typed_.size() - at);
   }
+  // A character the console carries out instead of drawing.
+  bool DrawsNothing(char c) const { return game_.platform.terminal->DrawsNothing(static_cast<unsigned char>(c)); }
+  // The cells a piece of the echo takes.
+  std::size_t Cells(std::string_view text) const {
+    std::size_t cells = 0;
+    for (const char c : text) cells += DrawsNothing(c) ? 0 : 1;
+    return cells;
+  }
+  // A piece of the echo drawn again: without what draws nothing, which
+  // would only ring again.
+  std::string Redrawn(std::string_view text) const {
+    std::string drawn;
+    for (const char c : text) {
+      if (!DrawsNothing(c)) drawn.push_back(c);
+    }
+    return drawn;
+  }
   void Echo(std::string_view text, bool on_screen = true) {
     if (!text.empty()) WriteEcho(game_, text, on_screen);
   }
   // Takes `count` characters back off the end of what is shown, each as a
   // typed BACKSPACE.
   void EraseAtEnd(std::size_t count, bool on_screen) {
-    for (std::size_t i = 0; i < count; ++i) Echo("\b \b", on_screen);
-    shown_.resize(shown_.size() - std::min(count, shown_.size()));
+    count = std::min(count, shown_.size());
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!DrawsNothing(shown_[shown_.size() - 1 - i])) Echo("\b \b", on_screen);
+    }
+    shown_.resize(shown_.size() - count);
   }
 
   Game& game_;

@@ -161,6 +161,10 @@ class Terminal {
   virtual bool TakesNoKeyIntoAFullLine() const { return false; }
   // Rings the console's bell, if it has one.
   virtual void Bell() {}
+  // True for a character that this console carries out instead of drawing
+  // (the bell): typed, it takes no cell, so that erasing it or moving past
+  // it backs over nothing, and the line shown is the line held.
+  virtual bool DrawsNothing(unsigned char /*c*/) const { return false; }
   // The rows of the console's screen, status line included, when it has
   // rows (0 when it has none, as a pipe): a screen of fewer than the PC's
   // 25 pauses the long texts after a screenful of its own.

@@ -180,7 +180,7 @@ void CursesTerminal::Draw() {
   KeepLastScreenful(LastScreenful(layout, top, utf8_));
 }
 
-void CursesTerminal::Show(std::string_view text, bool echo) {
+void CursesTerminal::Write(std::string_view text) {
   if (!open_) return;
   PlayText& t = screen_->text;
   for (const char ch : text) {
@@ -197,7 +197,6 @@ void CursesTerminal::Show(std::string_view text, bool echo) {
         break;
       case 7:
         ::beep();
-        if (echo) t.Put(c);  // typed, it is kept in the line: it keeps a cell too
         break;
       default:
         t.Put(c);
@@ -207,9 +206,6 @@ void CursesTerminal::Show(std::string_view text, bool echo) {
   ::wrefresh(stdscr);
 }
 
-void CursesTerminal::Write(std::string_view text) { Show(text, false); }
-
-void CursesTerminal::WriteInput(std::string_view echo) { Show(echo, true); }
 
 void CursesTerminal::WriteSoftLineEnd() {
   if (!open_) return;
@@ -458,7 +454,6 @@ CursesTerminal::~CursesTerminal() = default;
 void CursesTerminal::Close() {}
 void CursesTerminal::Write(std::string_view) {}
 void CursesTerminal::WriteSoftLineEnd() {}
-void CursesTerminal::WriteInput(std::string_view) {}
 int CursesTerminal::ScreenRows() const { return 0; }
 std::optional<Key> CursesTerminal::ReadKey() { return std::nullopt; }
 void CursesTerminal::ShowStatus(const StatusLine&, TextColours) {}

@@ -31,12 +31,11 @@ class CursesTerminal : public Terminal {
   void Write(std::string_view text) override;
   // Keeps the row's end soft, for joining it to the next in a narrow window.
   void WriteSoftLineEnd() override;
-  // A typed character that would draw nothing (Ctrl-G, the bell) rings and
-  // is shown as its picture, so that the line shown is the line held.
-  void WriteInput(std::string_view echo) override;
   std::optional<Key> ReadKey() override;
   void EndInput() override { inputEnded_ = true; }
   bool TakesNoKeyIntoAFullLine() const override { return true; }
+  // The bell rings and takes no cell.
+  bool DrawsNothing(unsigned char c) const override { return c == 7; }
   int ScreenRows() const override;
   // The game's 80-column row; in a window under 80 columns the fields are
   // laid out anew, so that the score and the move count stay in view.
@@ -61,7 +60,7 @@ class CursesTerminal : public Terminal {
   struct Screen;
 
   std::optional<unsigned char> ReadCode();
-  void Show(std::string_view text, bool echo);
+
   // Draws the play window from the text, at the bottom.
   void Draw();
   void DrawStatusRow();

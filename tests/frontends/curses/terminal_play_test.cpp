@@ -163,8 +163,9 @@ TEST(TerminalPlay, AnyFatalSignalGivesTheTerminalBackAndLeavesThePlay) {
 // (its echo row and the game's answer to it).
 struct EditCase {
   std::string keys;
-  std::string row;     // the echo row
-  std::string answer;  // the first line of the answer
+  std::string row;          // the echo row
+  std::string answer;       // the first line of the answer
+  std::string transcribed = {};  // the line in the transcript, when it is not the row
 };
 
 // The line editor: moving in the line and typing there, Ctrl-K, Ctrl-L; a
@@ -187,8 +188,10 @@ TEST(TerminalPlay, TheLineEditorMovesInTheLineAndShowsTheLineHeld) {
       {"l o o k Space l a m p C-a C-f C-f C-f C-f C-k Enter", "What Now? LOOK", "You are in a hall."},
       {"w a l k C-b C-b BSpace BSpace C-l w a Enter", "What Now? WALK", "I don't understand WALK as a verb."},
       {"a b C-g c d BSpace BSpace BSpace Enter", "What Now? AB", "I don't understand AB as a verb."},
+      // The bell between A and X takes no cell: moving over it moves nothing.
+      {"a C-g b C-b C-b C-f x Enter", "What Now? AXB", "I don't understand XB as a verb.", "What Now? A•XB"},
       {"-l " + eighty + " \\; send-keys -l Z \\; send-keys Enter", "What Now? " + eighty.substr(0, 70),
-       "I don't understand XXXXXXXXXXXXXXXXXXXXXX as a verb."},
+       "I don't understand XXXXXXXXXXXXXXXXXXXXXX as a verb.", "What Now? " + eighty},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -208,11 +211,10 @@ TEST(TerminalPlay, TheLineEditorMovesInTheLineAndShowsTheLineHeld) {
   EXPECT_NE(game.File("bytes").find('\a'), std::string::npos) << "no bell for the full line";
   pane.Keys("C-d");
   ASSERT_TRUE(pane.WaitFor("EXIT=0")) << pane.Screen();
-  // The transcript has each line as it was entered, none of the editing
-  // (the full line in one, not cut at the screen's 80th column).
+  // The transcript has each line as it was entered, none of the editing.
   const std::string shown = game.File("shown");
   for (const EditCase& c : cases) {
-    const std::string line = c.row.size() == 80 ? "What Now? " + eighty : c.row;
+    const std::string line = c.transcribed.empty() ? c.row : c.transcribed;
     EXPECT_NE(shown.find(line + "\n\n" + c.answer), std::string::npos) << c.keys;
   }
   for (const char c : {'\b', '\x1b', '\a'}) EXPECT_EQ(shown.find(c), std::string::npos) << shown;
