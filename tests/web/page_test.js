@@ -238,6 +238,7 @@ async function step(name, body) {
       assert.strictEqual(changes.length, 1, changes.join('\n'));
       assert.ok(changes[0].startsWith('said:You are carrying the following:'), changes[0]);
       assert.ok(!changes[0].includes('INVENTORY') && !changes[0].includes('What Now?'), changes[0]);
+      assert.deepStrictEqual(await fieldInTree(page), { name: 'Type a command', value: undefined });
       await page.type('W\n');
       await idle(page);
       const moved = await page.evaluate('window.liveChanges');
@@ -277,10 +278,10 @@ async function step(name, body) {
     }
 
     await step('a browser killed after a command continues from it in a new browser process', async () => {
-      const stored = await page.evaluate('document.body.dataset.autosaved');
       await page.type('LOOK\n');
       await idle(page);
-      await page.waitFor(`document.body.dataset.autosaved !== '${stored}'`, 'the game stored by the browser');
+      const kept = await page.evaluate("JSON.parse(localStorage.getItem('yol.kept.MIRETON')).count");
+      await page.waitFor(`document.body.dataset.autosaved === '${kept}'`, 'the game stored by the browser');
       const left = await status(page);
       await browser.kill();
       browser = await Browser.launch(profile, downloads);
