@@ -206,7 +206,6 @@ void CursesTerminal::Write(std::string_view text) {
   ::wrefresh(stdscr);
 }
 
-
 void CursesTerminal::WriteSoftLineEnd() {
   if (!open_) return;
   screen_->text.CarriageReturn();

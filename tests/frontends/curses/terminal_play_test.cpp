@@ -163,8 +163,8 @@ TEST(TerminalPlay, AnyFatalSignalGivesTheTerminalBackAndLeavesThePlay) {
 // (its echo row and the game's answer to it).
 struct EditCase {
   std::string keys;
-  std::string row;          // the echo row
-  std::string answer;       // the first line of the answer
+  std::string row;               // the echo row
+  std::string answer;            // the first line of the answer
   std::string transcribed = {};  // the line in the transcript, when it is not the row
 };
 
