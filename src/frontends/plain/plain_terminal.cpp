@@ -80,8 +80,14 @@ void PlainTerminal::TakeTerminal() {
   took_terminal_ = true;
   g_restore_fd = input_fd_;
   g_restore_modes = saved_modes_;
-  // A broken pipe on standard output ends the program too.
-  for (int s : {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(s, GiveBackAndDie);
+  // Every signal that ends the program gives the modes back first (a broken
+  // pipe on standard output too); one the program ignores stays ignored.
+  for (const int s : {SIGHUP, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
+                      SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGSYS}) {
+    struct sigaction before {};
+    if (::sigaction(s, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+    std::signal(s, GiveBackAndDie);
+  }
   // A read waiting for a key is interrupted by Ctrl-C, so that a second one
   // ends the input at once.
   g_last_interrupt = 0;

@@ -157,6 +157,14 @@ TEST(TerminalPlay, AnyFatalSignalGivesTheTerminalBackAndLeavesThePlay) {
     EXPECT_NE(pane.Screen().find("What Now? LOOK\n\nYou are in a hall.\n\nWhat Now? WA\n"), std::string::npos)
         << pane.Screen();
   }
+  // The plain console at a terminal gives its line modes back too.
+  PlayedGame game;
+  TmuxPane pane;
+  if (!pane.Start(game.Command(false, "--plain"))) GTEST_SKIP() << "tmux cannot start here";
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  ASSERT_EQ(::kill(std::stoi(game.File("yol.pid")), SIGUSR1), 0);
+  ASSERT_TRUE(pane.WaitFor("EXIT=138")) << pane.Screen();
+  ExpectTerminalRestored(pane, game);
 }
 
 // The line being typed, as the screen shows it and as the game reads it
