@@ -82,6 +82,7 @@
     windowEl.scrollTop = windowEl.scrollHeight;
   }
   addEventListener('resize', fitScreen);
+  if (document.fonts) document.fonts.ready.then(fitScreen); // measured again with the font itself
 
   // ---- The play window: rows of cells written at a cursor, as the PC's
   // text screen does (carriage return, line feed, backspace). A row that
