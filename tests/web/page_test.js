@@ -75,6 +75,15 @@ async function waitForFile(file) {
   assert.ok(fs.existsSync(file), `${file} was not downloaded`);
 }
 
+// Opens the game's address and plays past the introduction, without the
+// instructions.
+async function newGame(page, url) {
+  await page.goto(url);
+  await page.waitForText('Hit <RETURN> to continue');
+  await page.type('\nn\n');
+  await idle(page);
+}
+
 async function status(page) {
   return page.evaluate("document.querySelector('#status .row-text').textContent");
 }
@@ -138,10 +147,7 @@ async function step(name, body) {
 
     await step('the page starts the game and shows the status line, asking for no file the folder lacks', async () => {
       server.missing.length = 0;
-      await page.goto(game);
-      await page.waitForText('Hit <RETURN> to continue');
-      await page.type('\nn\n');
-      await idle(page);
+      await newGame(page, game);
       assert.match(await status(page), /^ Causeway End +SCORE: 0 +MOVE: 0/);
       assert.deepStrictEqual(server.missing.filter((p) => p !== '/favicon.ico'), []);
     });
@@ -320,10 +326,7 @@ async function step(name, body) {
     const savesListed = () => page.evaluate("[...document.getElementById('saves').options].map((o) => o.value).join(' ')");
     await step('an uploaded native save restores', async () => {
       const dir = playNatively(`\nN\n${lines(walk.slice(0, 20))}SAVE\nNATIVE1\n`);
-      await page.goto(game);
-      await page.waitForText('Hit <RETURN> to continue');
-      await page.type('\nn\n');
-      await idle(page);
+      await newGame(page, game);
       assert.strictEqual(await uploaded(path.join(dir, 'NATIVE1.$AV')), 'Uploaded: RESTORE it as NATIVE1.');
       await page.type('RESTORE\nNATIVE1\n');
       await idle(page);
@@ -333,10 +336,7 @@ async function step(name, body) {
     });
 
     await step('an upload that is no saved game of this one is refused with its reason, and nothing is stored', async () => {
-      await page.goto(game);
-      await page.waitForText('Hit <RETURN> to continue');
-      await page.type('\nn\n');
-      await idle(page);
+      await newGame(page, game);
       const dir = temp('yol-uploads-');
       const other = temp('yol-other-');
       for (const name of fs.readdirSync(lantern)) fs.copyFileSync(path.join(lantern, name), path.join(other, name));
