@@ -229,7 +229,8 @@ class TypedLine {
     Echo(text, on_screen);
     shown_.append(text);
   }
-  // The line becomes the text, behind what the screen shows.
+  // The line becomes the text, behind what the screen shows (it is not
+  // shown: the line ends with it, or the caller shows it).
   void Set(std::string_view text, bool on_screen = true) {
     ToEnd(on_screen);
     base_ = shown_.size();
@@ -247,7 +248,8 @@ class TypedLine {
   }
   // The echo of the line from a place in it to the end of the kept part.
   std::string_view ShownFrom(std::size_t at) const {
-    return std::string_view(shown_).substr(base_ + at, typed_.size() - at);
+    const std::string_view shown(shown_);
+    return shown.substr(std::min(base_ + at, shown.size()), typed_.size() - std::min(at, typed_.size()));
   }
   // A character the console carries out instead of drawing.
   bool DrawsNothing(char c) const { return game_.platform.terminal->DrawsNothing(static_cast<unsigned char>(c)); }

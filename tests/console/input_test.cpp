@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,79 @@ TEST(Pause, ShowsItsLineInTheInputColours) {
   EXPECT_EQ(terminal.coloursAtPause.foreground, 14);
   EXPECT_EQ(terminal.cursorAtPause, CursorShape::kHidden);
   EXPECT_EQ(terminal.colours().foreground, 3);
+}
+
+// A console with a line editor, as a person types at it: keys with the line
+// keys among them, and a screen line that carries out the echo (a bell draws
+// nothing, a BACKSPACE moves back, anything else is drawn at the cursor).
+class EditingTerminal : public ScriptedTerminal {
+ public:
+  explicit EditingTerminal(std::vector<Key> keys) : keys_(std::move(keys)) {}
+  std::optional<Key> ReadKey() override {
+    if (at_ >= keys_.size()) return std::nullopt;
+    return keys_[at_++];
+  }
+  void WriteInput(std::string_view echo) override {
+    for (const char c : echo) {
+      if (c == '\b') {
+        if (column_ > 0) --column_;
+      } else if (c == '\r') {
+        entered_ = true;
+      } else if (c != '\a' && !entered_) {
+        if (column_ >= line_.size()) line_.resize(column_ + 1, ' ');
+        line_[column_++] = c;
+      }
+    }
+  }
+  bool TakesNoKeyIntoAFullLine() const override { return true; }
+  bool DrawsNothing(unsigned char c) const override { return c == 7; }
+  std::string Shown() const { return line_.substr(0, line_.find_last_not_of(' ') + 1); }
+
+ private:
+  std::vector<Key> keys_;
+  std::size_t at_ = 0;
+  std::string line_;
+  std::size_t column_ = 0;
+  bool entered_ = false;
+};
+
+// Whatever is typed, moved over, inserted and erased, the line shown is
+// the line held (a bell in it taking no cell), and it holds at most 80.
+TEST(ReadInputLine, TheLineShownIsTheLineHeldWhateverIsEdited) {
+  const std::vector<Key> choices = {
+      Key{'a'},
+      Key{'b'},
+      Key{' '},
+      Key{7},
+      Key{8},
+      Key{0, false, false, LineKey::kStartOfLine},
+      Key{0, false, false, LineKey::kEndOfLine},
+      Key{0, false, false, LineKey::kBack},
+      Key{0, false, false, LineKey::kForward},
+      Key{0, false, false, LineKey::kEraseToEnd},
+      Key{0, false, false, LineKey::kEraseWord},
+      Key{0, false, false, LineKey::kEraseLine},
+  };
+  std::mt19937 random(1);
+  for (int run = 0; run < 300; ++run) {
+    std::vector<Key> keys;
+    const auto length = std::uniform_int_distribution<std::size_t>(0, 160)(random);
+    for (std::size_t k = 0; k < length; ++k) {
+      keys.push_back(choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)]);
+    }
+    keys.push_back(Key{13});
+    EditingTerminal terminal(keys);
+    testing::TestServices services;
+    std::unique_ptr<Game> game = services.NewGame(terminal);
+    const std::string held = ReadInputLine(*game, InputKind::kAnswer).str();
+    std::string drawn;
+    for (const char c : held) {
+      if (c != 7) drawn.push_back(c);
+    }
+    SCOPED_TRACE(run);
+    EXPECT_LE(held.size(), LineText::kCapacity);
+    EXPECT_EQ(terminal.Shown(), drawn.substr(0, drawn.find_last_not_of(' ') + 1));
+  }
 }
 
 }  // namespace
