@@ -1,6 +1,8 @@
 #include "text/words.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 namespace yol {
@@ -68,20 +70,30 @@ LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::s
   // Most texts hold none of the words looked for: they stay as they are.
   const std::string_view old_word = old_text.substr(0, WordText::kCapacity);
   if (!old_word.empty() && text.find(old_word) == std::string_view::npos) return LineText::Cut(text);
-  std::string replacement(new_text.substr(0, WordText::kCapacity));
-  if (lower_new) {
-    for (char& c : replacement) c = LowerChar(c);
+  // Worked in place, without the heap: markers are replaced in every line a
+  // game shows.
+  std::array<char, WordText::kCapacity> replacement_chars{};
+  const std::size_t replacement_size = std::min(new_text.size(), WordText::kCapacity);
+  for (std::size_t k = 0; k < replacement_size; ++k) {
+    replacement_chars[k] = lower_new ? LowerChar(new_text[k]) : new_text[k];
   }
-  if (old_word.empty() || replacement.find(old_word) != std::string::npos) return LineText::Cut(text);
-  std::string out(text.substr(0, LineText::kCapacity));
+  const std::string_view replacement(replacement_chars.data(), replacement_size);
+  if (old_word.empty() || replacement.find(old_word) != std::string_view::npos) return LineText::Cut(text);
+  // Room for a line and one replacement before the cut.
+  std::array<char, LineText::kCapacity + WordText::kCapacity> out{};
+  std::size_t size = std::min(text.size(), LineText::kCapacity);
+  std::copy_n(text.data(), size, out.data());
   // A replacement holding the old text would never end; the callers' texts
   // never do, and the bound keeps any other pair from running away.
   int budget = 4096;
-  for (auto at = out.find(old_word); at != std::string::npos && budget-- > 0; at = out.find(old_word)) {
-    out.replace(at, old_word.size(), replacement);
-    if (out.size() > LineText::kCapacity) out.resize(LineText::kCapacity);
+  for (auto at = std::string_view(out.data(), size).find(old_word); at != std::string_view::npos && budget-- > 0;
+       at = std::string_view(out.data(), size).find(old_word)) {
+    const std::size_t after = at + old_word.size();
+    std::memmove(out.data() + at + replacement.size(), out.data() + after, size - after);
+    std::copy_n(replacement.data(), replacement.size(), out.data() + at);
+    size = std::min(size - old_word.size() + replacement.size(), LineText::kCapacity);
   }
-  return LineText::Cut(out);
+  return LineText::Cut(std::string_view(out.data(), size));
 }
 
 bool FindBlankedWord(std::string_view text, std::string_view word) {

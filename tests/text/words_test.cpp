@@ -47,6 +47,11 @@ TEST(Words, TrimUpperLowerCaseAndReplaceAll) {
   // A replacement that holds what it replaces would never end: left alone.
   EXPECT_EQ(ReplaceAll("A", "AA", "BAB"), "BAB");
   EXPECT_EQ(ReplaceAll(",", " AND ", std::string(79, ',')).size(), 80u);
+  // The words are cut to 22 and the text to 80 first; an empty word changes nothing.
+  EXPECT_EQ(ReplaceAll(std::string(22, 'X') + "Y", "ab", "-" + std::string(22, 'X') + "Y-"), "-abY-");
+  EXPECT_EQ(ReplaceAll("X", std::string(30, 'b'), "X"), std::string(22, 'b'));
+  EXPECT_EQ(ReplaceAll("X", "", std::string(79, 'a') + "X" + "X"), std::string(79, 'a'));
+  EXPECT_EQ(ReplaceAll("", "b", "a  c"), "a  c");
 }
 
 TEST(Words, SkipToWordStopsAtAWordCharacterOrTheLimit) {
