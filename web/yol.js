@@ -718,7 +718,7 @@
     const slash = url.lastIndexOf('/');
     const base = url.slice(slash + 1);
     const dir = url.slice(0, slash + 1);
-    const listed = await listing(dir);
+    const listed = release && release.names ? new Set(release.names.map((n) => n.toUpperCase())) : await listing(dir);
     const files = {};
     for (const name of [...[...NEEDED, ...OPTIONAL].map((ext) => `${base}.${ext}`), 'ORDERFRM.QLN']) {
       if (listed && !listed.has(name.toUpperCase()) && name !== `${base}.DA1`) continue;

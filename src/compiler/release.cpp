@@ -179,6 +179,11 @@ std::string GamePage(const CompileResult& result, const std::string& ifid, const
       release += (k ? "," : "") + JsonString(files[k].first) + ":\"" + Base64(files[k].second) + "\"";
     }
     release += "},\"wasm\":\"" + Base64(ReadWholeFile(web_player / "yol-player.wasm")) + "\"";
+  } else {
+    // The files beside the page, so that it asks for no other.
+    release += ",\"names\":[";
+    for (std::size_t k = 0; k < files.size(); ++k) release += (k ? "," : "") + JsonString(files[k].first);
+    release += "]";
   }
   release += "}";
   const std::string player = "<script src=\"yol-player.js\"></script>";

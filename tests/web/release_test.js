@@ -86,13 +86,15 @@ async function won(page) {
   const browser = await Browser.launch(temp('yol-profile-'));
   const { page } = browser;
   try {
-    await step('MIRETON\'s index.html over loopback plays to the win', async () => {
+    await step('MIRETON\'s index.html over loopback plays to the win, asking for no file the release lacks', async () => {
+      server.missing.length = 0;
       await page.goto(`${site}/mireton/index.html?seed=7&nodelay=1`);
       assert.strictEqual(await page.evaluate('document.title'), 'MIRETON');
       assert.strictEqual(await page.evaluate("document.querySelector('#about h1').textContent"), 'MIRETON');
       await page.waitForText('Hit <RETURN> to continue');
       await page.type(`\nN\n${lines(walk)}`);
       await won(page);
+      assert.deepStrictEqual(server.missing.filter((p) => p !== '/favicon.ico'), []);
     });
 
     await step('the tiny game\'s page shows its author, blurb and cover, and plays to the win', async () => {
