@@ -6,8 +6,10 @@
 #include "console/colours.h"
 #include "console/input.h"
 #include "console/transcript.h"
+#include "platform/game_files.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
+#include "text/file_names.h"
 
 namespace yol {
 namespace {
@@ -88,7 +90,26 @@ void ConsoleWriteLine(Game& game, std::string_view text) {
   ConsoleWrite(game, kLineEnd);
 }
 
-bool PrinterReady(Game& game) { return game.platform.printer->Ready(); }
+// SCRIPT's copy goes to the file the player named, followed wherever it
+// leads, or else to NAME.PRN in the player's folder (in any case), never
+// through a symbolic link there. Worked out when SCRIPT is first used, so
+// that a game played without it never looks for the file.
+void TellPrinterWhere(Game& game) {
+  Printer& printer = *game.platform.printer;
+  game.console.printerPlaced = true;
+  if (game.options.printerFile) {
+    printer.PrintTo(*game.options.printerFile, true);
+    return;
+  }
+  const std::filesystem::path folder = DirectoryOrCurrent(game.files.playerDirectory);
+  const std::string name = game.files.baseName.str() + ".PRN";
+  printer.PrintTo(FindIgnoringCase(*game.platform.disk, folder, name).value_or(folder / name), false);
+}
+
+bool PrinterReady(Game& game) {
+  if (!game.console.printerPlaced) TellPrinterWhere(game);
+  return game.platform.printer->Ready();
+}
 
 void StartScripting(Game& game) {
   if (PrinterReady(game)) {

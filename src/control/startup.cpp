@@ -49,20 +49,6 @@ std::optional<std::filesystem::path> FindFolderIgnoringCase(Disk& disk, const st
   return parent / *found;
 }
 
-// SCRIPT's copy goes to the file the player named, followed wherever it
-// leads, or else to NAME.PRN in the player's folder (in any case), never
-// through a symbolic link there.
-void TellPrinterWhere(Game& game) {
-  Printer& printer = *game.platform.printer;
-  if (game.options.printerFile) {
-    printer.PrintTo(*game.options.printerFile, true);
-    return;
-  }
-  const std::filesystem::path folder = DirectoryOrCurrent(game.files.playerDirectory);
-  const std::string name = game.files.baseName.str() + ".PRN";
-  printer.PrintTo(FindIgnoringCase(*game.platform.disk, folder, name).value_or(folder / name), false);
-}
-
 void WriteUsage(Game& game) {
   WriteEmptyLine(game);
   WriteLine(game, "Command format: YOL filename");
@@ -76,7 +62,6 @@ void StartUp(Game& game, const std::vector<std::string>& words) {
   game.SeedRandom(game.options.seeded ? game.options.seed : game.platform.clock->Seed());
   game.console.scriptingOn = false;
   ReadCommandLine(game, words);
-  TellPrinterWhere(game);
   // A saved game to start from that is not there stops the program at once.
   std::optional<StartingSave> starting_save;
   if (game.options.restoreName) starting_save = ReadStartingSave(game, *game.options.restoreName);

@@ -213,6 +213,8 @@ struct ConsoleState {
   bool keyShortcutsOn = false;
   bool echoUpperCase = true;
   ColourSettings colours;
+  // SCRIPT's printer has been told its file (on the first SCRIPT).
+  bool printerPlaced = false;
   // The game's own line width, the longest line of its texts, for telling
   // the line ends inside a paragraph; 0 until it is first needed.
   int textWidth = 0;
