@@ -43,7 +43,8 @@ if(YOL_WEB_PLAYER)
   find_program(YOL_NODE node REQUIRED)
   set(YOL_WEB_BUILD ${CMAKE_BINARY_DIR}/web-player-build)
   set(YOL_WEB_DIR ${CMAKE_BINARY_DIR}/web)
-  set(YOL_WEB_PAGE ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/yol.css ${CMAKE_SOURCE_DIR}/web/yol.js)
+  set(YOL_WEB_PAGE ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/yol.css ${CMAKE_SOURCE_DIR}/web/yol.js
+                   ${CMAKE_SOURCE_DIR}/web/sw.js)
   file(GLOB_RECURSE YOL_PLAYER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
   # Debian's emcc runs its tools on the system's Node.js, with Debian's
   # Node.js modules.
@@ -61,8 +62,8 @@ if(YOL_WEB_PLAYER)
     COMMENT "Building the web player with emscripten"
     VERBATIM)
   add_custom_target(web_player ALL DEPENDS ${YOL_WEB_DIR}/yol-player.js)
-  install(FILES ${YOL_WEB_DIR}/index.html ${YOL_WEB_DIR}/yol.css ${YOL_WEB_DIR}/yol.js ${YOL_WEB_DIR}/yol-player.js
-                ${YOL_WEB_DIR}/yol-player.wasm DESTINATION ${CMAKE_INSTALL_DATADIR}/yol/web)
+  install(FILES ${YOL_WEB_DIR}/index.html ${YOL_WEB_DIR}/yol.css ${YOL_WEB_DIR}/yol.js ${YOL_WEB_DIR}/sw.js
+                ${YOL_WEB_DIR}/yol-player.js ${YOL_WEB_DIR}/yol-player.wasm DESTINATION ${CMAKE_INSTALL_DATADIR}/yol/web)
 endif()
 
 # The documents: every docs/*.md (the language reference, the protocols) and

@@ -30,7 +30,7 @@ expected() {
       MIRETON.TTL MIRETON.qln walkthrough.test walkthrough.txt; do
       echo "share/yol/games/mireton/$f"
     done
-    for f in index.html yol.css yol.js yol-player.js yol-player.wasm; do
+    for f in index.html yol.css yol.js sw.js yol-player.js yol-player.wasm; do
       echo "share/yol/web/$f"
     done
     for doc in "$source_dir"/docs/*.md "$source_dir"/docs/*.regtest; do

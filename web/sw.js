@@ -5,8 +5,9 @@
 // fails.
 'use strict';
 const CACHE = 'yol-v1';
-const PLAYER = ['./', 'index.html', 'yol.css', 'yol.js', 'yol-player.js', 'yol-player.wasm', 'manifest.webmanifest',
-  'icon.svg'];
+// The player's own files, kept at once; the rest (the manifest and its
+// icon, the games) as they are fetched.
+const PLAYER = ['./', 'index.html', 'yol.css', 'yol.js', 'yol-player.js', 'yol-player.wasm'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(PLAYER)).then(() => self.skipWaiting()));

@@ -926,12 +926,15 @@
   });
 
   // ---- Installable and offline: the manifest and the service worker of a
-  // page served from a web site (a single-file page needs neither).
-  if (!release && /^https?:$/.test(location.protocol)) {
-    const link = document.createElement('link');
-    link.rel = 'manifest';
-    link.href = 'manifest.webmanifest';
-    document.head.appendChild(link);
+  // page served from a web site; a released game's page has the service
+  // worker only, and its single file needs neither.
+  if (/^https?:$/.test(location.protocol) && !(release && release.files)) {
+    if (!release) {
+      const link = document.createElement('link');
+      link.rel = 'manifest';
+      link.href = 'manifest.webmanifest';
+      document.head.appendChild(link);
+    }
     if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 

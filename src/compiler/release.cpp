@@ -209,7 +209,7 @@ bool MayReplace(const fs::path& directory, const std::string& base_name) {
 }  // namespace
 
 const std::vector<std::string>& WebPlayerFiles() {
-  static const std::vector<std::string> kFiles = {"index.html", "yol.css", "yol.js", "yol-player.js",
+  static const std::vector<std::string> kFiles = {"index.html", "yol.css", "yol.js", "sw.js", "yol-player.js",
                                                   "yol-player.wasm"};
   return kFiles;
 }

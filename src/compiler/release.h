@@ -14,7 +14,8 @@
 namespace yol::compiler {
 
 // The web player's files, as ./web.sh builds them and the package installs
-// them: the page, its style and script, and the player itself.
+// them: the page, its style and script, its service worker (play with no
+// network after a visit) and the player itself.
 const std::vector<std::string>& WebPlayerFiles();
 
 // Where a program in `program_dir` looks for the web player, in order: the

@@ -58,7 +58,7 @@ class Install {
     if (!with_web_player) return;
     const fs::path web = dir_.path() / "share" / "yol" / "web";
     fs::create_directories(web);
-    for (const char* file : {"index.html", "yol.css", "yol.js"}) {
+    for (const char* file : {"index.html", "yol.css", "yol.js", "sw.js"}) {
       fs::copy_file(fs::path(YOL_SOURCE_DIR) / "web" / file, web / file);
     }
     WriteBytes(web / "yol-player.js", "var createYolPlayer = 'the player </script>';\n");
@@ -103,8 +103,8 @@ TEST(Release, WritesThePageTheSingleFileAndTheRecord) {
   const fs::path out = work.path() / "out";
   EXPECT_EQ(Names(out),
             (std::set<std::string>{"LANTERN.D$$", "LANTERN.DA1", "LANTERN.DA2", "LANTERN.DA3", "LANTERN.DA5",
-                                   "LANTERN.html", "LANTERN.iFiction", "index.html", "the cover.png", "yol-player.js",
-                                   "yol-player.wasm", "yol.css", "yol.js"}));
+                                   "LANTERN.html", "LANTERN.iFiction", "index.html", "sw.js", "the cover.png",
+                                   "yol-player.js", "yol-player.wasm", "yol.css", "yol.js"}));
   EXPECT_EQ(ReadBytes(out / "yol-player.wasm"), ReadBytes(install.Web() / "yol-player.wasm"));
 
   EXPECT_EQ(Record(out / "LANTERN.iFiction"),

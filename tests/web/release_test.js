@@ -128,6 +128,17 @@ async function won(page) {
       await page.waitForText('old lantern', (await page.windowText()).indexOf('RESTORE'));
     });
 
+    await step('after a visit MIRETON\'s released page plays with no network', async () => {
+      await page.goto(`${site}/mireton/index.html?seed=7&nodelay=1`);
+      await page.waitForText('Hit <RETURN> to continue');
+      server.close();
+      server.closeAllConnections();
+      await page.goto(`${site}/mireton/index.html?seed=7&nodelay=1`);
+      await page.waitForText('Hit <RETURN> to continue');
+      await page.type('\nN\nN\n');
+      await page.waitForText('village green');
+    });
+
     for (const [name, dir, keys] of [
       ['MIRETON', mireton, `\nN\n${lines(walk)}`],
       ['LANTERN', lantern, 'N\nGET LANTERN\nS\nDROP LANTERN\n'],
