@@ -461,14 +461,30 @@ void ReadReturn(Game& game) {
 
 void ShowKeyChart(Game& game) {
   HideCursor(game);
-  WriteLine(game, "EXPLAIN KEYS");
-  WriteEmptyLine(game);
-  WriteEmptyLine(game);
-  WriteLine(game, "You may use a single key to enter many of the most common commands:");
-  WriteEmptyLine(game);
-  WriteLine(game, "        FUNCTION KEYS                        CURSOR KEYS");
-  for (std::string_view line : kKeyChart) WriteLine(game, Utf8ToCp437(line));
-  WriteEmptyLine(game);
+  // The chart fits the PC's screen; a shorter window pauses within it after
+  // a screenful of its own, so that its top is not passed unseen.
+  const int limit = PageLimit(game);
+  int lines = 0;
+  const auto write = [&](std::string_view line) {
+    if (limit < kPcPageLimit && lines > limit) {
+      lines = 0;
+      PauseForPage(game);
+    }
+    if (line.empty()) {
+      WriteEmptyLine(game);
+    } else {
+      WriteLine(game, line);
+    }
+    ++lines;
+  };
+  write("EXPLAIN KEYS");
+  write({});
+  write({});
+  write("You may use a single key to enter many of the most common commands:");
+  write({});
+  write("        FUNCTION KEYS                        CURSOR KEYS");
+  for (std::string_view line : kKeyChart) write(Utf8ToCp437(line));
+  write({});
   // Not a pause for a full screen: the chart is read before LOOK is played.
   PauseForReturn(game);
   game.world.lastDescribedRoom = 0;

@@ -138,10 +138,9 @@ void PauseForPage(Game& game) {
 
 int PageLimit(Game& game) {
   constexpr int kPcRows = 25;
-  constexpr int kPcLimit = 20;
   const int rows = game.platform.terminal->ScreenRows();
-  if (rows <= 0 || rows >= kPcRows) return kPcLimit;
-  return std::max(1, kPcLimit - (kPcRows - rows));
+  if (rows <= 0 || rows >= kPcRows) return kPcPageLimit;
+  return std::max(1, kPcPageLimit - (kPcRows - rows));
 }
 
 void PageBeforeLine(Game& game) {

@@ -53,5 +53,6 @@ void PageBeforeLine(Game& game);
 // rows, and fewer on a console of fewer rows, so that its screenful of text
 // (the echoed command above it too) is seen before the pause.
 int PageLimit(Game& game);
+inline constexpr int kPcPageLimit = 20;
 
 }  // namespace yol

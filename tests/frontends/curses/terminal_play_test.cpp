@@ -255,7 +255,14 @@ TEST(TerminalPlay, AShortWindowPausesAfterItsOwnScreenful) {
     })) << pane.Screen();
   }
   EXPECT_GE(pauses, 3);
-  pane.Keys("C-d");
+  // The key chart too: its top is in view at its first pause.
+  ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
+  pane.Keys("?");
+  ASSERT_TRUE(pane.WaitFor("Hit <RETURN>")) << pane.Screen();
+  EXPECT_NE(pane.Screen().find("EXPLAIN KEYS"), std::string::npos) << pane.Screen();
+  pane.Keys("Enter");
+  ASSERT_TRUE(pane.WaitFor("SCORE  │  HELP   │")) << pane.Screen();
+  pane.Keys("Enter C-d");
 }
 
 // The command history lasts: kept in $XDG_STATE_HOME/yol/history without
