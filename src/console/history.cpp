@@ -1,5 +1,6 @@
 #include "console/history.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
