@@ -209,8 +209,8 @@ bool MayReplace(const fs::path& directory, const std::string& base_name) {
 }  // namespace
 
 const std::vector<std::string>& WebPlayerFiles() {
-  static const std::vector<std::string> kFiles = {"index.html", "yol.css", "yol.js", "sw.js", "yol-player.js",
-                                                  "yol-player.wasm"};
+  static const std::vector<std::string> kFiles = {"index.html", "yol.css",       "yol.js",
+                                                  "sw.js",      "yol-player.js", "yol-player.wasm"};
   return kFiles;
 }
 
