@@ -61,7 +61,7 @@ TEST(Session, AStateTakenAtAPromptIsPlayedOnFromThere) {
   // prompt the player stands in the yard.
   StateTakingTerminal first("NORTH\rLOOK\r");
   TestServices services;
-  Session session({first, services.printer, services.clock, services.speaker, services.disk}, options);
+  Session session(services.With(first), options);
   EXPECT_EQ(session.SavedState(), std::nullopt);
   first.session = &session;
   first.takeAt = 2;
@@ -71,7 +71,7 @@ TEST(Session, AStateTakenAtAPromptIsPlayedOnFromThere) {
   ASSERT_TRUE(first.state.has_value());
 
   ScriptedTerminal second("LOOK\r");
-  Session resumed({second, services.printer, services.clock, services.speaker, services.disk}, options);
+  Session resumed(services.With(second), options);
   EXPECT_EQ(resumed.Resume(*first.state).exitCode, 0);
   const std::string after = second.screen().substr(second.screen().rfind("What Now? LOOK"));
   EXPECT_NE(after.find("You are in a yard."), std::string::npos) << second.screen();
@@ -83,7 +83,7 @@ TEST(Session, AStateTakenAtAPromptIsPlayedOnFromThere) {
   GameOptions at_prompt = options;
   at_prompt.resumeAtPrompt = true;
   ScriptedTerminal third("SCORE\r");
-  Session kept({third, services.printer, services.clock, services.speaker, services.disk}, at_prompt);
+  Session kept(services.With(third), at_prompt);
   EXPECT_EQ(kept.Resume(*first.state).exitCode, 0);
   EXPECT_TRUE(third.screen().starts_with("\r\nWhat Now? SCORE")) << third.screen();
   EXPECT_EQ(third.screen().find("You are in a"), std::string::npos) << third.screen();
@@ -94,7 +94,7 @@ TEST(Session, AStateOfAnotherGameIsDroppedAndAGameThatCannotBePlayedSaysWhy) {
   const GameOptions options = TwoRoomsIn(dir);
   ScriptedTerminal terminal("LOOK\r");
   TestServices services;
-  Session session({terminal, services.printer, services.clock, services.speaker, services.disk}, options);
+  Session session(services.With(terminal), options);
   EXPECT_EQ(session.Resume("not a saved game").exitCode, 0);
   EXPECT_NE(terminal.screen().rfind("You are in a hall."), std::string::npos);
 
@@ -102,13 +102,13 @@ TEST(Session, AStateOfAnotherGameIsDroppedAndAGameThatCannotBePlayedSaysWhy) {
   GameOptions at_prompt = options;
   at_prompt.resumeAtPrompt = true;
   ScriptedTerminal anew("SCORE\r");
-  Session fresh({anew, services.printer, services.clock, services.speaker, services.disk}, at_prompt);
+  Session fresh(services.With(anew), at_prompt);
   EXPECT_EQ(fresh.Resume("not a saved game").exitCode, 0);
   EXPECT_LT(anew.screen().find("You are in a hall."), anew.screen().find("What Now? SCORE")) << anew.screen();
 
   WriteBytes(dir.path() / "TEST.DA1", "not a game\r\n");
   ScriptedTerminal broken;
-  Session unplayable({broken, services.printer, services.clock, services.speaker, services.disk}, options);
+  Session unplayable(services.With(broken), options);
   const Ending ending = unplayable.Play();
   EXPECT_EQ(ending.exitCode, 1);
   EXPECT_TRUE(ending.reason.starts_with("yol: ")) << ending.reason;
@@ -136,7 +136,7 @@ TEST(Session, AnUploadedSavedGameIsCheckedAsRestoreChecksIt) {
   const GameOptions options = TwoRoomsIn(dir);
   RefusalAskingTerminal terminal("LOOK\r");
   TestServices services;
-  Session session({terminal, services.printer, services.clock, services.speaker, services.disk}, options);
+  Session session(services.With(terminal), options);
   EXPECT_EQ(session.SavedGameRefusal("", "UP.$AV"), "Saved game UP.$AV has no game to go with yet - can't restore");
   terminal.session = &session;
   terminal.texts = {std::string("\x89PNG\r\n\x1a\n\0\0", 10), "", "OTHER.DAT\r\n12\r\n"};

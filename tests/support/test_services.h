@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "frontends/posix/posix_disk.h"
+#include "platform/services.h"
 #include "support/recording_services.h"
 #include "world/game.h"
 
@@ -16,6 +17,9 @@ struct TestServices {
   NotedClock clock;
   NotedSpeaker speaker;
   PosixDisk disk;
+
+  // The services of a session played on `terminal`.
+  Services With(Terminal& terminal) { return {terminal, printer, clock, speaker, disk}; }
 
   // A game played on `terminal` and these.
   std::unique_ptr<Game> NewGame(Terminal& terminal) {
