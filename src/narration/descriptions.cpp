@@ -5,6 +5,7 @@
 
 #include "console/output.h"
 #include "narration/room_description.h"
+#include "platform/terminal.h"
 #include "parser/nouns.h"
 #include "text/words.h"
 #include "world/placement.h"
@@ -96,6 +97,7 @@ void ShowDescription(Game& game, std::string_view kind, int number) {
       WriteLine(game, "Sorry, I can't describe that.");
     }
   } else {
+    const bool joins = game.platform.terminal->JoinsParagraphs();
     LineText line = game.descriptionFile->Read(range.start, range.count);
     for (int k = 0; k < range.count; ++k) {
       PageBeforeLine(game);
@@ -105,7 +107,7 @@ void ShowDescription(Game& game, std::string_view kind, int number) {
       ++game.console.linesSincePause;
       // A pause before the next line breaks the paragraph.
       const bool pause_next = game.console.linesSincePause > PageLimit(game) && !game.options.noPause;
-      if (k + 1 < range.count && !pause_next && EndsSoftly(line.view(), next.view(), TextWidth(game))) {
+      if (joins && k + 1 < range.count && !pause_next && EndsSoftly(line.view(), next.view(), TextWidth(game))) {
         Write(game, shown.view());
         WriteSoftLineEnd(game);
       } else {

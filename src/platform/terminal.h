@@ -123,6 +123,10 @@ class Terminal {
   // blank and wrap the paragraph itself. An 80-column console writes the
   // line end as any other.
   virtual void WriteSoftLineEnd() { Write("\r\n"); }
+  // False for a console that writes every line end alike whatever its
+  // kind (the plain console): the game then never works out which ones are
+  // soft, which costs a reading of the whole description file.
+  virtual bool JoinsParagraphs() const { return true; }
 
   // The echo of the keys the player typed: the characters, backspace-blank-
   // backspace for an erased one, the carriage return that ends the line, and

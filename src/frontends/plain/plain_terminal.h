@@ -34,6 +34,7 @@ class PlainTerminal : public Terminal {
   // written (a move alone does not count).
   void ShowStatus(const StatusLine& status, TextColours colours) override;
   bool ShowsStatus() const override { return status_lines_; }
+  bool JoinsParagraphs() const override { return false; }
   void WriteStatusLines(bool on) { status_lines_ = on; }
   void ClearWindow() override {}
   void ClearScreen() override {}
