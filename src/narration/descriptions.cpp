@@ -5,8 +5,8 @@
 
 #include "console/output.h"
 #include "narration/room_description.h"
-#include "platform/terminal.h"
 #include "parser/nouns.h"
+#include "platform/terminal.h"
 #include "text/words.h"
 #include "world/placement.h"
 
