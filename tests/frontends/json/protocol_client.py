@@ -9,7 +9,6 @@ the status fields, the kinds of input asked for, that nothing typed comes
 back as text, that the text equals the plain console's word for word, and
 that bad messages are refused with an error while the game waits again.
 """
-import atexit
 import json
 import os
 import shutil
@@ -19,18 +18,14 @@ import tempfile
 import threading
 import unittest
 
-YOL, QLNMAKE, SOURCE = sys.argv[1:4]
-ROOT = tempfile.mkdtemp(prefix="yol-json-")
-atexit.register(shutil.rmtree, ROOT, ignore_errors=True)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from client_games import SOURCE, YOL, compile_game, compile_hostile, compile_mireton, scratch, walkthrough  # noqa: E402
+
+ROOT = scratch("yol-json-")
 GAME_DIR = os.path.join(ROOT, "mireton")
 os.mkdir(GAME_DIR)
 GAME = os.path.join(GAME_DIR, "MIRETON")
 EVENT_TYPES = {"hello", "text", "status", "input", "echo", "clear", "tone", "error", "end"}
-
-
-def walkthrough():
-    with open(os.path.join(SOURCE, "games/mireton/walkthrough.txt"), encoding="utf-8") as f:
-        return [line.rstrip("\n") for line in f if line.strip()]
 
 
 class Player:
@@ -101,8 +96,7 @@ def last(events, kind):
 class ProtocolTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        subprocess.run([QLNMAKE, os.path.join(SOURCE, "games/mireton/MIRETON.qln"), "-o", GAME_DIR],
-                       check=True, stdout=subprocess.DEVNULL)
+        compile_mireton(GAME_DIR)
 
     def test_walkthrough_wins_with_status_kinds_and_no_echo(self):
         p = Player()
@@ -191,8 +185,7 @@ class ProtocolTest(unittest.TestCase):
 
     def test_every_kind_of_question_and_a_tone(self):
         kinds_dir = tempfile.mkdtemp(prefix="yol-json-kinds-", dir=ROOT)
-        subprocess.run([QLNMAKE, os.path.join(SOURCE, "tests/frontends/json/KINDS.qln"), "-o", kinds_dir],
-                       check=True, stdout=subprocess.DEVNULL)
+        compile_game(os.path.join(SOURCE, "tests/frontends/json/KINDS.qln"), kinds_dir)
         p = Player(game=os.path.join(kinds_dir, "KINDS"))
         p.next_event()
         self.assertEqual(p.until_input()[-1]["kind"], "command")
@@ -372,13 +365,7 @@ class ProtocolTest(unittest.TestCase):
         # A hostile game's room name and description with a title sequence,
         # a bell and a colour: the status shows them as the text does, as
         # the code page's pictures, never as control characters.
-        hostile = tempfile.mkdtemp(prefix="yol-json-hostile-", dir=ROOT)
-        with open(os.path.join(hostile, "HOSTILE.qln"), "w", encoding="utf-8") as f:
-            f.write('game HOSTILE\nstart hall\nroom hall "Y\\x1B]0;PWNED\\x07\\x01 Hall"\n'
-                    '  description {\n    Red \x1b[31m here.\n  }\nend\n')
-        subprocess.run([QLNMAKE, os.path.join(hostile, "HOSTILE.qln"), "-o", hostile],
-                       check=True, stdout=subprocess.DEVNULL)
-        p = Player(game=os.path.join(hostile, "HOSTILE"))
+        p = Player(game=compile_hostile(ROOT, "yol-json-hostile-", "Y\\x1B]0;PWNED\\x07\\x01 Hall"))
         got = p.until_input()
         self.assertEqual(last(got, "status")["room"], "Y\u2190]0;PWNED\u2022\u263a Hall")
         self.assertIn("Red \u2190[31m here.", text_of(got))

@@ -12,21 +12,19 @@ input at the introduction's pause, the timer, arrange and refresh, the
 paragraphs joined at soft line ends, bad input, saving and --restore; and
 runs docs/mireton.regtest with a reader of RegTest's test files.
 """
-import atexit
 import json
 import os
 import re
 import select
-import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 import unittest
 
-YOL, QLNMAKE, SOURCE = sys.argv[1:4]
-ROOT = tempfile.mkdtemp(prefix="yol-remglk-")
-atexit.register(shutil.rmtree, ROOT, ignore_errors=True)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from client_games import SOURCE, YOL, compile_hostile, compile_mireton, scratch, walkthrough  # noqa: E402
+
+ROOT = scratch("yol-remglk-")
 GAME_DIR = os.path.join(ROOT, "mireton")
 os.mkdir(GAME_DIR)
 GAME = os.path.join(GAME_DIR, "MIRETON")
@@ -42,11 +40,6 @@ STYLES = {"normal", "emphasized", "preformatted", "header", "subheader", "alert"
           "input", "user1", "user2"}
 FUNCTION_KEYS = ["func%d" % k for k in range(1, 11)]
 STATUS = re.compile(r"^ (.+?) +SCORE: (\d+) +MOVE: (\d+)$")
-
-
-def walkthrough():
-    with open(os.path.join(SOURCE, "games/mireton/walkthrough.txt"), encoding="utf-8") as f:
-        return [line.rstrip("\n") for line in f if line.strip()]
 
 
 def runs(content):
@@ -221,8 +214,7 @@ class Game:
 
 
 def setUpModule():
-    subprocess.run([QLNMAKE, os.path.join(SOURCE, "games/mireton/MIRETON.qln"), "-o", GAME_DIR],
-                   check=True, stdout=subprocess.DEVNULL)
+    compile_mireton(GAME_DIR)
 
 
 class RemglkTest(unittest.TestCase):
@@ -457,13 +449,8 @@ class RemglkTest(unittest.TestCase):
     def test_control_bytes_in_the_status_row_are_their_pictures(self):
         # A hostile game's room name with a title sequence and a bell: the
         # grid shows the code page's pictures, as the buffer does.
-        hostile = tempfile.mkdtemp(prefix="yol-remglk-hostile-", dir=ROOT)
-        with open(os.path.join(hostile, "HOSTILE.qln"), "w", encoding="utf-8") as f:
-            f.write('game HOSTILE\nstart hall\nroom hall "Y\\x1B]0;PWNED\\x07 Hall"\n'
-                    '  description {\n    Red \x1b[31m here.\n  }\nend\n')
-        subprocess.run([QLNMAKE, os.path.join(hostile, "HOSTILE.qln"), "-o", hostile],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        g = Game(args=[YOL, "--remglk", "--no-delay", os.path.join(hostile, "HOSTILE")])
+        hostile = compile_hostile(ROOT, "yol-remglk-hostile-", "Y\\x1B]0;PWNED\\x07 Hall")
+        g = Game(args=[YOL, "--remglk", "--no-delay", hostile])
         g.init()
         self.assertEqual(g.display.status()[0], "Y\u2190]0;PWNED\u2022 Hall")
         self.assertIn("Red \u2190[31m here.", [text(p).strip() for p in g.display.paragraphs])
