@@ -9,6 +9,7 @@
 #include "compiler/compiler.h"
 #include "compiler/decompiler.h"
 #include "compiler/folder_files.h"
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::compiler {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "control/creature_counters.h"
+#include "support/player_process.h"
 #include "verbs/verb_bench.h"
 
 namespace yol::testing {
@@ -21,8 +22,7 @@ const Lines kBeastKills = {"",
 
 // A hall with a hostile troll that never strikes back unless told to.
 TestGame TrollHall(int time_threshold, int attack_threshold = 100) {
-  TestGame g;
-  g.AddRoom("Hall", {"A hall."});
+  TestGame g = OneRoomGame({"A hall."});
   g.AddRoom("Yard", {"A yard."});
   g.AddNoun("LAMP", "A lamp.", kHall);
   g.AddCreature("TROLL", "A troll.", kHall);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/files.h"
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -18,8 +19,7 @@ namespace {
 // A hall and many nouns out of play: a saved game of it is several times
 // larger than what a short session shows.
 TestGame HallWithManyNouns() {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall."});
+  TestGame game = OneRoomGame();
   for (int i = 0; i < 99; ++i) game.AddNoun("STONE" + std::to_string(i), "A stone.", 0);
   return game;
 }

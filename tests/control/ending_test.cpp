@@ -4,6 +4,7 @@
 
 #include "control/ending.h"
 #include "narration/score_report.h"
+#include "support/player_process.h"
 #include "support/scripted_game.h"
 #include "verbs/quitting.h"
 #include "world/score.h"
@@ -29,8 +30,7 @@ TEST(ConfirmQuit, OnlyYOrYesQuits) {
       {"Y", "Y", true}, {"YES", "YES", true}, {"y", "Y", true},     {"yes", "YES", true},
       {"N", "N", false}, {"YEP", "YEP", false}, {"", "", false},
   };
-  TestGame game;
-  game.AddRoom("Hall", {"A hall."});
+  TestGame game = OneRoomGame({"A hall."});
   GameSession session(game);
   for (const auto& c : cases) {
     const RunResult run = session.Play(std::string("QUIT\n") + c.typed + "\nBRIEF\n");
@@ -187,8 +187,7 @@ constexpr int kAttic = 4;
 
 // Points as powers of two, so that every sum tells what was counted.
 TestGame TreasureGame() {
-  TestGame game;
-  game.AddRoom("Hall");
+  TestGame game = OneRoomGame({});
   game.AddRoom("Vault");
   game.AddRoom("Attic");
   game.Room(kHall).points = 1;
@@ -307,8 +306,7 @@ TEST(ScoreReport, ReportsDeathVictoryRoomsScoreAndSaves) {
        "(This game was saved 2 times and restored 3 times.)\n"},
   };
   for (const auto& c : cases) {
-    TestGame test_game;
-    test_game.AddRoom("Hall");
+    TestGame test_game = OneRoomGame({});
     test_game.AddRoom("Tower");
     test_game.AddRoom("none");  // an unused room: seen counts it, "out of" does not
     test_game.Room(2).points = 1;

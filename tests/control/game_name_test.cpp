@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/files.h"
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {

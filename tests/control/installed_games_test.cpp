@@ -3,23 +3,17 @@
 // program is copied into a prefix of its own, as an unpacked install is.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "support/files.h"
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-TestGame OneRoomGame(const std::string& name, const std::string& description) {
-  TestGame game(name);
-  game.AddRoom("Hall", {description});
-  return game;
-}
 
 // A copy of the player in PREFIX/bin, with CASTLE installed in
 // PREFIX/share/yol/games/castle.
@@ -29,23 +23,14 @@ class InstalledPlayer {
     fs::create_directories(prefix_.path() / "bin");
     fs::copy_file(YOL_BINARY, Program());
     fs::create_directories(Installed());
-    OneRoomGame("CASTLE", "You are in the installed hall.").WriteTo(Installed());
+    OneRoomGame({"You are in the installed hall."}, "CASTLE").WriteTo(Installed());
   }
   fs::path Program() const { return prefix_.path() / "bin" / "yol"; }
   fs::path Installed() const { return prefix_.path() / "share" / "yol" / "games" / "castle"; }
 
   // Plays NAME from the directory with the input on standard input.
   RunResult Play(const std::string& name, const std::string& input, const fs::path& directory) const {
-    TempDir io;
-    WriteBytes(io.path() / "in", input);
-    const std::string command = "cd '" + directory.string() + "' && '" + Program().string() +
-                                "' --plain --no-delay --seed 1 '" + name + "' <'" + (io.path() / "in").string() +
-                                "' >'" + (io.path() / "out").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    RunResult run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.output = ReadBytes(io.path() / "out");
-    return run;
+    return RunProgram(Program(), {"--plain", "--no-delay", "--seed", "1", name}, input, directory);
   }
 
  private:
@@ -72,7 +57,7 @@ TEST(InstalledGames, ABareNameNotHereIsFoundInTheInstalledGamesFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.gameHere ? " with a game here" : ""));
     TempDir here;
-    if (c.gameHere) OneRoomGame("CASTLE", "You are in the hall here.").WriteTo(here.path());
+    if (c.gameHere) OneRoomGame({"You are in the hall here."}, "CASTLE").WriteTo(here.path());
     const RunResult run = player.Play(c.name, "LOOK\n", here.path());
     EXPECT_NE(run.output.find(c.shows), std::string::npos) << run.output;
   }

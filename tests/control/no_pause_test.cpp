@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_fixture.h"
+#include "support/player_process.h"
 
 namespace yol::testing {
 namespace {

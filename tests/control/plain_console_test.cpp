@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "support/files.h"
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -72,8 +73,7 @@ TEST(PlainConsole, ACharacterOutsideCodePage437IsTextNotTheKeyChartKey) {
 // A game's text cannot reach the player's terminal as escape sequences,
 // while the erase echo still backs over what was typed.
 TEST(PlainConsole, AGamesControlCharactersArriveAsPicturesAndTheEraseEchoAsItIs) {
-  TestGame game;
-  game.AddRoom("Hall", {"\x1b]0;owned\x07\x1b[8mhidden"});
+  TestGame game = OneRoomGame({"\x1b]0;owned\x07\x1b[8mhidden"});
   const RunResult run = GameSession(game).Play("LOOX\bK\n");
   EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
   EXPECT_EQ(run.output.find('\x07'), std::string::npos);
@@ -117,8 +117,8 @@ namespace {
 // prompt, whenever the room or the score changed since the last one written;
 // a move alone does not count.
 TEST(PlainConsole, TheStatusLineIsWrittenWhenTheRoomOrScoreChanges) {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"You are in a hall."});
+  TestGame game = OneRoomGame();
+  const int hall = kFirstRoom;
   const int yard = game.AddRoom("Yard", {"A muddy yard."});
   game.Room(hall).exits[0] = static_cast<Int16>(yard);
   const RunResult run = GameSession(game).Play("XYZZY\nWAIT\nN\n", {"--status-line"});

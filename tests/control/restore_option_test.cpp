@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/files.h"
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -9,8 +10,7 @@ namespace {
 
 // A hall with a cellar north of it, and an introduction before play.
 TestGame HallGame() {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall."});
+  TestGame game = OneRoomGame();
   game.AddRoom("Cellar", {"It is damp."});
   game.Room(2).exits[0] = 3;  // north
   game.Room(3).exits[1] = 2;  // south

@@ -35,8 +35,8 @@ class StateTakingTerminal : public ScriptedTerminal {
 };
 
 TestGame TwoRooms() {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"You are in a hall."});
+  TestGame game = OneRoomGame();
+  const int hall = kFirstRoom;
   const int yard = game.AddRoom("Yard", {"You are in a yard."});
   game.Room(hall).exits[0] = static_cast<Int16>(yard);  // north
   game.Room(yard).exits[1] = static_cast<Int16>(hall);  // south

@@ -2,14 +2,14 @@
 // file may take their place.
 #include <gtest/gtest.h>
 
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
 namespace {
 
 TEST(StandardDescriptors, AClosedStandardInputIsAnInputThatHasEnded) {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall.", "GET LAMP THEN QUIT"});
+  TestGame game = OneRoomGame({"You are in a hall.", "GET LAMP THEN QUIT"});
   GameSession session(game);
   const RunResult run =
       RunPlayer({"--plain", "--no-delay", "--seed", "1", "TEST"}, "", session.directory(), {0});

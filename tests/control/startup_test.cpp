@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -195,8 +196,7 @@ namespace yol::testing {
 namespace {
 
 TEST(StartUp, ALongTitlePausesOnceTwentyTwoLinesHaveBeenCounted) {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall."});
+  TestGame game = OneRoomGame();
   std::vector<std::string> lines;
   for (int i = 1; i <= 30; ++i) lines.push_back("T" + std::to_string(i));
   game.title = lines;
@@ -216,8 +216,7 @@ namespace yol::testing {
 namespace {
 
 TEST(StartUp, ATitleFileOfOneEndlessLineIsReadNoFurtherThanNeeded) {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall."});
+  TestGame game = OneRoomGame();
   GameSession session(game);
   std::ofstream(session.directory() / "TEST.TTL", std::ios::binary) << std::string(3 << 20, 'A');
   const RunResult run = session.Play("");

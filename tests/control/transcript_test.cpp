@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/files.h"
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {

@@ -12,14 +12,14 @@
 #include "parser/prepare_line.h"
 #include "parser/sentence.h"
 #include "support/files.h"
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
 namespace {
 
 TestGame HallWithLamp() {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall."});
+  TestGame game = OneRoomGame();
   game.AddNoun("LAMP", "A lamp is here.", 2);
   return game;
 }

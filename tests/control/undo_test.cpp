@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_fixture.h"
+#include "support/player_process.h"
 
 namespace yol::testing {
 namespace {
@@ -18,8 +19,7 @@ constexpr int kNorth = 0, kDown = 9;
 // to give back, in the hall), and WAIT answered by one of nine messages
 // drawn at random.
 TestGame HallGame() {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall."});
+  TestGame game = OneRoomGame();
   game.AddRoom("Cellar", {"It is damp."});
   game.AddRoom("Pit", {"You fall into a pit."});
   game.Room(kHall).exits[kNorth] = kCellar;

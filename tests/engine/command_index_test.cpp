@@ -3,6 +3,7 @@
 
 #include "engine/engine_fixture.h"
 #include "support/files.h"
+#include "support/player_process.h"
 
 namespace yol::testing::metacommands {
 namespace {
@@ -14,8 +15,7 @@ void SetHeaderLine(const std::filesystem::path& path, int line, int value) {
 }
 
 TestGame GameWithCommands() {
-  TestGame game;
-  game.AddRoom("Hall", {"A bare hall."});
+  TestGame game = OneRoomGame({"A bare hall."});
   game.SetMessage(1, {"Taken in hand."});
   const int get = VerbEntry("GET");
   game.AddCommand(get, Command("GET", "ANY", "ANY", {T("DO_MESSAGE"), 1, T("DO_END_TURN")}));

@@ -77,8 +77,8 @@ namespace yol::testing::metacommands {
 //   creatures 300 CAT (in the hall), 301 DOG (in the cellar);
 //   messages 1 to 4, "Message one." to "Message four.".
 inline TestGame StandardWorld() {
-  TestGame g;
-  const int hall = g.AddRoom("Hall", {"A bare hall."});
+  TestGame g = OneRoomGame({"A bare hall."});
+  const int hall = kFirstRoom;
   const int cellar = g.AddRoom("Cellar", {"A damp cellar."});
   g.AddRoom("Attic", {"A dusty attic."});
   g.AddRoom("Garden", {"A green garden."});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_fixture.h"
+#include "support/player_process.h"
 
 namespace yol::testing::metacommands {
 namespace {
@@ -16,8 +17,7 @@ std::string Turn(const std::string& typed, const std::string& answer) { return t
 
 // A game of one room and the messages 1 to 9, "Message 1." to "Message 9.".
 TestGame OneRoomGameWithMessages() {
-  TestGame game;
-  game.AddRoom("Hall", {"A bare hall."});
+  TestGame game = OneRoomGame({"A bare hall."});
   for (int m = 1; m <= 9; ++m) game.SetMessage(m, {"Message " + std::to_string(m) + "."});
   return game;
 }

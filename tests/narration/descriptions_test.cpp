@@ -11,6 +11,7 @@
 
 #include "narration/descriptions.h"
 #include "support/files.h"
+#include "support/player_process.h"
 #include "support/scripted_game.h"
 #include "text/words.h"
 
@@ -26,8 +27,7 @@ struct MarkerCase {
 
 // One message line, shown as message 1 after the set-up.
 std::string ShowMessageLine(const MarkerCase& c) {
-  TestGame test_game;
-  test_game.AddRoom("Hall");
+  TestGame test_game = OneRoomGame({});
   const int button = test_game.AddNoun("BUTTON", "A red button.", 2);
   test_game.Noun(button).adjective = "RED";
   test_game.SetMessage(1, {c.line});
@@ -98,8 +98,8 @@ TEST(ShowDescription, ReplacesEveryMarkerOfALine) {
 }
 
 TestGame ThingsGame() {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"A hall."});
+  TestGame game = OneRoomGame({"A hall."});
+  const int hall = kFirstRoom;
   game.AddRoom("Attic");  // no description
   game.AddNoun("LAMP", "A brass lamp.", hall);         // 200
   const int box = game.AddNoun("BOX", "A box.", hall);  // 201

@@ -2,6 +2,7 @@
 
 #include "narration/descriptions.h"
 #include "narration/room_description.h"
+#include "support/player_process.h"
 #include "support/scripted_game.h"
 
 namespace yol::testing {
@@ -13,8 +14,7 @@ constexpr int kCellar = 3;
 // A hall holding a lamp, an open box with a coin, a closed chest with a gem
 // and a cat; a cellar below it.
 TestGame HallGame() {
-  TestGame game;
-  game.AddRoom("Hall", {"A long hall."});
+  TestGame game = OneRoomGame({"A long hall."});
   game.AddRoom("Cellar", {"A damp cellar."});
   game.AddNoun("LAMP", "A brass lamp.", kHall);
   const int box = game.AddNoun("BOX", "A box.", kHall);
@@ -123,8 +123,7 @@ TEST(RoomIsLit, FollowsTheRoomsLightNeed) {
       {"light 250, no such noun", 250, kHall, true, true, false},
   };
   for (const auto& c : cases) {
-    TestGame test_game;
-    test_game.AddRoom("Hall", {"A long hall."});
+    TestGame test_game = OneRoomGame({"A long hall."});
     test_game.AddRoom("Cellar");
     test_game.Room(kHall).light = static_cast<Int16>(c.light);
     const int lamp = test_game.AddNoun("LAMP", "A lamp.", c.lampAt);
@@ -157,8 +156,7 @@ TEST(DescribeRoom, ADarkRoomSaysSoAndStillBecomesSeen) {
 }
 
 TEST(ListContents, ListsOpenContainersDepthFirstAndHidesClosedOnes) {
-  TestGame test_game;
-  test_game.AddRoom("Hall");
+  TestGame test_game = OneRoomGame({});
   const int rug = test_game.AddNoun("RUG", "A rug.", kHall);  // 200
   test_game.Noun(rug).position = "under the table";
   const int crate = test_game.AddNoun("CRATE", "A crate.", kHall);  // 201
@@ -194,8 +192,7 @@ TEST(ListContents, APlaceCountedEmptyListsNothing) {
 }
 
 TEST(ListContents, ContainersInsideEachOtherAreListedOnce) {
-  TestGame test_game;
-  test_game.AddRoom("Hall");
+  TestGame test_game = OneRoomGame({});
   const int jar = test_game.AddNoun("JAR", "A jar.", 201);
   const int pot = test_game.AddNoun("POT", "A pot.", jar);
   test_game.AddNoun("BEAN", "A bean.", pot);

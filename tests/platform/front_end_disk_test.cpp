@@ -22,8 +22,7 @@ constexpr int kLamp = 200;
 class GameOnMemoryDisk {
  public:
   GameOnMemoryDisk() {
-    TestGame source;
-    source.AddRoom("Hall", {"You are in a hall."});
+    TestGame source = OneRoomGame();
     source.AddNoun("LAMP", "A brass lamp.", kHall);
     source.title = std::vector<std::string>{"THE HALL GAME"};
     {

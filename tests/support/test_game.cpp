@@ -1,16 +1,9 @@
 #include "support/test_game.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <random>
-#include <thread>
 
 #include "compiler/folder_files.h"
 #include "format/cp437.h"
@@ -171,72 +164,6 @@ int VerbEntry(const std::string& verb) {
   return -1;
 }
 
-RunResult WaitForPlayer(pid_t pid, const std::filesystem::path& out, const std::filesystem::path& err) {
-  RunResult result;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) != pid) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      result.timedOut = true;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.output = ReadBytes(out);
-  result.errors = ReadBytes(err);
-  return result;
-}
-
-RunResult RunPlayer(const std::vector<std::string>& args, const std::string& input,
-                    const std::filesystem::path& directory, const std::vector<int>& closed) {
-  TempDir io;
-  const auto in_path = io.path() / "stdin";
-  const auto out_path = io.path() / "stdout";
-  const auto err_path = io.path() / "stderr";
-  WriteBytes(in_path, input);
-  std::vector<std::string> argv_text = {YOL_BINARY};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : argv_text) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int in_fd = ::open(in_path.c_str(), O_RDONLY);
-    const int out_fd = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err_fd = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in_fd < 0 || out_fd < 0 || err_fd < 0 || ::chdir(directory.c_str()) != 0) ::_exit(127);
-    const auto is_closed = [&closed](int fd) { return std::find(closed.begin(), closed.end(), fd) != closed.end(); };
-    const int fds[3] = {in_fd, out_fd, err_fd};
-    for (int fd = 0; fd <= 2; ++fd) {
-      if (!is_closed(fd)) ::dup2(fds[fd], fd);
-    }
-    if (!closed.empty()) {
-      // Every descriptor but the standard ones that stay open is closed.
-      for (int fd = 0; fd < 64; ++fd) {
-        if (fd > 2 || is_closed(fd)) ::close(fd);
-      }
-    }
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  return WaitForPlayer(pid, out_path, err_path);
-}
-
-GameSession::GameSession(const TestGame& game, int seed) : name_(game.name()), seed_(seed) {
-  game.WriteTo(dir_.path());
-}
-
-RunResult GameSession::Play(const std::string& input, const std::vector<std::string>& extra_args) const {
-  std::vector<std::string> args = {"--plain", "--no-delay", "--seed", std::to_string(seed_)};
-  args.insert(args.end(), extra_args.begin(), extra_args.end());
-  args.push_back(name_);
-  return RunPlayer(args, input, dir_.path());
-}
-
 std::vector<std::string> SplitTurns(const std::string& output) {
   std::vector<std::string> turns;
   const std::string prompt = "What Now? ";
@@ -252,9 +179,9 @@ std::vector<std::string> SplitTurns(const std::string& output) {
   }
 }
 
-TestGame OneRoomGame() {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall."});
+TestGame OneRoomGame(const std::vector<std::string>& description, const std::string& name) {
+  TestGame game(name);
+  game.AddRoom("Hall", description);
   return game;
 }
 

@@ -1,8 +1,6 @@
-// A tiny compiled game declared in a few lines, written to a directory with
-// the format library, and the player run on it in its plain console.
+// A tiny compiled game declared in a few lines and written to a directory
+// with the format library; the small games the tests start from.
 #pragma once
-
-#include <sys/types.h>
 
 #include <filesystem>
 #include <map>
@@ -74,37 +72,6 @@ CommandRecord Command(const std::string& verb, const std::string& noun, const st
 // The verb number of a standard verb word ("GET" gives 33).
 int VerbEntry(const std::string& verb);
 
-struct RunResult {
-  int exitCode = -1;
-  bool timedOut = false;
-  std::string output;  // standard output
-  std::string errors;  // standard error
-};
-
-// Runs build/yol with the arguments in the directory, feeding the input on
-// standard input. The standard descriptors listed in `closed` (0, 1, 2) are
-// left closed, and then every other descriptor is closed too.
-RunResult RunPlayer(const std::vector<std::string>& args, const std::string& input,
-                    const std::filesystem::path& directory, const std::vector<int>& closed = {});
-
-// Waits up to thirty seconds for a player process to end (then kills it),
-// and gives its exit code and what it wrote into the two files.
-RunResult WaitForPlayer(pid_t pid, const std::filesystem::path& out, const std::filesystem::path& err);
-
-// Writes the game into a fresh directory and plays it with
-// --plain --no-delay --seed N.
-class GameSession {
- public:
-  explicit GameSession(const TestGame& game, int seed = 1);
-  RunResult Play(const std::string& input, const std::vector<std::string>& extra_args = {}) const;
-  const std::filesystem::path& directory() const { return dir_.path(); }
-
- private:
-  TempDir dir_;
-  std::string name_;
-  int seed_;
-};
-
 // What a death with a life to give back shows: the question, and after a
 // yes the new life's smoke (the room follows).
 inline constexpr char kResurrectQuestion[] =
@@ -117,8 +84,11 @@ inline constexpr char kPoof[] =
     "you emerge coughing and gasping, and find that\n"
     "you must start all over ...\n\n";
 
-// A game of one room, a hall ("You are in a hall."), and nothing else.
-TestGame OneRoomGame();
+// The game most tests start from, adding what they need: one room, a hall
+// (room 2, "You are in a hall." unless another description is given), and
+// nothing else.
+TestGame OneRoomGame(const std::vector<std::string>& description = {"You are in a hall."},
+                     const std::string& name = "TEST");
 
 // The transcript cut at each "What Now? " prompt: entry 0 is everything
 // before the first prompt, entry k the typed line and answer of turn k.

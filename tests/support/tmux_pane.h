@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "support/files.h"
+#include "support/player_process.h"
 #include "support/shell.h"
-#include "support/test_game.h"
 
 namespace yol::testing {
 
@@ -106,33 +106,29 @@ class TmuxPane {
   static inline int next_ = 0;
 };
 
-// A game (by default one room, a hall), and the shell command that plays it
-// on a colour xterm, noting the terminal's modes before and after and the
-// player's exit code. The command history goes to the game's folder.
-struct PlayedGame {
-  TempDir dir;
-  PlayedGame() {
-    TestGame game;
-    game.AddRoom("Hall", {"You are in a hall."});
-    game.WriteTo(dir.path());
-  }
-  explicit PlayedGame(const TestGame& game) { game.WriteTo(dir.path()); }
+// A game (by default the one-room game) written as GameSession writes it,
+// and the shell command that plays it on a colour xterm, noting the
+// terminal's modes before and after and the player's exit code. The command
+// history goes to the game's folder.
+struct PlayedGame : GameSession {
+  PlayedGame() : GameSession(OneRoomGame()) {}
+  explicit PlayedGame(const TestGame& game) : GameSession(game) {}
   // With monochrome, the terminal is told that colours are not wanted. With
   // gated, the player starts only once the file "go" exists.
   // `environment` goes before the program (LC_ALL=C, XDG_STATE_HOME=...).
   std::string Command(bool monochrome = false, const std::string& options = "",
                       const std::string& term = "xterm-256color", bool gated = false,
                       const std::string& environment = "") const {
-    const std::string d = dir.path().string();
+    const std::string d = directory().string();
     const std::string colour = monochrome ? "NO_COLOR=1" : "-u NO_COLOR";
     return "cd " + Quote(d) + " && stty -g > modes.before; stty -a > modes.before.all; " +
            (gated ? "while [ ! -e go ]; do sleep 0.05; done; " : "") + "sh -c " +
            Quote("echo $$ > yol.pid; exec env " + colour + " TERM=" + term +
                  " LC_ALL=C.UTF-8 XDG_STATE_HOME=" + Quote(d + "/state") + " " + environment + " " +
-                 std::string(YOL_BINARY) + " --no-delay --seed 1 " + options + " TEST") +
+                 std::string(YOL_BINARY) + " --no-delay --seed 1 " + options + " " + name()) +
            "; echo EXIT=$?; stty -g > modes.after; stty -a > modes.after.all; sleep 60";
   }
-  std::string File(const char* name) const { return ReadBytes(dir.path() / name); }
+  std::string File(const char* file) const { return ReadBytes(directory() / file); }
 };
 
 // The terminal modes that tmux tracks, as the player must leave them.

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "support/player_process.h"
 #include "verbs/combat.h"
 #include "verbs/taking.h"
-#include "verbs/verb_bench.h"
 #include "verbs/transcript.h"
+#include "verbs/verb_bench.h"
 #include "world/placement.h"
 
 namespace yol::testing {
@@ -18,8 +19,7 @@ constexpr int kTroll = 300, kDog = 301, kElf = 302;
 // the rifle) and a friendly elf (killed by the wand); the player carries a
 // small arsenal.
 TestGame Armoury() {
-  TestGame g;
-  g.AddRoom("Hall", {"A bare hall."});
+  TestGame g = OneRoomGame({"A bare hall."});
   g.AddRoom("Yard", {"A yard."});
   g.AddNoun("AXE", "An axe.", kCarried);
   g.AddNoun("ROCK", "A rock.", kCarried);

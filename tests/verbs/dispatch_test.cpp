@@ -9,8 +9,8 @@ namespace yol::testing {
 namespace {
 
 TEST(Dispatch, VerbsWithoutNounsAndTheFallbacks) {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"A hall."});
+  TestGame game = OneRoomGame({"A hall."});
+  const int hall = kFirstRoom;
   const int cellar = game.AddRoom("Cellar", {"A cellar."});
   game.Room(hall).exits[9] = static_cast<Int16>(cellar);
   game.Room(cellar).exits[8] = static_cast<Int16>(hall);
@@ -39,8 +39,7 @@ TEST(Dispatch, VerbsWithoutNounsAndTheFallbacks) {
 }
 
 TEST(Dispatch, ShowScoreIsTheScoreAndAnEmptyVerbWritesNothing) {
-  TestGame source;
-  source.AddRoom("Hall", {"A hall."});
+  TestGame source = OneRoomGame({"A hall."});
   LoadedGame loaded(source);
   const std::vector<std::string> score = loaded.Play("SCORE");
   EXPECT_EQ(score.size(), 3u);

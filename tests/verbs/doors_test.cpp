@@ -184,8 +184,8 @@ TEST(Doors, AllHandlesEveryPresentNounWithTheFlag) {
 // Two boxes of one name: each ALL walk handles each box as itself, not the
 // same box twice.
 TEST(Doors, AllHandlesNounsOfOneNameEachAsItself) {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"A hall."});
+  TestGame game = OneRoomGame({"A hall."});
+  const int hall = kFirstRoom;
   const int key = game.AddNoun("KEY", "A key.", 1);
   for (const char* colour : {"RED", "BLUE"}) {
     NounRecord& box = game.Noun(game.AddNoun("BOX", std::string("A ") + colour + " box.", hall));
@@ -240,8 +240,8 @@ TEST(PresenceCheck, RefusesAKnownThingThatIsNotHere) {
 // Game data that would otherwise open a lock without a key, or walk ALL
 // without end.
 TEST(Doors, NoKeyFitsALockWithoutOneAndANounCalledAllIsItself) {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"A hall."});
+  TestGame game = OneRoomGame({"A hall."});
+  const int hall = kFirstRoom;
   const int safe = game.AddNoun("SAFE", "A safe.", hall);
   game.Noun(safe).closable = game.Noun(safe).lockable = game.Noun(safe).locked = true;
   game.Noun(game.AddNoun("ALL", "A thing called all.", hall)).closable = true;

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "support/player_process.h"
 #include "verbs/eating.h"
-#include "verbs/verb_bench.h"
 #include "verbs/transcript.h"
+#include "verbs/verb_bench.h"
 #include "world/placement.h"
 
 namespace yol::testing {

@@ -17,8 +17,7 @@ constexpr int kDog = 300, kWitch = 301, kTroll = 302, kCat = 303, kMonk = 304, k
 // The hall has a rope that leads up to the loft; the cellar opens to a
 // magic word.
 TestGame Workshop() {
-  TestGame g;
-  g.AddRoom("Hall", {"A dusty hall."});
+  TestGame g = OneRoomGame({"A dusty hall."});
   g.AddRoom("Loft", {"A low loft."});
   g.AddRoom("Cellar", {"A damp cellar."});
   g.Room(kHall).specialNoun = kRope;

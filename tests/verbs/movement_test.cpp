@@ -110,8 +110,8 @@ TEST(Movement, HostileCreaturesBlockOnlyInTheLight) {
 // The listing counts one line towards the next pause, in the light and in
 // the dark alike.
 TEST(Movement, ListingExitsCountsOneLineEvenInTheDark) {
-  TestGame source;
-  const int hall = source.AddRoom("Hall", {"A hall."});
+  TestGame source = OneRoomGame({"A hall."});
+  const int hall = kFirstRoom;
   const int cellar = source.AddRoom("Cellar", {"A cellar."});
   source.Room(hall).exits[9] = static_cast<Int16>(cellar);
   source.Room(cellar).exits[8] = static_cast<Int16>(hall);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "support/player_process.h"
 #include "verbs/putting.h"
-#include "verbs/verb_bench.h"
 #include "verbs/transcript.h"
+#include "verbs/verb_bench.h"
 #include "world/placement.h"
 
 namespace yol::testing {
@@ -233,8 +234,8 @@ namespace {
 // Two things of one name told apart by their adjectives: the object is the
 // one its own adjective names, not the noun again.
 TEST(Put, NounAndObjectOfOneNameAreTwoThings) {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"A bare hall."});
+  TestGame game = OneRoomGame({"A bare hall."});
+  const int hall = kFirstRoom;
   const int red = game.AddNoun("BOX", "A red box.", kCarried);
   game.Noun(red).adjective = "RED";
   game.Noun(red).size = 5;

@@ -20,8 +20,8 @@ int AddThing(TestGame& game, const std::string& name, int room, int weight, int 
 }
 
 TEST(Taking, RefusalsAndTheLimitsAtTheirBoundaries) {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"A hall."});
+  TestGame game = OneRoomGame({"A hall."});
+  const int hall = kFirstRoom;
   const int attic = game.AddRoom("Attic", {"An attic."});
   const int lamp = AddThing(game, "LAMP", hall, 10, 10);
   game.Noun(lamp).adjective = "BRASS";
@@ -68,8 +68,8 @@ TEST(Taking, RefusalsAndTheLimitsAtTheirBoundaries) {
 }
 
 TEST(Taking, AFriendlyCreatureSlipsAwayAndALockedDoorWontBudge) {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"A hall."});
+  TestGame game = OneRoomGame({"A hall."});
+  const int hall = kFirstRoom;
   game.Room(hall).lockedDoor = true;
   game.Creature(game.AddCreature("ELF", "An elf.", hall)).gender = 2;
   game.AddCreature("CAT", "A cat.", hall);
@@ -85,8 +85,8 @@ TEST(Taking, AFriendlyCreatureSlipsAwayAndALockedDoorWontBudge) {
 }
 
 TEST(Taking, WearingRemovingAndTheInventory) {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"A hall."});
+  TestGame game = OneRoomGame({"A hall."});
+  const int hall = kFirstRoom;
   const int hat = AddThing(game, "HAT", hall, 1, 1);
   game.Noun(hat).adjective = "RED";
   game.Noun(hat).wearable = true;
@@ -178,8 +178,7 @@ TEST(Taking, AllTakesOnlyWhatLiesLooseInTheRoom) {
 // A word that names nothing (the parser lets no such word through, but a
 // metacommand may) counts as a thing that is not here.
 TEST(Taking, AWordThatNamesNothingIsNotHere) {
-  TestGame source;
-  source.AddRoom("Hall", {"A hall."});
+  TestGame source = OneRoomGame({"A hall."});
   LoadedGame loaded(source);
   EXPECT_EQ(loaded.Play("GET", "BOX"), (std::vector<std::string>{"", "Sorry, but there is no box here to get."}));
   EXPECT_EQ(loaded.Play("WEAR", "BOX"),
@@ -190,8 +189,8 @@ TEST(Taking, AWordThatNamesNothingIsNotHere) {
 // After any sequence of moves, every count of things at a place agrees with
 // the things whose Location is that place.
 TEST(Taking, ItemCountsFollowEveryMove) {
-  TestGame source;
-  const int hall = source.AddRoom("Hall", {"A hall."});
+  TestGame source = OneRoomGame({"A hall."});
+  const int hall = kFirstRoom;
   const int yard = source.AddRoom("Yard", {"A yard."});
   source.Room(hall).exits[0] = static_cast<Int16>(yard);
   source.Room(yard).exits[1] = static_cast<Int16>(hall);

@@ -10,8 +10,7 @@ namespace {
 constexpr int kHall = 2, kCellar = 3;
 
 TestGame Parlour() {
-  TestGame g;
-  g.AddRoom("Hall", {"A hall."});
+  TestGame g = OneRoomGame({"A hall."});
   g.AddRoom("Cellar", {"A cellar."});
   g.RoomText(kHall).help = g.AddText({"Try the $NOUN$ in the cellar.", "Or wait."});
   g.AddNoun("LAMP", "A lamp.", kHall);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/player_process.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 

@@ -8,8 +8,8 @@ namespace {
 // The verb families through the whole player, typed with abbreviations,
 // two-word verbs, adjectives, prepositions and objects.
 TEST(TypedSentences, WalkingTakingWearingAndLocking) {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"A hall."});
+  TestGame game = OneRoomGame({"A hall."});
+  const int hall = kFirstRoom;
   const int tower = game.AddRoom("Tower", {"A tower."});
   game.Room(hall).exits[0] = static_cast<Int16>(tower);
   game.Room(tower).exits[1] = static_cast<Int16>(hall);

@@ -7,14 +7,15 @@
 #include <functional>
 
 #include "support/files.h"
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
 namespace {
 
 TestGame SmallGame() {
-  TestGame game;
-  const int hall = game.AddRoom("Hall", {"You are in a hall."});
+  TestGame game = OneRoomGame();
+  const int hall = kFirstRoom;
   game.AddRoom("Cellar", {"It is damp."});
   game.AddNoun("LAMP", "A lamp.", hall);
   game.AddCreature("CAT", "A cat.", hall);

@@ -42,8 +42,7 @@ TEST(RandomSequence, DrawsTheStandardSequenceAndResumesAnywhere) {
 // turn: after every UNDO the generator stands where it stood before the
 // line, and draws the line's numbers again.
 TEST(RandomSequence, UndoPutsTheGeneratorBackBeforeEachLine) {
-  TestGame source;
-  source.AddRoom("Hall", {"A hall."});
+  TestGame source = OneRoomGame({"A hall."});
   LoadedTestGame loaded(source, LoadedTestGame::Begin::kFilesRead, "", 9);
   Game& game = loaded.game();
   UndoHistory history(game, true);

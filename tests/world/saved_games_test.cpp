@@ -14,6 +14,7 @@
 #include "console/input.h"
 #include "support/files.h"
 #include "support/loaded_test_game.h"
+#include "support/player_process.h"
 #include "support/screen_text.h"
 #include "world/saved_game_file.h"
 
@@ -27,8 +28,7 @@ constexpr int kBox = 201;
 constexpr int kCat = 300;
 
 TestGame SmallGame() {
-  TestGame game;
-  game.AddRoom("Hall", {"You are in a hall."});
+  TestGame game = OneRoomGame();
   game.AddRoom("Cellar", {"It is damp."});
   game.AddNoun("LAMP", "A brass lamp.", kHall);
   game.AddNoun("BOX", "A wooden box.", kCellar);

@@ -305,8 +305,8 @@ TEST(CursesConsole, AlternateScrollAndFlowControlAreOffWhilePlaying) {
     PlayedGame game;
     TmuxPane pane;
     if (!pane.Start(game.Command(false, "", "xterm-256color", true))) GTEST_SKIP() << "tmux cannot start here";
-    pane.PipeOutputTo(game.dir.path() / "bytes");
-    WriteBytes(game.dir.path() / "go", "");
+    pane.PipeOutputTo(game.directory() / "bytes");
+    WriteBytes(game.directory() / "go", "");
     ASSERT_TRUE(pane.WaitFor("What Now?")) << pane.Screen();
     const ShellRun modes = RunShell("stty -a -F " + pane.Info("#{pane_tty}"));
     EXPECT_NE(modes.text.find(" -ixon"), std::string::npos) << modes.text;
@@ -465,7 +465,7 @@ namespace {
 TEST(CursesConsole, PlainOutputIntoAClosedPipeGivesTheTerminalBack) {
   PlayedGame game;
   TmuxPane pane;
-  const std::string d = game.dir.path().string();
+  const std::string d = game.directory().string();
   const std::string command = "cd " + Quote(d) + " && stty -g > modes.before; " + std::string(YOL_BINARY) +
                               " --plain --no-delay TEST | head -c 1 > /dev/null; echo PIPE=${PIPESTATUS[0]}; "
                               "stty -g > modes.after; sleep 60";
@@ -492,7 +492,7 @@ TEST(CursesConsole, NoPauseAndUndoPlayOnTheFullScreen) {
   for (int k = 1; k <= 40; ++k) description.push_back("Hall line " + std::to_string(k) + ".");
   const int hall = two_rooms.AddRoom("Hall", description);
   two_rooms.Room(porch).exits[0] = static_cast<Int16>(hall);
-  two_rooms.WriteTo(game.dir.path());
+  two_rooms.WriteTo(game.directory());
   TmuxPane pane;
   if (!pane.Start(game.Command(false, "--no-pause"))) {
     GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";

@@ -90,8 +90,7 @@ TEST(TerminalPlay, ResizingLosesNoText) {
 // --no-pause keeps the pause before the clear at the end of the
 // instructions and the pause after the key chart.
 TEST(TerminalPlay, NoPauseKeepsThePausesBeforeAClearAndAfterTheChart) {
-  TestGame instructed;
-  instructed.AddRoom("Hall", {"You are in a hall."});
+  TestGame instructed = OneRoomGame();
   std::vector<std::string> instructions;
   for (int k = 1; k <= 30; ++k) instructions.push_back("Instruction " + std::to_string(k) + ".");
   instructed.instructions = instructions;
@@ -185,8 +184,8 @@ TEST(TerminalPlay, TheLineEditorMovesInTheLineAndShowsTheLineHeld) {
   if (!pane.Start(game.Command(false, "--transcript shown", "xterm-256color", true), 100, 60)) {
     GTEST_SKIP() << "tmux cannot start here";
   }
-  pane.PipeOutputTo(game.dir.path() / "bytes");
-  WriteBytes(game.dir.path() / "go", "");
+  pane.PipeOutputTo(game.directory() / "bytes");
+  WriteBytes(game.directory() / "go", "");
   ASSERT_TRUE(pane.WaitForPrompt()) << pane.Screen();
   const std::string eighty(80, 'X');
   const std::vector<EditCase> cases = {
@@ -269,7 +268,7 @@ TEST(TerminalPlay, AShortWindowPausesAfterItsOwnScreenful) {
 // repeats and recalled in the next session; --no-history keeps none.
 TEST(TerminalPlay, TheHistoryOutlivesTheSession) {
   PlayedGame game;
-  const auto history = game.dir.path() / "state" / "yol" / "history";
+  const auto history = game.directory() / "state" / "yol" / "history";
   {
     TmuxPane pane;
     if (!pane.Start(game.Command())) GTEST_SKIP() << "tmux cannot start here";
@@ -332,8 +331,8 @@ TEST(TerminalPlay, ANonUtf8LocaleGetsLineDrawingNotMojibake) {
   if (!pane.Start(game.Command(false, "", "xterm-256color", true, "LC_ALL=C"), 100, 40)) {
     GTEST_SKIP() << "tmux cannot start here";
   }
-  pane.PipeOutputTo(game.dir.path() / "bytes");
-  WriteBytes(game.dir.path() / "go", "");
+  pane.PipeOutputTo(game.directory() / "bytes");
+  WriteBytes(game.directory() / "go", "");
   ASSERT_TRUE(pane.WaitForPrompt()) << pane.Screen();
   pane.Keys("?");
   ASSERT_TRUE(pane.WaitFor("INVENTORY")) << pane.Screen();

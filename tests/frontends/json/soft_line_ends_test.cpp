@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/player_process.h"
 #include "support/test_game.h"
 
 namespace yol::testing {
@@ -27,8 +28,7 @@ struct Played {
 Played PlayRoom(const std::vector<Line>& lines) {
   std::vector<std::string> description;
   for (const Line& line : lines) description.push_back(line.text);
-  TestGame game;
-  game.AddRoom("Hall", description);
+  TestGame game = OneRoomGame(description);
   GameSession session(game);
   const std::vector<std::string> args = {"--json", "--no-delay", "--seed", "1", game.name()};
   const RunResult json = RunPlayer(args,
