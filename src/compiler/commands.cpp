@@ -21,6 +21,7 @@ struct PendingCommand {
   CommandRecord record;
   std::vector<CommandRecord> targets;
   SourcePosition at;
+  const Statement* source = nullptr;
 };
 
 // The index entry a word names: a number, anyone, everyone, a verb, a creature.
@@ -171,6 +172,7 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
   const ParameterKinds& kinds = TokenParameterKinds();
   PendingCommand pending;
   pending.at = s.at;
+  pending.source = &s;
   CommandRecord& r = pending.record;
   r.verb = "ANY";
   r.noun = "ANY";
@@ -381,11 +383,14 @@ void BuildCommands(Compilation& c, const std::vector<Statement>& statements) {
     const int number = static_cast<int>(records.size()) + 1;
     records.push_back(p.record);
     records.insert(records.end(), p.targets.begin(), p.targets.end());
+    c.commandSources.resize(records.size());
+    c.commandSources[static_cast<std::size_t>(number - 1)] = p.source;
     if (c.overrides.rawIndex) continue;
     if (h.commandEnd[p.entry] < 0) h.commandStart[p.entry] = static_cast<Int16>(number);
     h.commandEnd[p.entry] = static_cast<Int16>(records.size());
   }
   if (records.size() > static_cast<std::size_t>(kMaxCommands)) records.resize(kMaxCommands);
+  c.commandSources.resize(records.size());
 }
 
 }  // namespace yol::compiler

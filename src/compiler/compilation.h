@@ -58,6 +58,9 @@ class Compilation {
   CompileResult* result = nullptr;
   Overrides overrides;
   int firstRoom = 0;
+  // By record, the command statement it was compiled from; nothing for a
+  // redirection's target.
+  std::vector<const Statement*> commandSources;
 
   // Names refused because another thing has them, and names used but never
   // declared, with the index of their error: a block copied and not renamed

@@ -27,7 +27,7 @@ const std::vector<WarningDoc>& WarningDocs() {
       {"invincible-creature", "a hostile creature without a weapon to be had, which no action removes"},
       {"unlit-room", "a dark room that no light source can reach"},
       {"not-a-container", "a thing placed in a noun that is neither open nor closable"},
-      {"redirect-loop", "a redirection that hands the sentence back to its own command"},
+      {"redirect-loop", "redirections that hand the sentence back to a command it came through, before any action"},
       {"repeated-statement", "a statement of the game as a whole (`start`, `lives`, ...) given twice"},
       {"lock-without-close", "a lockable noun that is not closable"},
       {"key-without-lock", "a noun with a key that is not lockable"},

@@ -5,8 +5,10 @@
 // the compiler sees, the checks that depend on it stay silent.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "compiler/command_items.h"
 #include "compiler/compilation.h"
 #include "format/tokens.h"
 
@@ -63,14 +65,11 @@ struct SourceItem {
 
 struct SourceCommand {
   const Statement* s = nullptr;
-  bool everyTurn = false;            // "command any": tried on every turn
-  int noun = -1;                     // the thing its noun word names; 0 for ANY, -1 for a word that names none
-  std::array<std::string, 3> words;  // verb, noun and object, upper case
-  bool under = false;                // filed with "under"
-  bool spelt = false;                // holds raw token words, which the checks do not read
+  bool everyTurn = false;  // "command any": tried on every turn
+  int noun = -1;           // the thing its noun word names; 0 for ANY, -1 for a word that names none
+  bool spelt = false;      // holds raw token words, which the checks do not read
   std::vector<SourceItem> items;
-  std::vector<std::pair<std::array<std::string, 3>, SourcePosition>> redirects;  // before any action: the first
-  bool redirectsFirst = false;  // a redirect comes before any other action
+  std::optional<SourcePosition> redirectAt;  // its first redirection
 };
 
 bool IsThing(int n) { return n >= kFirstNoun && n <= kMaxCreature; }
@@ -131,25 +130,23 @@ class GameChecker {
   SourceCommand Read(const Statement& s) {
     SourceCommand cmd;
     cmd.s = &s;
-    cmd.words = {"ANY", "ANY", "ANY"};
     int words = 0;
     for (std::size_t k = 0; k < s.args.size(); ++k) {
       const Token& t = s.args[k];
       if (t.Is("under") || t.Is("code")) {
-        cmd.under = true;
         ++k;
         continue;
       }
-      if (words < 3) cmd.words[static_cast<std::size_t>(words)] = UpperAscii(t.text);
+      if (words == 0) cmd.everyTurn = t.Is("any");
       if (words == 1) {
         const Symbol* symbol = t.kind == TokenKind::kWord ? c_.Find(t.text) : nullptr;
         cmd.noun = t.Is("any") ? 0 : symbol != nullptr && IsThing(symbol->number) ? symbol->number : -1;
       }
       ++words;
     }
-    cmd.everyTurn = words == 0 || cmd.words[0] == "ANY";
+    cmd.everyTurn = cmd.everyTurn || words == 0;
     if (words < 2) cmd.noun = 0;
-    bool acted = false, negate = false;
+    bool negate = false;
     for (const auto& line : s.body) {
       std::vector<Token> tokens = {line.keyword};
       tokens.insert(tokens.end(), line.args.begin(), line.args.end());
@@ -173,16 +170,11 @@ class GameChecker {
           return cmd;
         }
         if (t.Is("redirect")) {
-          std::array<std::string, 3> target = {"ANY", "ANY", "ANY"};
-          for (std::size_t w = 0; w < 3 && i + 1 < tokens.size(); ++w) target[w] = UpperAscii(tokens[++i].text);
-          if (i + 1 < tokens.size() && tokens[i + 1].Is("under")) {
-            cmd.under = true;
-            i += 2;
-          }
-          if (!acted) cmd.redirectsFirst = true;
-          cmd.redirects.emplace_back(target, t.at);
+          // Its verb, noun and object, and "under ENTRY".
+          i = std::min(i + 3, tokens.size() - 1);
+          if (i + 1 < tokens.size() && tokens[i + 1].Is("under")) i += 2;
+          if (!cmd.redirectAt) cmd.redirectAt = t.at;
           cmd.items.push_back({kDoRedirect, {}, false, t.at});
-          acted = true;
           continue;
         }
         const int token = TokenOf(t, prefix);
@@ -193,7 +185,6 @@ class GameChecker {
         for (int p = 0; p < counts_[token] && i + 1 < tokens.size(); ++p) {
           item.values[static_cast<std::size_t>(p)] = ValueOf(tokens[++i]);
         }
-        if (token >= kFirstAction) acted = true;
         cmd.items.push_back(item);
       }
     }
@@ -464,32 +455,171 @@ class GameChecker {
     }
   }
 
-  // A redirection that hands the sentence back to the command it stands
-  // in, before any action could change what the command tests.
-  void Redirects() {
-    for (const auto& cmd : commands_) {
-      if (!cmd.redirectsFirst || cmd.under || cmd.spelt) continue;
-      const auto& [target, at] = cmd.redirects.front();
-      static constexpr std::array<std::string_view, 3> kSame = {"VERB", "NOUN", "OBJECT"};
-      bool same = true;
-      for (std::size_t w = 0; w < 3; ++w) {
-        const int mine = VerbWordNumber(cmd.words[w], w), theirs = VerbWordNumber(target[w], w);
-        same = same && (target[w] == kSame[w] || target[w] == cmd.words[w] || (w == 0 && mine >= 0 && mine == theirs));
+  // A sentence's words on their way through redirections: each a word, or
+  // nothing for one the compiler cannot know (the player's, where the
+  // command it came through takes any).
+  using Sentence = std::array<std::optional<std::string>, 3>;
+
+  static std::array<const WordText*, 3> WordsOf(const CommandRecord& r) { return {&r.verb, &r.noun, &r.object}; }
+
+  // The sentence a redirection hands on: its target's words, where VERB,
+  // NOUN and OBJECT keep the words of the sentence that reached it.
+  static Sentence HandedOn(const Sentence& reached, const CommandRecord& target) {
+    static constexpr std::array<std::string_view, 3> kKept = {"VERB", "NOUN", "OBJECT"};
+    const auto theirs = WordsOf(target);
+    Sentence sentence;
+    for (std::size_t w = 0; w < 3; ++w) {
+      const WordText& word = *theirs[w];
+      sentence[w] = word.str();
+      for (std::size_t k = 0; k < 3; ++k) {
+        if (word == kKept[k]) sentence[w] = reached[k];
       }
-      if (same) {
+      if (word == "NAME") sentence[w] = std::nullopt;
+    }
+    return sentence;
+  }
+
+  // The sentence a command is sure to have been reached with: its own words,
+  // and nothing known where it takes any.
+  static Sentence OwnSentence(const CommandRecord& r) {
+    Sentence sentence;
+    const auto words = WordsOf(r);
+    for (std::size_t w = 0; w < 3; ++w) {
+      if (!IsAnyWord(*words[w])) sentence[w] = words[w]->str();
+    }
+    return sentence;
+  }
+
+  // A command's words fit every sentence of these words.
+  static bool SurelyFits(const CommandRecord& r, const Sentence& sentence) {
+    const auto words = WordsOf(r);
+    for (std::size_t w = 0; w < 3; ++w) {
+      if (!IsAnyWord(*words[w]) && sentence[w] != words[w]->str()) return false;
+    }
+    return true;
+  }
+
+  // The commands that the redirection of command `from`, reached with a
+  // sentence, hands it to, in the order they are tried: each that surely
+  // fits it and redirects before any action, up to the first that fits it
+  // and acts before any condition.
+  std::vector<std::size_t> HandedTo(std::size_t from, const Sentence& sentence) const {
+    const auto& records = g_.commands;
+    const CommandRecord& target = records[from + 1];
+    const int entry = target.verbCode - 2000;
+    std::vector<std::size_t> to;
+    if (entry < 0 || entry >= kIndexEntries) return to;
+    const auto index = static_cast<std::size_t>(entry);
+    const int last = std::min<int>(h_.commandEnd[index], static_cast<int>(records.size()));
+    for (int number = std::max<int>(h_.commandStart[index], 1); number <= last; ++number) {
+      const auto k = static_cast<std::size_t>(number - 1);
+      if (IsRedirectionTarget(records[k]) || !SurelyFits(records[k], sentence)) continue;
+      if (RedirectsFirst(records, k)) to.push_back(k);
+      const auto items = ItemsOf(records[k]);
+      if (!items.empty() && items.front().token >= kFirstAction) break;
+    }
+    return to;
+  }
+
+  // Commands that hand the sentence round a loop of redirections before any
+  // action could change what they test: once their conditions hold, the
+  // loop never ends. Each loop is reported once, at its first command in the
+  // source, with the commands it runs through.
+  void Redirects() {
+    const auto& records = g_.commands;
+    const std::size_t n = std::min(records.size(), c_.commandSources.size());
+    // The ways a sentence goes: a command and the sentence it was reached
+    // with, from every command that redirects first.
+    std::map<std::pair<std::size_t, Sentence>, std::size_t> ids;
+    std::vector<std::pair<std::size_t, Sentence>> states;
+    std::vector<std::vector<std::size_t>> next;
+    const auto state = [&](std::size_t k, const Sentence& sentence) {
+      const auto [it, added] = ids.emplace(std::pair(k, sentence), states.size());
+      if (added) {
+        states.emplace_back(k, sentence);
+        next.emplace_back();
+      }
+      return it->second;
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+      if (!IsRedirectionTarget(records[k]) && RedirectsFirst(records, k)) state(k, OwnSentence(records[k]));
+    }
+    constexpr std::size_t kMostStates = 1000;
+    for (std::size_t i = 0; i < states.size() && states.size() < kMostStates; ++i) {
+      const auto [k, sentence] = states[i];
+      const Sentence handed = HandedOn(sentence, records[k + 1]);
+      for (const std::size_t to : HandedTo(k, handed)) {
+        const std::size_t j = state(to, handed);
+        next[i].push_back(j);
+      }
+    }
+    // From a state, the way back to every state it reaches.
+    const std::size_t none = states.size();
+    std::map<std::size_t, std::vector<std::size_t>> known;
+    const auto ways_from = [&](std::size_t from) -> const std::vector<std::size_t>& {
+      if (const auto it = known.find(from); it != known.end()) return it->second;
+      std::vector<std::size_t>& came = known[from];
+      came.assign(none, none);
+      std::vector<std::size_t> queue = {from};
+      for (std::size_t q = 0; q < queue.size(); ++q) {
+        for (const std::size_t to : next[queue[q]]) {
+          if (came[to] != none) continue;
+          came[to] = queue[q];
+          queue.push_back(to);
+        }
+      }
+      return came;
+    };
+    std::vector<const SourceCommand*> source(n, nullptr);
+    for (const auto& cmd : commands_) {
+      for (std::size_t k = 0; k < n; ++k) {
+        if (c_.commandSources[k] == cmd.s) source[k] = &cmd;
+      }
+    }
+    std::vector<std::size_t> order;  // the states, their commands in the order of the source
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      if (source[states[i].first] != nullptr && source[states[i].first]->redirectAt) order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return source[states[a].first]->s->at.line < source[states[b].first]->s->at.line;
+    });
+    std::vector<bool> reported(n, false);
+    for (const std::size_t i : order) {
+      const std::size_t k = states[i].first;
+      if (reported[k]) continue;
+      const auto& ways = ways_from(i);
+      if (ways[i] == none) continue;
+      // Every command on a loop with this one is part of what is reported.
+      for (std::size_t j = 0; j < states.size(); ++j) {
+        if (ways[j] != none && ways_from(j)[i] != none) reported[states[j].first] = true;
+      }
+      std::vector<std::size_t> loop = {k};
+      for (std::size_t j = ways[i]; j != i; j = ways[j]) loop.insert(loop.begin() + 1, states[j].first);
+      const SourcePosition at = *source[k]->redirectAt;
+      if (loop.size() == 1) {
         Warn(at, "redirect-loop",
              "this redirection hands the sentence back to the command it stands in, which redirects it again: "
              "it never ends");
+        continue;
       }
+      std::string chain;
+      for (const std::size_t v : loop) {
+        chain += CommandName(v) + " (line " + std::to_string(source[v]->s->at.line) + ") → ";
+      }
+      Warn(at, "redirect-loop",
+           "these redirections hand the sentence round a loop before any action, " + chain + CommandName(k) +
+               ": once their conditions hold it never ends");
     }
   }
 
-  // The verb number of a command's verb word, -1 for another word.
-  int VerbWordNumber(const std::string& word, std::size_t index) const {
-    if (index != 0) return -1;
-    Token t;
-    t.text = word;
-    return VerbOf(c_, t);
+  // A command as the source names it: EXAMINE lamp.
+  std::string CommandName(std::size_t k) const {
+    std::string name;
+    for (const auto& t : c_.commandSources[k]->args) {
+      if (t.Is("under") || t.Is("code")) break;
+      name += (name.empty() ? "" : " ") + (t.kind == TokenKind::kString ? "\"" + t.text + "\"" : t.text);
+    }
+    return name;
   }
 
   // A statement of the game as a whole given twice: the last one counts.

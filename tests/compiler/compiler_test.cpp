@@ -510,6 +510,24 @@ TEST(Compiler, WarnsOfWhatMakesAGameUnwinnable) {
        "command EXAMINE lamp\n  redirect LOOK noun object\nend\n",
        "t.qln:15:3: warning: this redirection hands the sentence back to the command it stands in, which redirects it "
        "again: it never ends [-Wredirect-loop]\n"},
+      // Through two commands; a command that ends the turn before the second breaks the loop.
+      {"redirect-loop",
+       "command EXAMINE lamp\n  redirect LOOK noun object\nend\ncommand LOOK lamp\n  redirect EXAMINE noun "
+       "object\nend\n",
+       "command EXAMINE lamp\n  redirect LOOK noun object\nend\ncommand LOOK any\n  DO_END_TURN\nend\n"
+       "command LOOK lamp\n  redirect EXAMINE noun object\nend\n",
+       "t.qln:15:3: warning: these redirections hand the sentence round a loop before any action, EXAMINE lamp (line "
+       "14) "
+       "\u2192 LOOK lamp (line 17) \u2192 EXAMINE lamp: once their conditions hold it never ends [-Wredirect-loop]\n"},
+      // Through three, the sentence's word carried through a command for any noun; a chain that ends is no loop.
+      {"redirect-loop",
+       "verb rub\ncommand rub lamp\n  redirect EXAMINE noun object\nend\ncommand EXAMINE any\n  IF_ROOM_EQ hall\n"
+       "  redirect LOOK noun any\nend\ncommand LOOK lamp\n  redirect rub noun object\nend\n",
+       "verb rub\ncommand rub lamp\n  redirect EXAMINE noun object\nend\ncommand EXAMINE any\n  IF_ROOM_EQ hall\n"
+       "  redirect LOOK noun any\nend\ncommand LOOK lamp\n  DO_END_TURN\nend\n",
+       "t.qln:16:3: warning: these redirections hand the sentence round a loop before any action, rub lamp (line 15) "
+       "\u2192 EXAMINE any (line 18) \u2192 LOOK lamp (line 22) \u2192 rub lamp: once their conditions hold it never "
+       "ends [-Wredirect-loop]\n"},
       {"repeated-statement", "start hall\nstart cellar\n", "start hall\n",
        "t.qln:15:1: warning: a second \"start\" (the first is on line 14): this one counts [-Wrepeated-statement]\n"},
       {"lock-without-close", "noun safe\n  in hall\n  lockable\nend\n",
