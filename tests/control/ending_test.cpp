@@ -4,8 +4,8 @@
 
 #include "control/ending.h"
 #include "narration/score_report.h"
+#include "support/loaded_test_game.h"
 #include "support/player_process.h"
-#include "support/scripted_game.h"
 #include "verbs/quitting.h"
 #include "world/score.h"
 
@@ -138,7 +138,7 @@ TEST(Resurrect, KeepsEverythingButThePlayersRoom) {
   const int lamp = test_game.AddNoun("LAMP", "A lamp.", kCarried);
   const int hat = test_game.AddNoun("HAT", "A hat.", kWorn);
   const int rock = test_game.AddNoun("ROCK", "A rock.", kPit);
-  ScriptedGame scripted(test_game, "Y\r");
+  LoadedTestGame scripted(test_game, "Y\r");
   Game& g = scripted.game();
   World& w = g.world;
   w.currentRoom = kPit;
@@ -166,7 +166,7 @@ TEST(Resurrect, KeepsEverythingButThePlayersRoom) {
 
 TEST(Resurrect, ARefusalOrTheLastLifeChangesNothingButTheFlags) {
   for (const char* keys : {"NO\r", ""}) {
-    ScriptedGame scripted(PitGame(2, kMeadow), keys);
+    LoadedTestGame scripted(PitGame(2, kMeadow), keys);
     World& w = scripted.game().world;
     w.currentRoom = kPit;
     w.playerDead = true;
@@ -239,7 +239,7 @@ TEST(TotalScore, CountsSeenRoomsTreasuresThingsHereAndTheBonus) {
   for (const auto& c : cases) {
     TestGame test_game = TreasureGame();
     if (c.change) c.change(test_game);
-    ScriptedGame scripted(test_game);
+    LoadedTestGame scripted(test_game);
     World& w = scripted.game().world;
     w.currentRoom = kHall;
     w.rooms[kHall].seen = true;
@@ -261,7 +261,7 @@ TEST(PossibleScore, IsMaxScoreOrTheSumOfEverythingNamed) {
   for (const auto& c : cases) {
     TestGame test_game = TreasureGame();
     if (c.change) c.change(test_game);
-    ScriptedGame scripted(test_game);
+    LoadedTestGame scripted(test_game);
     EXPECT_EQ(PossibleScore(scripted.game()), c.total) << c.name;
   }
 }
@@ -312,7 +312,7 @@ TEST(ScoreReport, ReportsDeathVictoryRoomsScoreAndSaves) {
     test_game.Room(2).points = 1;
     test_game.Room(3).points = 5;
     test_game.Room(4).points = 1;
-    ScriptedGame scripted(test_game);
+    LoadedTestGame scripted(test_game);
     World& w = scripted.game().world;
     w.currentRoom = 2;
     w.rooms[2].seen = true;

@@ -20,7 +20,7 @@ class LoadedGame {
  public:
   // Keys are what the player will type ("\r" ends a line).
   explicit LoadedGame(const TestGame& declared, std::string keys = {}, unsigned seed = 1)
-      : loaded_(declared, LoadedTestGame::Begin::kFilesRead, std::move(keys), seed) {}
+      : loaded_(declared, std::move(keys), seed) {}
 
   Game& game() { return loaded_.game(); }
   World& world() { return loaded_.world(); }

@@ -11,8 +11,8 @@
 
 #include "narration/descriptions.h"
 #include "support/files.h"
+#include "support/loaded_test_game.h"
 #include "support/player_process.h"
-#include "support/scripted_game.h"
 #include "text/words.h"
 
 namespace yol::testing {
@@ -31,7 +31,7 @@ std::string ShowMessageLine(const MarkerCase& c) {
   const int button = test_game.AddNoun("BUTTON", "A red button.", 2);
   test_game.Noun(button).adjective = "RED";
   test_game.SetMessage(1, {c.line});
-  ScriptedGame scripted(test_game);
+  LoadedTestGame scripted(test_game);
   scripted.game().world.currentRoom = 2;
   if (c.setUp) c.setUp(scripted.game());
   ShowDescription(scripted.game(), "MESSAGE", 1);
@@ -113,7 +113,7 @@ TestGame ThingsGame() {
 TEST(ShowDescription, ATextOfSeveralRecordsShowsEachLine) {
   TestGame test_game = ThingsGame();
   test_game.SetMessage(3, {"One,", "two,", "#VAR0# three."});
-  ScriptedGame scripted(test_game);
+  LoadedTestGame scripted(test_game);
   scripted.game().world.variables[0] = 3;
   ShowDescription(scripted.game(), "MESSAGE", 3);
   EXPECT_EQ(scripted.Shown(), "One,\ntwo,\n3 three.\n");
@@ -136,7 +136,7 @@ TEST(ShowDescription, WithoutTextFallsBackOnTheNumbersShortDescription) {
       {"NOUN_DESCR", 299, "Sorry, I can't describe that.\n"},  // beyond the last noun
   };
   for (const auto& c : cases) {
-    ScriptedGame scripted(ThingsGame());
+    LoadedTestGame scripted(ThingsGame());
     ShowDescription(scripted.game(), c.kind, c.number);
     EXPECT_EQ(scripted.Shown(), c.shown) << c.kind << " " << c.number;
   }
@@ -145,13 +145,13 @@ TEST(ShowDescription, WithoutTextFallsBackOnTheNumbersShortDescription) {
 TEST(ShowDescription, ATextOfNoLinesShowsNothingAndNoFallback) {
   TestGame test_game = ThingsGame();
   test_game.NounText(200).pushDescr = DescriptionRange{1, 0};
-  ScriptedGame scripted(test_game);
+  LoadedTestGame scripted(test_game);
   ShowDescription(scripted.game(), "PUSH_DESCR", 200);
   EXPECT_EQ(scripted.Shown(), "");
 }
 
 TEST(ShowDescription, AnOpenNounIsFollowedByItsContents) {
-  ScriptedGame scripted(ThingsGame());
+  LoadedTestGame scripted(ThingsGame());
   ShowDescription(scripted.game(), "NOUN_DESCR", 201);
   EXPECT_EQ(scripted.Shown(), "A sturdy wooden box.\nIts lid is open.\n    A coin. (in the box) \n");
   // Also after the fallback, and under any kind.
@@ -167,7 +167,7 @@ TEST(ShowDescription, ALongTextPausesBeforeItsTwentySecondLine) {
   std::vector<std::string> lines;
   for (int k = 1; k <= 25; ++k) lines.push_back("Line " + std::to_string(k));
   test_game.SetMessage(1, lines);
-  ScriptedGame scripted(test_game, "\r");
+  LoadedTestGame scripted(test_game, "\r");
   ShowDescription(scripted.game(), "MESSAGE", 1);
   std::string expected;
   for (int k = 1; k <= 21; ++k) expected += "Line " + std::to_string(k) + "\n";

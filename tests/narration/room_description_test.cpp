@@ -2,8 +2,8 @@
 
 #include "narration/descriptions.h"
 #include "narration/room_description.h"
+#include "support/loaded_test_game.h"
 #include "support/player_process.h"
-#include "support/scripted_game.h"
 
 namespace yol::testing {
 namespace {
@@ -64,7 +64,7 @@ TEST(DescribeRoom, ChoosesFullBriefOrNothing) {
       {"while scripting a brief listing is unchanged", false, true, true, false, "NORTH", true, brief},
   };
   for (const auto& c : cases) {
-    ScriptedGame scripted(HallGame());
+    LoadedTestGame scripted(HallGame());
     Game& g = scripted.game();
     g.world.currentRoom = kHall;
     g.world.lastDescribedRoom = c.moved ? kCellar : kHall;
@@ -84,7 +84,7 @@ TEST(DescribeRoom, ChoosesFullBriefOrNothing) {
 }
 
 TEST(DescribeRoom, CountsTheRoomNameAsTwoLinesForPaging) {
-  ScriptedGame scripted(HallGame());
+  LoadedTestGame scripted(HallGame());
   Game& g = scripted.game();
   g.world.currentRoom = kHall;
   g.parser.command.verb = "LOOK";
@@ -131,7 +131,7 @@ TEST(RoomIsLit, FollowsTheRoomsLightNeed) {
     test_game.Noun(lamp).lightSource = c.lightSource;
     test_game.Noun(test_game.AddNoun("BAG", "A bag.", kCarried)).open = true;
     test_game.AddNoun("SACK", "A sack.", kCarried);
-    ScriptedGame scripted(test_game);
+    LoadedTestGame scripted(test_game);
     scripted.game().world.currentRoom = kHall;
     EXPECT_EQ(RoomIsLit(scripted.game()), c.lit) << c.name;
   }
@@ -141,7 +141,7 @@ TEST(DescribeRoom, ADarkRoomSaysSoAndStillBecomesSeen) {
   for (const int light : {1, 2, 204}) {  // 204: the gem in the closed chest
     TestGame test_game = HallGame();
     test_game.Room(kHall).light = static_cast<Int16>(light);
-    ScriptedGame scripted(test_game);
+    LoadedTestGame scripted(test_game);
     Game& g = scripted.game();
     g.world.currentRoom = kHall;
     g.parser.command.verb = "LOOK";
@@ -169,7 +169,7 @@ TEST(ListContents, ListsOpenContainersDepthFirstAndHidesClosedOnes) {
   const int safe = test_game.AddNoun("SAFE", "A safe.", crate);  // 204, closed
   test_game.AddNoun("RING", "A ring.", safe);
   test_game.AddNoun("NAIL", "A nail.", crate);
-  ScriptedGame scripted(test_game);
+  LoadedTestGame scripted(test_game);
   ListContents(scripted.game(), kHall, 1);
   EXPECT_EQ(scripted.Shown(),
             "  A rug. (under the table) \n"
@@ -185,7 +185,7 @@ TEST(ListContents, ListsOpenContainersDepthFirstAndHidesClosedOnes) {
 }
 
 TEST(ListContents, APlaceCountedEmptyListsNothing) {
-  ScriptedGame scripted(HallGame());
+  LoadedTestGame scripted(HallGame());
   RoomAt(scripted.game(), kHall).itemCount = 0;
   ListContents(scripted.game(), kHall, 1);
   EXPECT_EQ(scripted.Shown(), "");
@@ -198,7 +198,7 @@ TEST(ListContents, ContainersInsideEachOtherAreListedOnce) {
   test_game.AddNoun("BEAN", "A bean.", pot);
   test_game.Noun(jar).open = true;
   test_game.Noun(pot).open = true;
-  ScriptedGame scripted(test_game);
+  LoadedTestGame scripted(test_game);
   ShowDescription(scripted.game(), "NOUN_DESCR", jar);
   EXPECT_EQ(scripted.Shown(), "A jar.\n    A pot. (in the jar) \n");
 }
@@ -208,7 +208,7 @@ TEST(DescribeRoom, PausesOnceTwentyLinesHaveGone) {
   test_game.AddRoom("Store", {"Shelves everywhere."});
   for (int k = 1; k <= 30; ++k) test_game.AddNoun("THING", "Thing " + std::to_string(k) + ".", kHall);
   test_game.AddCreature("MOUSE", "A mouse.", kHall);
-  ScriptedGame scripted(test_game, "\r");
+  LoadedTestGame scripted(test_game, "\r");
   Game& g = scripted.game();
   g.world.currentRoom = kHall;
   g.parser.command.verb = "LOOK";

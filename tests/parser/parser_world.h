@@ -1,35 +1,20 @@
-// A tiny world built in memory for the parser's tests: a few rooms, nouns
-// and creatures, the verb vocabulary, play started, and a scripted console
-// that holds what was written and the keys the player will type. No game
-// files are written or read: the world is set up in memory.
+// A tiny world for the parser's tests: the one-room game with a cellar
+// beside its hall, built in memory (the verb vocabulary, play started, a
+// scripted console that holds what was written and the keys the player will
+// type), and the nouns and creatures each test needs added to the world.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "parser/vocabulary.h"
+#include "support/loaded_test_game.h"
 #include "support/screen_text.h"
-#include "support/scripted_terminal.h"
-#include "support/test_services.h"
 #include "world/game.h"
 
 namespace yol::testing {
 
 class ParserWorld {
  public:
-  ParserWorld() {
-    BuildVerbVocabulary(game);
-    World& w = game.world;
-    w.header.roomCount = 3;
-    for (int r = 2; r <= 3; ++r) {
-      w.rooms[r].name.CutFrom(r == 2 ? "Hall" : "Cellar");
-      w.rooms[r].keyVerb = "none";
-      w.rooms[r].keyWords = "none";
-    }
-    w.currentRoom = 2;
-    game.parser.playStarted = true;
-  }
-
   int AddNoun(const std::string& name, int location, const std::string& adjective = " ",
               const std::string& synonyms = "") {
     World& w = game.world;
@@ -61,10 +46,16 @@ class ParserWorld {
     return shown;
   }
 
-  ScriptedTerminal terminal;
-  TestServices services;
-  std::unique_ptr<Game> owned = services.NewGame(terminal);
-  Game& game = *owned;
+  LoadedTestGame built{HallAndCellar()};
+  ScriptedTerminal& terminal = built.terminal();
+  Game& game = built.game();
+
+ private:
+  static TestGame HallAndCellar() {
+    TestGame hall_and_cellar = OneRoomGame({});
+    hall_and_cellar.AddRoom("Cellar");
+    return hall_and_cellar;
+  }
 };
 
 }  // namespace yol::testing

@@ -5,13 +5,9 @@
 
 #include <string>
 
-#include "control/turn_loop.h"
-#include "support/loaded_test_game.h"
+#include "support/in_process.h"
 #include "support/memory_disk.h"
-#include "support/recording_services.h"
-#include "support/scripted_terminal.h"
 #include "support/screen_text.h"
-#include "world/score.h"
 
 namespace yol::testing {
 namespace {
@@ -19,35 +15,34 @@ namespace {
 constexpr int kHall = 2;
 constexpr int kLamp = 200;
 
+// The one-room game with a lamp and a title, kept in the disk's storage as
+// "/stored" and played from there.
 class GameOnMemoryDisk {
  public:
-  GameOnMemoryDisk() {
-    TestGame source = OneRoomGame();
-    source.AddNoun("LAMP", "A brass lamp.", kHall);
-    source.title = std::vector<std::string>{"THE HALL GAME"};
-    {
-      TempDir dir;  // gone before play starts: nothing is read from the file system
-      source.WriteTo(dir.path());
-      disk.CopyFrom(dir.path(), "/stored");
-    }
-    terminal.AddKeys("N\r\r\r");  // no instructions; past any pause
-    StartUpWithoutDelays(game, "/stored/test", 1);
-    terminal.DropKeys();
-  }
+  GameOnMemoryDisk() : disk(StoredGame()), play("/stored/test", 1, InProcessGame::Watch::kWatched, &disk) {}
 
   std::string Play(const std::string& line, const std::string& keys = {}) {
     terminal.ClearShown();
-    terminal.AddKeys(keys);
-    PlayCommandLine(game, LineText::Cut(line), TotalScore(game));
+    play.PlayLine(line, keys);
     return WithoutCarriageReturns(terminal.screen());
   }
 
   MemoryDisk disk;
-  ScriptedTerminal terminal;
-  NotedClock clock;
-  NotedSpeaker speaker;
-  RecordingPrinter printer;
-  Game game{terminal, printer, clock, speaker, disk};
+  InProcessGame play;
+  ScriptedTerminal& terminal = play.terminal();
+  Game& game = play.game();
+
+ private:
+  static MemoryDisk StoredGame() {
+    TestGame source = OneRoomGame();
+    source.AddNoun("LAMP", "A brass lamp.", kHall);
+    source.title = std::vector<std::string>{"THE HALL GAME"};
+    MemoryDisk stored;
+    TempDir dir;  // gone before play starts: nothing is read from the file system
+    source.WriteTo(dir.path());
+    stored.CopyFrom(dir.path(), "/stored");
+    return stored;
+  }
 };
 
 TEST(FrontEndDisk, AGameIsPlayedSavedAndRestoredFromStorageThatIsNoFileSystem) {

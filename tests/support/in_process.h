@@ -1,75 +1,71 @@
-// A game played inside the test process: loaded once through the real
-// start-up, then fed typed lines one at a time. For benchmarks, fuzzing and
-// long random games, where starting a process per line would be too slow.
-// The start-up is the one LoadedTestGame runs; the console is its own, one
-// that counts what is shown instead of keeping it, so that a long game stays
-// small, and a compiled game can be played from where it lies.
+// A game played inside the test process as a player plays it: the whole
+// start-up, as `yol --no-delay --seed N` runs it, up to the first prompt,
+// then one typed line at a time, each with the keys that answer its
+// questions. The game is written to a folder of its own, or played from
+// where it lies (a compiled game, or a game kept on another disk).
+//
+// Watched, the play is kept for the test to read: everything shown, on a
+// scripted console, with the test services (a printer that keeps its copy,
+// a clock and a speaker that only take notes). Quiet, for benchmarks,
+// fuzzing and long random games, where a process per line would be too
+// slow: what is shown is only counted, so that a long game stays small,
+// and there is no printer, no speaker and a clock that never waits.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "frontends/posix/posix_disk.h"
 #include "frontends/posix/system_services.h"
 #include "platform/null_services.h"
-#include "platform/terminal.h"
+#include "support/scripted_terminal.h"
 #include "support/test_game.h"
+#include "support/test_services.h"
 #include "world/game.h"
 
 namespace yol::testing {
 
-// A console that shows nothing and answers questions from prepared keys.
-class QuietTerminal : public Terminal {
- public:
-  void AddKeys(std::string_view keys) { keys_.append(keys); }
-  void Write(std::string_view text) override { written_ += text.size(); }
-  std::optional<Key> ReadKey() override {
-    if (at_ >= keys_.size()) return std::nullopt;
-    return Key{static_cast<unsigned char>(keys_[at_++])};
-  }
-  void ShowStatus(const StatusLine&, TextColours) override {}
-  void ClearWindow() override {}
-  void ClearScreen() override {}
-  void SetColours(TextColours) override {}
-  void SetCursorShape(CursorShape) override {}
-  bool IsMonochrome() const override { return false; }
-  void Flush() override {}
-  std::size_t written() const { return written_; }
-  void DropKeys() {
-    keys_.clear();
-    at_ = 0;
-  }
+// Runs the whole start-up of the game at `game_path` (its directory and base
+// name) as `yol --no-delay --seed N` runs it, up to the first room described.
+// The Game's platform must be set.
+void StartUpWithoutDelays(Game& game, const std::filesystem::path& game_path, std::uint32_t seed);
 
- private:
-  std::string keys_;
-  std::size_t at_ = 0;
-  std::size_t written_ = 0;
+// A console that shows nothing and answers questions from prepared keys.
+class QuietTerminal : public ScriptedTerminal {
+ public:
+  QuietTerminal() { OnlyCount(); }
 };
 
 class InProcessGame {
  public:
+  enum class Watch { kQuiet, kWatched };
+
   // Writes the game to a temp dir (or plays the compiled game at `path`, a
-  // directory and base name) and runs the start-up to the first prompt.
-  explicit InProcessGame(const TestGame& game, std::uint32_t seed = 1);
-  InProcessGame(const std::filesystem::path& game_path, std::uint32_t seed);
+  // directory and base name, from `disk` when one is given) and runs the
+  // start-up to the first prompt.
+  explicit InProcessGame(const TestGame& game, std::uint32_t seed = 1, Watch watch = Watch::kQuiet);
+  InProcessGame(const std::filesystem::path& game_path, std::uint32_t seed, Watch watch = Watch::kQuiet,
+                Disk* disk = nullptr);
 
   // Plays one typed line; `answers` are the keys for any question it asks.
   // False once the game is over (quit, won, ended, dead, or out of answers).
   bool PlayLine(const std::string& line, const std::string& answers = "");
 
   Game& game() { return *game_; }
-  QuietTerminal& terminal() { return terminal_; }
+  ScriptedTerminal& terminal() { return terminal_; }
+  TestServices& services() { return noted_; }
   bool over() const { return over_; }
 
  private:
-  void Start(const std::filesystem::path& game_path, std::uint32_t seed);
+  void Start(const std::filesystem::path& game_path, std::uint32_t seed, Watch watch, Disk* disk);
 
   std::unique_ptr<TempDir> dir_;
-  QuietTerminal terminal_;
-  SystemClock clock_{true};
-  NoSpeaker speaker_;
-  NoPrinter printer_;
-  PosixDisk disk_;
+  ScriptedTerminal terminal_;
+  TestServices noted_;  // watched play's printer, clock and speaker, and the local disk
+  SystemClock quietClock_{true};
+  NoSpeaker quietSpeaker_;
+  NoPrinter quietPrinter_;
   std::unique_ptr<Game> game_;
   bool over_ = false;
 };

@@ -18,7 +18,7 @@ namespace yol::testing {
 class LoadedGame {
  public:
   // Loads the game and describes the first room, out of sight.
-  explicit LoadedGame(const TestGame& source) : loaded_(source, LoadedTestGame::Begin::kFilesRead) {
+  explicit LoadedGame(const TestGame& source) : loaded_(source) {
     DescribeRoom(game);
     terminal.ClearShown();
   }

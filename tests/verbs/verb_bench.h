@@ -1,6 +1,6 @@
-// A little game started up in the test process, on which one sentence at a
-// time is set up as the parser leaves it and handed to the built-in verbs;
-// what the verbs write is read back as lines.
+// A little game started up in the test process (watched), on which one
+// sentence at a time is set up as the parser leaves it and handed to the
+// built-in verbs; what the verbs write is read back as lines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/loaded_test_game.h"
+#include "support/in_process.h"
+#include "support/screen_text.h"
 #include "verbs/dispatch.h"
 #include "verbs/parsed_sentence.h"
 
@@ -16,12 +17,12 @@ namespace yol::testing {
 
 class VerbBench {
  public:
-  explicit VerbBench(const TestGame& test_game) : loaded_(test_game, LoadedTestGame::Begin::kStartedUp) {
-    loaded_.terminal().ClearShown();
+  explicit VerbBench(const TestGame& test_game) : play_(test_game, 1, InProcessGame::Watch::kWatched) {
+    play_.terminal().ClearShown();
   }
 
-  Game& game() { return loaded_.game(); }
-  ScriptedTerminal& terminal() { return loaded_.terminal(); }
+  Game& game() { return play_.game(); }
+  ScriptedTerminal& terminal() { return play_.terminal(); }
 
   // The sentence as the parser leaves it.
   void Parse(const std::string& verb, const std::string& noun = "", const std::string& preposition = "",
@@ -40,10 +41,10 @@ class VerbBench {
   }
 
   // The lines written since the last look.
-  Lines Shown() { return loaded_.ShownLines(); }
+  Lines Shown() { return ScreenLines(play_.terminal().TakeScreen()); }
 
  private:
-  LoadedTestGame loaded_;
+  InProcessGame play_;
 };
 
 }  // namespace yol::testing

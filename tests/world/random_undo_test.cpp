@@ -43,7 +43,7 @@ TEST(RandomSequence, DrawsTheStandardSequenceAndResumesAnywhere) {
 // line, and draws the line's numbers again.
 TEST(RandomSequence, UndoPutsTheGeneratorBackBeforeEachLine) {
   TestGame source = OneRoomGame({"A hall."});
-  LoadedTestGame loaded(source, LoadedTestGame::Begin::kFilesRead, "", 9);
+  LoadedTestGame loaded(source, "", 9);
   Game& game = loaded.game();
   UndoHistory history(game, true);
   const std::size_t draws[] = {1, 5, 617, 1, 623, 624, 700, 0, 3000, 2, 1248, 624};

@@ -81,7 +81,7 @@ class TestDisk : public PosixDisk {
 // directory and a scripted console for the player's answers.
 class LoadedGame : public LoadedTestGame {
  public:
-  explicit LoadedGame(const TestGame& test_game = SmallGame()) : LoadedTestGame(test_game, Begin::kFilesRead) {}
+  explicit LoadedGame(const TestGame& test_game = SmallGame()) : LoadedTestGame(test_game) {}
 
   std::filesystem::path File(const std::string& name) const { return directory() / name; }
 
