@@ -40,9 +40,9 @@ class CommandWriter {
   // The word of a command header: bare where it reads back as itself.
   std::string HeaderWord(std::string_view word, bool verb, bool redirection) const {
     if (word == "ANY") return "any";
-    const std::string upper = UpperAscii(word);
+    std::string upper = UpperAscii(word);
     if (!IsBareWord(word) || upper != word) return Quoted(word);
-    const std::string lower = LowerAscii(word);
+    std::string lower = LowerAscii(word);
     if (lower == "under" || lower == "code" || lower == "any") return Quoted(word);
     if (redirection && (upper == "VERB" || upper == "NOUN" || upper == "OBJECT" || upper == "NAME")) return lower;
     if (verb) {

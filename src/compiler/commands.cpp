@@ -51,7 +51,7 @@ std::string VerbWord(Compilation& c, const Token& t, bool redirection) {
   if (t.Is("any")) return "ANY";
   if (redirection && (t.Is("verb") || t.Is("noun") || t.Is("object") || t.Is("name"))) return UpperAscii(t.text);
   if (const int verb = VerbOf(c, t); verb >= 0) return StandardVerbName(verb);
-  const std::string upper = UpperAscii(t.text);
+  std::string upper = UpperAscii(t.text);
   if (const std::string_view verb = BuiltInVerbFor(upper); !verb.empty()) {
     c.d.Error(t.at, "\"" + t.text + "\" is a word the player types for " + std::string(verb) + "; a command answers " +
                         std::string(verb));
@@ -144,8 +144,7 @@ int ResolveTokenName(Compilation& c, const Token& t, char prefix) {
         return -1;
       }
     }
-    std::vector<std::string> names;
-    for (const auto name : kTokenNames) names.emplace_back(name);
+    const std::vector<std::string> names(kTokenNames.begin(), kTokenNames.end());
     std::string nearest = c.MaySuggest() ? Nearest(upper, names) : "";
     if (nearest.empty() && c.MaySuggest()) {
       for (const char* p : {"IF_", "DO_"}) {

@@ -1,6 +1,7 @@
 #include "compiler/fields.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace yol::compiler {
 
@@ -13,7 +14,7 @@ FieldReader SetFlagField(bool& field, bool value) {
 }
 
 FieldReader ValueField(Compilation& c, Int16& field, ParameterKind kind, std::string role) {
-  return [&c, &field, kind, role](const Statement& s) { field = c.ValueArg(s, 0, kind, role); };
+  return [&c, &field, kind, role = std::move(role)](const Statement& s) { field = c.ValueArg(s, 0, kind, role); };
 }
 
 FieldReader TextField(Compilation& c, DescriptionRange& field) {

@@ -299,7 +299,7 @@ std::string WriteRelease(const CompileResult& result, const std::optional<CoverI
   try {
     WriteGameFiles(result, staging);
     const auto files = GameFiles(result, staging);
-    const std::string ifid = IfidOf(result, files);
+    std::string ifid = IfidOf(result, files);
     for (const std::string& file : WebPlayerFiles()) {
       if (file != "index.html") fs::copy_file(web_player / file, staging / file);
     }

@@ -46,7 +46,7 @@ void ExamineInTheDark(Game& game) {
                               : "For some reason, you can't see or examine anything here.");
 }
 
-#define VERB_IS(word) [](const Game&, const Sentence& s) { return s.verb == word; }
+#define VERB_IS(word) [](const Game&, const Sentence& s) { return s.verb == (word); }
 
 // The rules in their fixed order; the first that fits decides. The verbs
 // before the noun test work without a noun; every later one needs one.

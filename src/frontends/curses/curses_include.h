@@ -3,7 +3,8 @@
 
 #define NCURSES_NOMACROS 1
 #ifndef _XOPEN_SOURCE_EXTENDED
-#define _XOPEN_SOURCE_EXTENDED 1
+// curses declares its wide-character functions when this is defined.
+#define _XOPEN_SOURCE_EXTENDED 1  // NOLINT(bugprone-reserved-identifier)
 #endif
 #if __has_include(<ncursesw/curses.h>)
 #include <ncursesw/curses.h>

@@ -19,7 +19,7 @@
 
 namespace yol {
 
-class CursesTerminal : public Terminal {
+class CursesTerminal final : public Terminal {
  public:
   // Takes over the terminal on standard input and output; nothing when the
   // terminal cannot be driven by curses (unknown or too plain a type).

@@ -120,7 +120,7 @@ int Palette::Attribute(TextColours colours, short& pair) {
     return (foreground >= 8 ? A_BOLD : A_NORMAL) | (background != 0 ? A_REVERSE : A_NORMAL);
   }
   const int shown_foreground = brightColours_ ? foreground : foreground & 7;
-  short& slot = pairs_[static_cast<std::size_t>(shown_foreground * 8 + background)];
+  short& slot = pairs_[static_cast<std::size_t>(shown_foreground) * 8 + static_cast<std::size_t>(background)];
   if (slot == 0) {
     if (nextPair_ >= COLOR_PAIRS) {  // all used: start again
       pairs_.fill(0);

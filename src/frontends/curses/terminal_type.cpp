@@ -19,7 +19,8 @@ bool TerminalTypeIsKnown() {
 
 const char* Capability(const char* name) {
   const char* text = ::tigetstr(name);
-  return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
+  // tigetstr says "not a text capability" with the address -1.
+  return text == reinterpret_cast<const char*>(-1) ? nullptr : text;  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace yol

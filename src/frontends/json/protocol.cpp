@@ -243,13 +243,14 @@ std::optional<Answer> JsonTerminal::Ask(bool key_allowed) {
       const Value* text = message.Find("text");
       if (!OnlyFields(message, {"type", "text"}, reason)) {
         Error(reason);
-      } else if (text == nullptr || text->kind != Value::Kind::kString) {
-        Error(R"(a "line" message needs a "text" string)");
-      } else if (Answer answer; !TakeLine(text->text, answer, reason)) {
-        Error(reason);
-      } else {
-        return answer;
+        continue;
       }
+      if (text == nullptr || text->kind != Value::Kind::kString) {
+        Error(R"(a "line" message needs a "text" string)");
+        continue;
+      }
+      if (Answer answer; TakeLine(text->text, answer, reason)) return answer;
+      Error(reason);
       continue;
     }
     if (type->text == "key") {

@@ -18,7 +18,7 @@
 
 namespace yol {
 
-class PlainTerminal : public Terminal {
+class PlainTerminal final : public Terminal {
  public:
   PlainTerminal(int input_fd, int output_fd);
   ~PlainTerminal() override;
