@@ -9,25 +9,28 @@
 namespace yol::testing {
 namespace {
 
-TestGame SmallGame() {
-  TestGame game("CASTLE");
-  const int hall = game.AddRoom("Hall", {"A draughty hall.", "Stairs lead up."});
-  const int tower = game.AddRoom("Tower", {"Wind howls."});
-  game.Room(hall).exits[static_cast<int>(Direction::kUp)] = static_cast<Int16>(tower);
-  const int box = game.AddNoun("BOX", "A wooden box.", hall);
+// The small game with something in every file: an exit, a noun in a noun,
+// a creature in each room, a metacommand and a message, in two rooms and
+// five description records (the empty first one, a line for each room and
+// two for the message).
+TestGame SmallGameInEveryFile() {
+  TestGame game = SmallGame();
+  constexpr int kHall = kFirstRoom, kCellar = kFirstRoom + 1;
+  game.Room(kHall).exits[static_cast<int>(Direction::kDown)] = static_cast<Int16>(kCellar);
+  const int box = game.AddNoun("BOX", "A wooden box.", kHall);
   game.AddNoun("COIN", "A gold coin.", box);
-  game.AddCreature("OWL", "An owl hoots.", tower);
+  game.AddCreature("OWL", "An owl hoots.", kCellar);
   CommandRecord command;
   command.verb = "GET";
   command.noun = "COIN";
   command.object = "ANY";
   game.AddCommand(VerbEntry("GET"), command);
-  game.SetMessage(3, {"The owl blinks."});
+  game.SetMessage(3, {"The owl blinks.", "It hoots."});
   return game;
 }
 
 TEST(CompiledGame, FilesReadBackAsWrittenAndRewriteByteForByte) {
-  const CompiledGame original = SmallGame().Compiled();
+  const CompiledGame original = SmallGameInEveryFile().Compiled();
   TempDir first, second;
   WriteCompiledGame(original, first.path(), "CASTLE");
   const CompiledGame read = ReadCompiledGame(first.path(), "castle");  // any case of the name
@@ -44,7 +47,7 @@ TEST(CompiledGame, FilesReadBackAsWrittenAndRewriteByteForByte) {
 
 TEST(CompiledGame, GameFilesAreFoundWhateverTheCaseOfTheirNames) {
   TempDir dir;
-  WriteCompiledGame(SmallGame().Compiled(), dir.path(), "CASTLE");
+  WriteCompiledGame(SmallGameInEveryFile().Compiled(), dir.path(), "CASTLE");
   std::filesystem::rename(dir.path() / "CASTLE.DA2", dir.path() / "castle.da2");
   EXPECT_EQ(FindFileIgnoringCase(dir.path(), "CASTLE.DA2"), dir.path() / "castle.da2");
   EXPECT_NO_THROW(ReadCompiledGame(dir.path(), "CASTLE"));
@@ -52,7 +55,7 @@ TEST(CompiledGame, GameFilesAreFoundWhateverTheCaseOfTheirNames) {
 
 TEST(CompiledGame, TheToolsRefuseAGameFileThatIsNotARegularFileByName) {
   TempDir dir;
-  WriteCompiledGame(SmallGame().Compiled(), dir.path(), "CASTLE");
+  WriteCompiledGame(SmallGameInEveryFile().Compiled(), dir.path(), "CASTLE");
   std::filesystem::remove(dir.path() / "CASTLE.DA3");
   std::filesystem::create_directory(dir.path() / "castle.da3");
   try {

@@ -179,6 +179,14 @@ std::vector<std::string> SplitTurns(const std::string& output) {
   }
 }
 
+TestGame SmallGame() {
+  TestGame game = OneRoomGame();
+  game.AddRoom("Cellar", {"It is damp."});
+  game.AddNoun("LAMP", "A brass lamp.", kFirstRoom);
+  game.AddCreature("CAT", "A grey cat.", kFirstRoom);
+  return game;
+}
+
 TestGame OneRoomGame(const std::vector<std::string>& description, const std::string& name) {
   TestGame game(name);
   game.AddRoom("Hall", description);

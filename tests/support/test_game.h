@@ -84,6 +84,12 @@ inline constexpr char kPoof[] =
     "you emerge coughing and gasping, and find that\n"
     "you must start all over ...\n\n";
 
+// The small game the loader, saved-game and file tests start from, adding
+// what they need: a hall (room 2, "You are in a hall.") and a cellar (room
+// 3, "It is damp."), with a brass lamp (noun 200) and a grey cat (creature
+// 300) in the hall.
+TestGame SmallGame();
+
 // The game most tests start from, adding what they need: one room, a hall
 // (room 2, "You are in a hall." unless another description is given), and
 // nothing else.

@@ -13,15 +13,6 @@
 namespace yol::testing {
 namespace {
 
-TestGame SmallGame() {
-  TestGame game = OneRoomGame();
-  const int hall = kFirstRoom;
-  game.AddRoom("Cellar", {"It is damp."});
-  game.AddNoun("LAMP", "A lamp.", hall);
-  game.AddCreature("CAT", "A cat.", hall);
-  return game;
-}
-
 void Truncate(const std::filesystem::path& path, std::uintmax_t size) { std::filesystem::resize_file(path, size); }
 
 

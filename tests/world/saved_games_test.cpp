@@ -27,12 +27,10 @@ constexpr int kLamp = 200;
 constexpr int kBox = 201;
 constexpr int kCat = 300;
 
-TestGame SmallGame() {
-  TestGame game = OneRoomGame();
-  game.AddRoom("Cellar", {"It is damp."});
-  game.AddNoun("LAMP", "A brass lamp.", kHall);
+// The small game with a wooden box in the cellar.
+TestGame SmallGameWithABox() {
+  TestGame game = SmallGame();
   game.AddNoun("BOX", "A wooden box.", kCellar);
-  game.AddCreature("CAT", "A grey cat.", kHall);
   return game;
 }
 
@@ -81,7 +79,7 @@ class TestDisk : public PosixDisk {
 // directory and a scripted console for the player's answers.
 class LoadedGame : public LoadedTestGame {
  public:
-  explicit LoadedGame(const TestGame& test_game = SmallGame()) : LoadedTestGame(test_game) {}
+  explicit LoadedGame(const TestGame& test_game = SmallGameWithABox()) : LoadedTestGame(test_game) {}
 
   std::filesystem::path File(const std::string& name) const { return directory() / name; }
 
@@ -347,7 +345,7 @@ TEST(SavedGames, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
 // after the thing has left that place or another thing has been swapped
 // into it; a value that neither the game file nor play can give is refused.
 TEST(SavedGames, ThePlacesTheGameFileGivesRestore) {
-  TestGame odd = SmallGame();
+  TestGame odd = SmallGameWithABox();
   odd.Noun(kBox).location = 150;
   odd.Creature(kCat).location = -5;
   LoadedGame loaded(odd);
@@ -619,7 +617,7 @@ TEST(SavedGames, RestoringWithNoSavesPausesLooksAgainAndAsksForTheGameDisk) {
 }
 
 TEST(SavedGamesTranscript, SaveAndRestoreInThePlainConsole) {
-  TestGame game = SmallGame();
+  TestGame game = SmallGameWithABox();
   GameSession session(game);
   const RunResult run = session.Play("SAVE\nMINE\nRESTORE\nmine\nSAVE\nMINE\ny\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
@@ -638,7 +636,7 @@ TEST(SavedGamesTranscript, SaveAndRestoreInThePlainConsole) {
 }
 
 TEST(SavedGamesTranscript, InputEndingAtTheOverwriteQuestionEndsTheGame) {
-  GameSession session(SmallGame());
+  GameSession session(SmallGameWithABox());
   session.Play("SAVE\nMINE\n");
   const std::string first = ReadBytes(session.directory() / "MINE.$AV");
   const RunResult run = session.Play("GET LAMP\nSAVE\nMINE\n");
@@ -663,7 +661,7 @@ TEST(SavedGamesTranscript, OnlyRegularFilesAreListedAndRestored) {
       {"a directory", [](auto& entry, auto&) { std::filesystem::create_directory(entry); }},
   };
   for (const auto& c : cases) {
-    GameSession session(SmallGame());
+    GameSession session(SmallGameWithABox());
     session.Play("SAVE\nKEEP\nGET LAMP\nSAVE\nTAKEN\n");
     // Behind the link lies a saved game of this very game: still never read.
     TempDir elsewhere;
@@ -684,7 +682,7 @@ TEST(SavedGamesTranscript, OnlyRegularFilesAreListedAndRestored) {
 }
 
 TEST(SavedGamesTranscript, SaveReplacesALinkAndLeavesItsTargetAlone) {
-  GameSession session(SmallGame());
+  GameSession session(SmallGameWithABox());
   TempDir elsewhere;
   const auto outside = elsewhere.path() / "profile";
   WriteBytes(outside, "mine\n");
@@ -696,7 +694,7 @@ TEST(SavedGamesTranscript, SaveReplacesALinkAndLeavesItsTargetAlone) {
 }
 
 TEST(SavedGamesTranscript, ASaveRemovesTheNewFilesOfSavesThatWereKilled) {
-  GameSession session(SmallGame());
+  GameSession session(SmallGameWithABox());
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ASSERT_GT(gone, 0);
