@@ -9,6 +9,52 @@
 
 namespace yol::compiler {
 
+// The tokens the checks and the map reason about, by number.
+enum : int {
+  kIfRoomEq = 0,
+  kIfAtHand = 13,
+  kIfWorn = 14,
+  kIfCarried = 15,
+  kIfLyingHere = 18,
+  kIfLocationEq = 19,
+  kIfFlagSet = 57,
+  kIfFlagClear = 58,
+  kIfCounterEq = 70,
+  kIfCounterLt = 72,
+  kDoGoto = 92,
+  kDoGotoRandom = 93,
+  kDoGotoVar = 97,
+  kDoSendToVar = 98,
+  kDoCarryVar = 99,
+  kDoCarry = 101,
+  kDoWear = 102,
+  kDoDropHere = 103,
+  kDoPlaceHere = 104,
+  kDoCarryNoun = 105,
+  kDoPlaceNounHere = 108,
+  kDoBringHere = 112,
+  kDoSend = 113,
+  kDoBringNounHere = 114,
+  kDoSendNoun = 115,
+  kDoMoveContents = 118,
+  kDoDestroy = 119,
+  kDoDestroyNoun = 120,
+  kDoSwap = 121,
+  kDoSendToThing = 122,
+  kDoSendNounToThing = 123,
+  kDoRedirect = 127,
+  kDoOpen = 130,
+  kDoOpenNoun = 134,
+  kDoAddPoints = 139,
+  kDoFlagSet = 154,
+  kDoFlagToggle = 156,
+  kDoCounterStart = 157,
+  kDoWinHere = 167,
+  kDoNextCommand = 169,
+  kDoStopCommands = 170,
+  kDoEndTurn = 171,
+};
+
 struct CommandItem {
   int token = 0;
   bool negated = false;  // NOT stands before it

@@ -15,45 +15,6 @@
 namespace yol::compiler {
 namespace {
 
-// Tokens by number.
-enum : int {
-  kIfAtHand = 13,
-  kIfWorn = 14,
-  kIfCarried = 15,
-  kIfLyingHere = 18,
-  kIfLocationEq = 19,
-  kIfFlagSet = 57,
-  kIfFlagClear = 58,
-  kIfCounterEq = 70,
-  kIfCounterLt = 72,
-  kDoSendToVar = 98,
-  kDoCarryVar = 99,
-  kDoCarry = 101,
-  kDoWear = 102,
-  kDoDropHere = 103,
-  kDoPlaceHere = 104,
-  kDoCarryNoun = 105,
-  kDoPlaceNounHere = 108,
-  kDoBringHere = 112,
-  kDoSend = 113,
-  kDoBringNounHere = 114,
-  kDoSendNoun = 115,
-  kDoMoveContents = 118,
-  kDoDestroy = 119,
-  kDoDestroyNoun = 120,
-  kDoSwap = 121,
-  kDoSendToThing = 122,
-  kDoSendNounToThing = 123,
-  kDoRedirect = 127,
-  kDoOpen = 130,
-  kDoOpenNoun = 134,
-  kDoAddPoints = 139,
-  kDoFlagSet = 154,
-  kDoFlagToggle = 156,
-  kDoCounterStart = 157,
-  kDoWinHere = 167,
-};
-
 constexpr int kCarried = 1, kWorn = 1000;
 
 struct SourceItem {

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "compiler/decompiler.h"
+#include "compiler/winning_rooms.h"
 #include "format/cp437.h"
-#include "format/tokens.h"
 
 namespace yol::compiler {
 namespace {
@@ -60,20 +60,7 @@ std::string RoomMap(const CompiledGame& game, const std::string& base_name) {
       starts[room_of(creature.location)].push_back("*" + creature.name.str());
     }
   }
-  // Rooms where a command wins the game: DO_WIN_HERE after IF_ROOM_EQ.
-  std::set<int> won_by_command;
-  const auto counts = BuildTokenParameterCounts();
-  for (const auto& record : game.commands) {
-    if (record.verbCode >= 2000) continue;  // a redirection's target holds no tokens
-    int room = 0;
-    for (int w = 0; w < kTokenWords;) {
-      const int token = record.tokens[w] & 0xFF;
-      if (token >= kTokenCount) break;
-      if (token == 0 && w + 1 < kTokenWords) room = record.tokens[w + 1];  // IF_ROOM_EQ
-      if (token == 167 && is_room(room)) won_by_command.insert(room);      // DO_WIN_HERE
-      w += 1 + counts[token];
-    }
-  }
+  const std::set<int> won_by_command = RoomsWhereCommandsWin(game);
   out << "digraph " << DotString(base_name) << " {\n";
   out << "  node [shape=box, fontname=\"Helvetica\"];\n";
   for (int r = kFirstRoom; r <= rooms; ++r) {

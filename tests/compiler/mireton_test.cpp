@@ -83,8 +83,10 @@ TEST(Mireton, MapsItsRoomsExitsAndThings) {
   const std::string map = RoomMap(result.game, "MIRETON");
   EXPECT_EQ(map.rfind("digraph \"MIRETON\" {\n", 0), 0u) << map;
   EXPECT_NE(map.find("  r2 [label=\"Causeway End\\nSIGN\\nSACK\", penwidth=3];\n"), std::string::npos) << map;
-  EXPECT_NE(map.find("  r5 [label=\"Ferry Landing\\nBOAT\\n*FERRYMAN\", style=filled, fillcolor=gold];\n"),
-            std::string::npos)
+  // BOARD wins there: the commands before it end the turn in every other room.
+  EXPECT_NE(
+      map.find("  r5 [label=\"Ferry Landing\\nBOAT\\n*FERRYMAN\", style=filled, fillcolor=gold, color=darkgreen];\n"),
+      std::string::npos)
       << map;
   // An exit and its way back are one edge; a way without its way back is one arrow.
   EXPECT_NE(map.find("  r2 -> r3 [dir=both, label=\"n/s\"];\n"), std::string::npos) << map;

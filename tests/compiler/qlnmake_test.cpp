@@ -111,6 +111,27 @@ TEST(Qlnmake, SumsUpAGameAndWarnsWithoutStoppingUnlessTold) {
   EXPECT_NE(map.out.find("  r2 -> r3 [dir=both, label=\"n/s\"];\n"), std::string::npos) << map.out;
   EXPECT_FALSE(std::filesystem::exists(mapped.path() / "LANTERN.DA1"));
 
+  // A command wins where it can be typed: beside a fixed noun, or where the
+  // commands of its verb before it leave it; nowhere known beside a noun the
+  // player carries about.
+  Write(mapped.path() / "wins.qln",
+        "room chapel\n  description \"A chapel.\"\n  north crypt\n  east yard\nend\n"
+        "room crypt\n  description \"A crypt.\"\n  south chapel\nend\n"
+        "room yard\n  description \"A yard.\"\n  west chapel\nend\n"
+        "noun altar\n  short \"An altar.\"\n  in crypt\n  fixed\nend\n"
+        "noun coin\n  short \"A coin.\"\n  in chapel\nend\n"
+        "verb pray\nverb sing\nverb dance\n"
+        "command pray\n  IF_LYING_HERE altar\n  DO_WIN_HERE\nend\n"
+        "command sing\n  IF_LYING_HERE coin\n  DO_WIN_HERE\nend\n"
+        "command dance\n  NOT IF_ROOM_EQ yard\n  DO_END_TURN\nend\ncommand dance\n  DO_WIN_HERE\nend\n");
+  const ToolRun wins = QlnmakeAlone("wins.qln --map", mapped.path());
+  EXPECT_EQ(wins.exitCode, 0) << wins.err;
+  for (const char* room :
+       {"  r2 [label=\"chapel\\nCOIN\", penwidth=3];\n", "  r3 [label=\"crypt\\nALTAR\", color=darkgreen];\n",
+        "  r4 [label=\"yard\", color=darkgreen];\n"}) {
+    EXPECT_NE(wins.out.find(room), std::string::npos) << room << wins.out;
+  }
+
   TempDir other;
   Write(other.path() / "warn.qln", "game WARN\nroom hall\n  description \"A hall.\"\n  points -3\n  wins_game\nend\n");
   const ToolRun warned = QlnmakeAlone("warn.qln", other.path());
