@@ -1,16 +1,9 @@
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 
 #include "narration/descriptions.h"
-#include "support/files.h"
 #include "support/loaded_test_game.h"
 #include "support/player_process.h"
 #include "text/words.h"
@@ -193,54 +186,19 @@ TEST(ShowDescription, MarkersInARoomTextFollowTheSentencePlayed) {
 // The player run on a pipe: the game is started, its description file is
 // cut short once the first prompt shows, and then a LOOK needs the file.
 TEST(ShowDescription, ADescriptionFileThatFailsDuringPlayStopsTheProgramWithAReport) {
-  TestGame test_game = ThingsGame();
-  TempDir dir;
-  test_game.WriteTo(dir.path());
-  int to_player[2];
-  int from_player[2];
-  ASSERT_EQ(::pipe(to_player), 0);
-  ASSERT_EQ(::pipe(from_player), 0);
-  const auto err_path = dir.path() / "stderr";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int err_fd = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (err_fd < 0 || ::chdir(dir.path().c_str()) != 0) ::_exit(127);
-    ::dup2(to_player[0], 0);
-    ::dup2(from_player[1], 1);
-    ::dup2(err_fd, 2);
-    ::close(to_player[1]);
-    ::close(from_player[0]);
-    ::execl(YOL_BINARY, YOL_BINARY, "--plain", "--no-delay", "--seed", "1", "TEST", static_cast<char*>(nullptr));
-    ::_exit(127);
+  GameSession session(ThingsGame());
+  PlayerProcess player({"--plain", "--no-delay", "--seed", "1", "TEST"}, session.directory());
+  const bool cut = player.WaitForOutput("What Now? ");
+  if (cut) {
+    std::filesystem::resize_file(session.directory() / "TEST.D$$", 81);  // only the empty record 0 is left
+    ASSERT_TRUE(player.Type("LOOK\n"));
   }
-  ::close(to_player[0]);
-  ::close(from_player[1]);
-  std::string output;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  bool cut = false;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (!cut && output.find("What Now? ") != std::string::npos) {
-      std::filesystem::resize_file(dir.path() / "TEST.D$$", 81);  // only the empty record 0 is left
-      const std::string line = "LOOK\n";
-      ASSERT_EQ(::write(to_player[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
-      ::close(to_player[1]);
-      cut = true;
-    }
-    pollfd ready{from_player[0], POLLIN, 0};
-    if (::poll(&ready, 1, 100) <= 0) continue;
-    char buffer[4096];
-    const ssize_t n = ::read(from_player[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    output.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(from_player[0]);
-  if (!cut) ::close(to_player[1]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  const RunResult run = player.Finish();
+  const std::string& output = run.output;
   ASSERT_TRUE(cut) << output;
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  const std::string errors = ReadBytes(err_path);
+  ASSERT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string& errors = run.errors;
   EXPECT_EQ(errors, "yol: TEST.D$$: record 1 cannot be read\n");
   EXPECT_TRUE(output.ends_with("What Now? LOOK\n\n")) << output;
 }
