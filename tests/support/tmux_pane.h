@@ -131,6 +131,18 @@ struct PlayedGame : GameSession {
   std::string File(const char* file) const { return ReadBytes(directory() / file); }
 };
 
+// Two rooms for the pauses of the full screen: a porch ("A small porch."),
+// and north of it a hall of 40 lines, "Hall line 1." to "Hall line 40.".
+inline TestGame PorchBeforeALongHall() {
+  TestGame game;
+  const int porch = game.AddRoom("Porch", {"A small porch."});
+  std::vector<std::string> description;
+  for (int k = 1; k <= 40; ++k) description.push_back("Hall line " + std::to_string(k) + ".");
+  const int hall = game.AddRoom("Hall", description);
+  game.Room(porch).exits[0] = static_cast<Int16>(hall);  // north
+  return game;
+}
+
 // The terminal modes that tmux tracks, as the player must leave them.
 inline void ExpectTerminalRestored(TmuxPane& pane, const PlayedGame& game) {
   EXPECT_EQ(pane.Info("#{alternate_on}"), "0") << "the alternate screen was not left";

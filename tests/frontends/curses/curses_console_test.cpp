@@ -485,14 +485,7 @@ TEST(CursesConsole, PlainOutputIntoAClosedPipeGivesTheTerminalBack) {
 // --no-pause and UNDO on the full screen: a 40-line room shown without a
 // pause, and UNDO taking the move there back, status line and all.
 TEST(CursesConsole, NoPauseAndUndoPlayOnTheFullScreen) {
-  PlayedGame game;
-  TestGame two_rooms;
-  const int porch = two_rooms.AddRoom("Porch", {"A small porch."});
-  std::vector<std::string> description;
-  for (int k = 1; k <= 40; ++k) description.push_back("Hall line " + std::to_string(k) + ".");
-  const int hall = two_rooms.AddRoom("Hall", description);
-  two_rooms.Room(porch).exits[0] = static_cast<Int16>(hall);
-  two_rooms.WriteTo(game.directory());
+  PlayedGame game(PorchBeforeALongHall());
   TmuxPane pane;
   if (!pane.Start(game.Command(false, "--no-pause"))) {
     GTEST_SKIP() << "tmux cannot start here; the full-screen console is not tested";

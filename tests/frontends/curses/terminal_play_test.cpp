@@ -230,12 +230,7 @@ TEST(TerminalPlay, TheLineEditorMovesInTheLineAndShowsTheLineHeld) {
 // A window of 15 rows pauses a 40-line room after a screenful of its own,
 // with the command that led to it still in view.
 TEST(TerminalPlay, AShortWindowPausesAfterItsOwnScreenful) {
-  TestGame two_rooms;
-  const int porch = two_rooms.AddRoom("Porch", {"A small porch."});
-  std::vector<std::string> description;
-  for (int k = 1; k <= 40; ++k) description.push_back("Hall line " + std::to_string(k) + ".");
-  two_rooms.Room(porch).exits[0] = static_cast<Int16>(two_rooms.AddRoom("Hall", description));
-  PlayedGame game(two_rooms);
+  PlayedGame game(PorchBeforeALongHall());
   TmuxPane pane;
   if (!pane.Start(game.Command(), 80, 15)) GTEST_SKIP() << "tmux cannot start here";
   ASSERT_TRUE(pane.WaitForPrompt()) << pane.Screen();
