@@ -54,7 +54,6 @@ class InProcessGame {
 
   Game& game() { return *game_; }
   ScriptedTerminal& terminal() { return terminal_; }
-  TestServices& services() { return noted_; }
   bool over() const { return over_; }
 
  private:
