@@ -19,10 +19,10 @@ int Pauses(const std::string& text) {
 // 50 lines of instructions, an introduction (whose pause is the game's own)
 // and WAIT answered by the game's own pause.
 TestGame LongTextsGame() {
-  TestGame game;
   std::vector<std::string> description;
   for (int k = 1; k <= 40; ++k) description.push_back("Hall line " + std::to_string(k) + ".");
-  const int hall = game.AddRoom("Hall", description);
+  TestGame game = OneRoomGame(description);
+  const int hall = kFirstRoom;
   const int store = game.AddRoom("Store", {"A store room."});
   game.Room(hall).exits[0] = static_cast<Int16>(store);
   for (int k = 1; k <= 30; ++k) game.AddNoun("BOX" + std::to_string(k), "Box " + std::to_string(k) + ".", store);

@@ -13,10 +13,10 @@ namespace {
 // A hall with a 40-line description (a page pause at every LOOK), a lamp,
 // and 50 lines of instructions.
 TestGame PagedGame() {
-  TestGame game;
   std::vector<std::string> description;
   for (int k = 1; k <= 40; ++k) description.push_back("Hall line " + std::to_string(k) + ".");
-  const int hall = game.AddRoom("Hall", description);
+  TestGame game = OneRoomGame(description);
+  const int hall = kFirstRoom;
   game.AddNoun("LAMP", "A brass lamp.", hall);
   std::vector<std::string> instructions;
   for (int k = 1; k <= 50; ++k) instructions.push_back("Instruction " + std::to_string(k) + ".");
