@@ -3,7 +3,8 @@
 #  1. builds YOL with g++ and warnings as errors, and runs every test;
 #  2. builds it again with clang and the address and undefined-behaviour
 #     sanitizers, and runs every test there (any report fails);
-#  3. builds the web player into that build (Debian's emscripten), installs
+#  3. builds the web player with that build (Debian's emscripten, in
+#     build-web/ as ./web.sh builds it, so step 5 finds it built), installs
 #     it into a temporary folder and packages it as a .deb, checks both, plays
 #     MIRETON's walkthrough and releases it (qlnmake --release) from the
 #     unpacked package;

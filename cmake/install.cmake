@@ -33,37 +33,35 @@ install(FILES ${YOL_MIRETON_SOURCE} ${CMAKE_SOURCE_DIR}/games/mireton/walkthroug
         ${CMAKE_SOURCE_DIR}/games/mireton/walkthrough.test DESTINATION ${YOL_GAMES_DIR}/mireton)
 
 # The web player for qlnmake --release: the player built as WebAssembly by
-# Debian's emscripten in a build of its own (as ./web.sh builds it), with
-# the page from web/, put together in web/ of this build (where the build's
-# qlnmake finds it) and installed in share/yol/web/ (where an installed
-# qlnmake finds it, beside its bin/).
+# Debian's emscripten in the web preset's build folder (build-web/, the one
+# ./web.sh builds and serves from, so that neither builds it twice), with the
+# page from web/, installed in share/yol/web/ (where an installed qlnmake
+# finds it, beside its bin/).
 option(YOL_WEB_PLAYER "Build the web player with emscripten and install it, for qlnmake --release" OFF)
 if(YOL_WEB_PLAYER)
   find_program(YOL_EMCMAKE emcmake REQUIRED)
   find_program(YOL_NODE node REQUIRED)
-  set(YOL_WEB_BUILD ${CMAKE_BINARY_DIR}/web-player-build)
-  set(YOL_WEB_DIR ${CMAKE_BINARY_DIR}/web)
+  set(YOL_WEB_BUILD ${CMAKE_SOURCE_DIR}/build-web)
   set(YOL_WEB_PAGE ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/yol.css ${CMAKE_SOURCE_DIR}/web/yol.js
                    ${CMAKE_SOURCE_DIR}/web/sw.js)
   file(GLOB_RECURSE YOL_PLAYER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
   # Debian's emcc runs its tools on the system's Node.js, with Debian's
-  # Node.js modules.
+  # Node.js modules. The folder is configured as ./web.sh configures it.
   set(YOL_EMSCRIPTEN_ENV ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+  set(YOL_WEB_STAMP ${CMAKE_BINARY_DIR}/web-player.stamp)
   add_custom_command(
-    OUTPUT ${YOL_WEB_DIR}/yol-player.js ${YOL_WEB_DIR}/yol-player.wasm ${YOL_WEB_DIR}/index.html
-    COMMAND ${YOL_EMSCRIPTEN_ENV} ${YOL_EMCMAKE} ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${YOL_WEB_BUILD} -G Ninja
-            -DCMAKE_BUILD_TYPE=Release -DYOL_TESTS=OFF -DYOL_WERROR=${YOL_WERROR}
-            "-DCMAKE_CROSSCOMPILING_EMULATOR=${YOL_NODE}\;--no-experimental-fetch"
+    OUTPUT ${YOL_WEB_STAMP}
+    COMMAND ${YOL_EMSCRIPTEN_ENV} ${YOL_EMCMAKE} ${CMAKE_COMMAND} --preset web
+            "-DCMAKE_CROSSCOMPILING_EMULATOR=${YOL_NODE}$<SEMICOLON>--no-experimental-fetch"
     COMMAND ${YOL_EMSCRIPTEN_ENV} ${CMAKE_COMMAND} --build ${YOL_WEB_BUILD} --target yol_web
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${YOL_WEB_DIR}
-    COMMAND ${CMAKE_COMMAND} -E copy ${YOL_WEB_BUILD}/yol-player.js ${YOL_WEB_BUILD}/yol-player.wasm ${YOL_WEB_PAGE}
-            ${YOL_WEB_DIR}
-    DEPENDS ${YOL_PLAYER_SOURCES} ${YOL_WEB_PAGE} ${CMAKE_SOURCE_DIR}/CMakeLists.txt
-    COMMENT "Building the web player with emscripten"
+    COMMAND ${CMAKE_COMMAND} -E touch ${YOL_WEB_STAMP}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    DEPENDS ${YOL_PLAYER_SOURCES} ${CMAKE_SOURCE_DIR}/CMakeLists.txt
+    COMMENT "Building the web player with emscripten (build-web/)"
     VERBATIM)
-  add_custom_target(web_player ALL DEPENDS ${YOL_WEB_DIR}/yol-player.js)
-  install(FILES ${YOL_WEB_DIR}/index.html ${YOL_WEB_DIR}/yol.css ${YOL_WEB_DIR}/yol.js ${YOL_WEB_DIR}/sw.js
-                ${YOL_WEB_DIR}/yol-player.js ${YOL_WEB_DIR}/yol-player.wasm DESTINATION ${CMAKE_INSTALL_DATADIR}/yol/web)
+  add_custom_target(web_player ALL DEPENDS ${YOL_WEB_STAMP})
+  install(FILES ${YOL_WEB_PAGE} ${YOL_WEB_BUILD}/yol-player.js ${YOL_WEB_BUILD}/yol-player.wasm
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/yol/web)
 endif()
 
 # The documents: every docs/*.md (the language reference, the protocols) and

@@ -215,8 +215,7 @@ const std::vector<std::string>& WebPlayerFiles() {
 }
 
 std::vector<fs::path> WebPlayerPlaces(const fs::path& program_dir) {
-  return {program_dir.parent_path() / "share" / "yol" / "web", program_dir / "web",
-          program_dir.parent_path() / "build-web" / "site"};
+  return {program_dir.parent_path() / "share" / "yol" / "web", program_dir.parent_path() / "build-web" / "site"};
 }
 
 std::optional<fs::path> FindWebPlayer(const fs::path& program_dir) {

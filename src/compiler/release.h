@@ -19,9 +19,10 @@ namespace yol::compiler {
 const std::vector<std::string>& WebPlayerFiles();
 
 // Where a program in `program_dir` looks for the web player, in order: the
-// installed one beside its bin/ (../share/yol/web), a build's own (web/, in
-// a build configured with YOL_WEB_PLAYER), then the one ./web.sh builds
-// (../build-web/site, beside the native build folder).
+// installed one beside its bin/ (../share/yol/web), then, for a program of a
+// build folder, the one ./web.sh builds beside it (../build-web/site). A
+// build folder holds no web player of its own, so none can be older than the
+// one ./web.sh last built.
 std::vector<std::filesystem::path> WebPlayerPlaces(const std::filesystem::path& program_dir);
 // The first of those places that holds every file of the web player.
 std::optional<std::filesystem::path> FindWebPlayer(const std::filesystem::path& program_dir);

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "support/files.h"
 #include "support/shell.h"
@@ -49,31 +52,36 @@ std::string Png(std::uint32_t width, std::uint32_t height) {
 }
 
 // An install: qlnmake in bin/, the web player in share/yol/web/ (the page,
-// its style and script from web/, the player a stand-in).
+// its style and script from web/, the player a stand-in); or qlnmake in
+// another folder, with web players in the others given.
 class Install {
  public:
-  explicit Install(bool with_web_player = true) {
-    fs::create_directories(dir_.path() / "bin");
-    fs::copy_file(fs::path(YOL_BINARY).parent_path() / "qlnmake", dir_.path() / "bin" / "qlnmake");
-    if (!with_web_player) return;
-    const fs::path web = dir_.path() / "share" / "yol" / "web";
-    fs::create_directories(web);
-    for (const char* file : {"index.html", "yol.css", "yol.js", "sw.js"}) {
-      fs::copy_file(fs::path(YOL_SOURCE_DIR) / "web" / file, web / file);
+  explicit Install(std::vector<std::string> web_players = {"share/yol/web"}, std::string bin = "bin")
+      : bin_(std::move(bin)), webPlayers_(std::move(web_players)) {
+    fs::create_directories(dir_.path() / bin_);
+    fs::copy_file(fs::path(YOL_BINARY).parent_path() / "qlnmake", dir_.path() / bin_ / "qlnmake");
+    for (const std::string& place : webPlayers_) {
+      const fs::path web = dir_.path() / place;
+      fs::create_directories(web);
+      for (const char* file : {"index.html", "yol.css", "yol.js", "sw.js"}) {
+        fs::copy_file(fs::path(YOL_SOURCE_DIR) / "web" / file, web / file);
+      }
+      WriteBytes(web / "yol-player.js", "var createYolPlayer = 'the player </script>';\n");
+      WriteBytes(web / "yol-player.wasm", std::string("\0asm the player", 15));
     }
-    WriteBytes(web / "yol-player.js", "var createYolPlayer = 'the player </script>';\n");
-    WriteBytes(web / "yol-player.wasm", std::string("\0asm the player", 15));
   }
   const fs::path& path() const { return dir_.path(); }
-  fs::path Web() const { return dir_.path() / "share" / "yol" / "web"; }
+  fs::path Web() const { return dir_.path() / webPlayers_.front(); }
 
   // qlnmake with the arguments, in the directory given.
   ShellRun Qlnmake(const std::string& args, const fs::path& where) const {
-    return RunShell("cd '" + where.string() + "' && '" + (dir_.path() / "bin" / "qlnmake").string() + "' " + args);
+    return RunShell("cd '" + where.string() + "' && '" + (dir_.path() / bin_ / "qlnmake").string() + "' " + args);
   }
 
  private:
   TempDir dir_;
+  std::string bin_;
+  std::vector<std::string> webPlayers_;
 };
 
 std::set<std::string> Names(const fs::path& dir) {
@@ -209,7 +217,7 @@ TEST(Release, ReplacesOnlyAnEarlierReleaseAndNeverWritesHalfOfOne) {
 }
 
 TEST(Release, SaysInOneLineThatTheWebPlayerIsMissing) {
-  const Install bare(false);
+  const Install bare(std::vector<std::string>{});
   TempDir work;
   WriteBytes(work.path() / "lantern.qln", kGame);
   const ShellRun run = bare.Qlnmake("lantern.qln --release out", work.path());
@@ -218,6 +226,18 @@ TEST(Release, SaysInOneLineThatTheWebPlayerIsMissing) {
                           (bare.path() / "share" / "yol" / "web").string() +
                           "): build it with ./web.sh in YOL's source, or install YOL's package\n");
   EXPECT_FALSE(fs::exists(work.path() / "out"));
+}
+
+// In a source tree the web player is the one ./web.sh built beside the build
+// folder, never an older one a build once put inside it.
+TEST(Release, TakesTheWebPlayerThatWebShBuiltBesideTheBuildFolder) {
+  const Install tree({"build-web/site", "build/web"}, "build");
+  WriteBytes(tree.path() / "build/web/yol-player.wasm", std::string("\0asm an older player", 20));
+  TempDir work;
+  WriteBytes(work.path() / "lantern.qln", kGame);
+  const ShellRun run = tree.Qlnmake("lantern.qln --release out", work.path());
+  ASSERT_EQ(run.status, 0) << run.text;
+  EXPECT_EQ(ReadBytes(work.path() / "out" / "yol-player.wasm"), ReadBytes(tree.Web() / "yol-player.wasm"));
 }
 
 }  // namespace
