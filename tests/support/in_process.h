@@ -41,9 +41,9 @@ class InProcessGame {
  public:
   enum class Watch { kQuiet, kWatched };
 
-  // Writes the game to a temp dir (or plays the compiled game at `path`, a
-  // directory and base name, from `disk` when one is given) and runs the
-  // start-up to the first prompt.
+  // Writes the game to a temp dir (or plays the compiled game at
+  // `game_path`, a directory and base name, from `disk` when one is given)
+  // and runs the start-up to the first prompt.
   explicit InProcessGame(const TestGame& game, std::uint32_t seed = 1, Watch watch = Watch::kQuiet);
   InProcessGame(const std::filesystem::path& game_path, std::uint32_t seed, Watch watch = Watch::kQuiet,
                 Disk* disk = nullptr);

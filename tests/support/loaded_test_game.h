@@ -5,8 +5,8 @@
 // world up itself and run one operation on it. It plays on a scripted
 // console that keeps everything shown, with the test services: a printer
 // that keeps its copy, a clock and a speaker that only take notes (no wait
-// is ever waited), and the local disk. The fixtures of the engine, verb,
-// narration and saved-game tests are built on it.
+// is ever waited), and the local disk. The fixtures of the parser, engine,
+// verb, narration and saved-game tests are built on it.
 #pragma once
 
 #include <cstdint>
