@@ -59,7 +59,6 @@ class Diagnostics {
   }
   // No errors (warnings may stand).
   bool Empty() const { return errors_.empty(); }
-  bool HasWarnings() const { return !warnings_.empty(); }
   // Errors at or after this count were found at the statement being read.
   std::size_t ErrorCount() const { return errors_.size(); }
   // In the order of the source: by line, then column, then as found. A line

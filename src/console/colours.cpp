@@ -69,6 +69,5 @@ TextColours StatusPair(const Game& game) {
 
 void UseTextColours(Game& game) { game.platform.terminal->SetColours(TextPair(game)); }
 void UseInputColours(Game& game) { game.platform.terminal->SetColours(InputPair(game)); }
-void UseStatusColours(Game& game) { game.platform.terminal->SetColours(StatusPair(game)); }
 
 }  // namespace yol

@@ -18,7 +18,6 @@ void ApplyColours(Game& game, std::string_view line);
 
 void UseTextColours(Game& game);
 void UseInputColours(Game& game);
-void UseStatusColours(Game& game);
 // The colours of each pair as the screen shows them (the fixed monochrome
 // attributes on a display without colours).
 TextColours TextPair(const Game& game);

@@ -163,10 +163,6 @@ void CaptureMoment(const Game& game, PlayMoment& m) {
   CaptureMemory(game, m.memory);
 }
 
-bool GameDiffers(const PlayMoment& a, const PlayMoment& b) {
-  return a.values != b.values || a.rooms != b.rooms || a.nouns != b.nouns || a.creatures != b.creatures;
-}
-
 UndoHistory::UndoHistory(Game& game, bool keeps_points) : keepsPoints_(keeps_points) {
   if (!keepsPoints_) return;
   pool_.resize(kLines + 1);

@@ -76,8 +76,6 @@ struct PlayMoment {
 
 // The running game's moment, into storage that may hold an earlier one.
 void CaptureMoment(const Game& game, PlayMoment& moment);
-// True when the two moments differ in the game itself.
-bool GameDiffers(const PlayMoment& a, const PlayMoment& b);
 
 // The moment before a line, kept as what the line changed: the game's
 // values and sentence memory as they were, and the records the line

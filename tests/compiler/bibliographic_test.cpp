@@ -23,7 +23,7 @@ const std::string kFacts =
 TEST(Bibliography, IsReadFromItsStatements) {
   const CompileResult result = CompileSource(kFacts + kGame, "T");
   ASSERT_TRUE(result.Ok()) << result.diagnostics.Format("t.qln");
-  EXPECT_FALSE(result.diagnostics.HasWarnings()) << result.diagnostics.FormatWarnings("t.qln");
+  EXPECT_EQ(result.diagnostics.FormatWarnings("t.qln"), "");
   const Bibliography& b = result.bibliography;
   EXPECT_EQ(b.author, "Ann \xC3\x89xample");
   EXPECT_EQ(b.ifid, "0A1B2C3D-0000-4000-8000-00000000BEEF");

@@ -104,7 +104,8 @@ TEST(ColourPairs, MonochromeDisplayUsesFixedAttributes) {
     };
     check(UseTextColours, row.text);
     check(UseInputColours, row.input);
-    check(UseStatusColours, row.status);
+    EXPECT_EQ(StatusPair(*game).foreground, row.status.foreground);
+    EXPECT_EQ(StatusPair(*game).background, row.status.background);
   }
 }
 

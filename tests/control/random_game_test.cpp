@@ -114,6 +114,12 @@ void PlayRandomly(const std::function<std::unique_ptr<InProcessGame>(std::uint32
   }
 }
 
+// True when the two moments differ in the game itself (not in what the
+// sentences before left for the next one).
+bool GameDiffers(const PlayMoment& a, const PlayMoment& b) {
+  return a.values != b.values || a.rooms != b.rooms || a.nouns != b.nouns || a.creatures != b.creatures;
+}
+
 // Plays random lines with an UNDO now and then, against a whole capture of
 // the game after every line: UNDO must go back exactly to the moment before
 // the last line that changed the game, however little of it the lines reach.

@@ -51,7 +51,6 @@ class PlayText {
   // The rows of the play window; a smaller window keeps the rows that led
   // up to the cursor's.
   void SetHeight(int height);
-  int Height() const { return height_; }
   // The colours of what is written next, and of rows cleared or scrolled in.
   void SetColours(CellColours colours) { colours_ = colours; }
 
