@@ -135,11 +135,15 @@ int ResolveTokenName(Compilation& c, const Token& t, char prefix) {
         {"DO_REMOVE", "DO_DESTROY"},
         {"DO_STOP", "DO_END_TURN"},
     };
-    const std::string full = upper.rfind("IF_", 0) == 0 || upper.rfind("DO_", 0) == 0 || prefix == 0
-                                 ? upper
-                                 : std::string(prefix == 'I' ? "IF_" : "DO_") + upper;
+    // Without a prefix the word may be meant with either.
+    const bool prefixed = upper.rfind("IF_", 0) == 0 || upper.rfind("DO_", 0) == 0;
+    const auto as_typed = [&](std::string_view typed) {
+      if (prefixed) return upper == typed;
+      if (prefix != 0) return std::string(prefix == 'I' ? "IF_" : "DO_") + upper == typed;
+      return "IF_" + upper == typed || "DO_" + upper == typed;
+    };
     for (const auto& [typed, meant] : kMeant) {
-      if (full == typed) {
+      if (as_typed(typed)) {
         c.d.Error(t.at, "unknown token \"" + t.text + "\" (did you mean " + std::string(meant) + "?)");
         return -1;
       }

@@ -1,5 +1,8 @@
 #include "compiler/compilation.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <set>
 
 #include "compiler/suggest.h"
@@ -278,15 +281,81 @@ Int16 Compilation::Value(const Token& token, ParameterKind kind, std::string_vie
   return 0;
 }
 
+namespace {
+
+// Whether a block's name, shown name, fields or texts mention the word
+// (a name, its parts joined by blanks): the copy was being made into it.
+bool Mentions(const Statement& block, const std::string& name) {
+  std::string spaced = name;
+  std::replace(spaced.begin(), spaced.end(), '_', ' ');
+  const auto in = [&](const std::string& text) {
+    const std::string lower = LowerAscii(text);
+    for (std::size_t at = lower.find(spaced); at != std::string::npos; at = lower.find(spaced, at + 1)) {
+      const auto letter = [&](std::size_t k) {
+        return k < lower.size() && std::isalnum(static_cast<unsigned char>(lower[k]));
+      };
+      if ((at == 0 || !letter(at - 1)) && !letter(at + spaced.size())) return true;
+    }
+    return false;
+  };
+  const auto statement = [&](const Statement& s) {
+    return std::any_of(s.args.begin(), s.args.end(), [&](const Token& t) { return in(t.text); }) ||
+           std::any_of(s.text.begin(), s.text.end(), [&](const TextLine& line) { return in(line.text); });
+  };
+  return std::any_of(block.args.begin() + (block.args.empty() ? 0 : 1), block.args.end(),
+                     [&](const Token& t) { return in(t.text); }) ||
+         std::any_of(block.body.begin(), block.body.end(), statement);
+}
+
+}  // namespace
+
 void Compilation::ExplainUnknownNames() {
-  // One refused block, and one name of its kind used but never declared.
-  if (refusedNames.size() != 1 || unknownNames.empty()) return;
-  const NameError& refused = refusedNames.front();
-  for (const auto& unknown : unknownNames) {
-    if (unknown.name != unknownNames.front().name || (unknown.kind && unknown.kind != refused.kind)) return;
+  const auto drop_uses = [&](const std::string& name) {
+    std::erase_if(unknownNames, [&](const NameError& unknown) {
+      if (unknown.name != name) return false;
+      d.Drop(unknown.error);
+      return true;
+    });
+  };
+  for (const auto& name : misspeltDeclarations) drop_uses(name);
+  // The names used but never declared that a refused block of a kind may
+  // have been meant to declare, in the order of their first use.
+  const auto candidates = [&](SymbolKind kind) {
+    std::vector<std::string> names;
+    for (const auto& unknown : unknownNames) {
+      if (std::find(names.begin(), names.end(), unknown.name) != names.end()) continue;
+      const bool fits = std::all_of(unknownNames.begin(), unknownNames.end(), [&](const NameError& other) {
+        return other.name != unknown.name || !other.kind || other.kind == kind;
+      });
+      if (fits) names.push_back(unknown.name);
+    }
+    return names;
+  };
+  const auto explain = [&](const NameError& refused, const std::string& name) {
+    drop_uses(name);
+    d.Extend(refused.error, "; was it to be \"" + name + "\", which is used but never declared?");
+  };
+  // A copy names the name it was to have in its own lines, or is the one
+  // copy left for the one name left.
+  std::vector<const NameError*> left;
+  for (const auto& refused : refusedNames) {
+    if (!refused.kind) continue;
+    std::vector<std::string> meant;
+    for (const auto& name : candidates(*refused.kind)) {
+      if (refused.block != nullptr && Mentions(*refused.block, name)) meant.push_back(name);
+    }
+    if (meant.size() == 1) {
+      explain(refused, meant.front());
+    } else {
+      left.push_back(&refused);
+    }
   }
-  for (const auto& unknown : unknownNames) d.Drop(unknown.error);
-  d.Extend(refused.error, "; was it to be \"" + unknownNames.front().name + "\", which is used but never declared?");
+  for (const NameError* refused : left) {
+    const auto names = candidates(*refused->kind);
+    const bool alone = std::count_if(left.begin(), left.end(),
+                                     [&](const NameError* other) { return other->kind == refused->kind; }) == 1;
+    if (alone && names.size() == 1) explain(*refused, names.front());
+  }
 }
 
 Int16 Compilation::ValueArg(const Statement& s, std::size_t index, ParameterKind kind, std::string_view role) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,15 +63,19 @@ class Compilation {
   // redirection's target.
   std::vector<const Statement*> commandSources;
 
-  // Names refused because another thing has them, and names used but never
-  // declared, with the index of their error: a block copied and not renamed
-  // explains the unknown name its copy was meant to declare.
+  // Names refused because another thing has them (with the block that
+  // was refused), and names used but never declared, with the index of
+  // their error: a block copied and not renamed explains the unknown name
+  // its copy was meant to declare. The names of misspelt declarations
+  // ("flg lit") explain the uses of those names.
   struct NameError {
     std::optional<SymbolKind> kind;
     std::string name;
     std::size_t error;
+    const Statement* block = nullptr;
   };
   std::vector<NameError> refusedNames, unknownNames;
+  std::set<std::string> misspeltDeclarations;
   void ExplainUnknownNames();
 
   CompiledGame& game() { return result->game; }

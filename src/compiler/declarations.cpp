@@ -43,7 +43,9 @@ void DeclareSymbols(Compilation& c, const std::vector<Statement>& statements) {
     for (const auto& [word, kind] : kDeclaring) {
       if (key != word) continue;
       if (!c.NeedArgs(s, 1)) break;
+      const std::size_t refused = c.refusedNames.size();
       const auto declared = c.Declare(s.args[0], kind, NumberClause(c, s, 0));
+      if (c.refusedNames.size() > refused) c.refusedNames.back().block = &s;
       if (declared && kind == SymbolKind::kRoom && c.firstRoom == 0) c.firstRoom = *declared;
     }
   }

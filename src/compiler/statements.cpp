@@ -192,6 +192,10 @@ std::vector<Statement> ParseStatements(std::string_view source, Diagnostics& dia
     if (rest_of_string) continue;
     diagnostics.Append(of_line);
     if (tokens.empty()) continue;
+    if (tokens[0].kind == TokenKind::kCloseBrace) {
+      diagnostics.Error(tokens[0].at, "this \"}\" ends no text: the text before it was closed already");
+      continue;
+    }
     if (tokens[0].kind != TokenKind::kWord) {
       diagnostics.Error(tokens[0].at, "a statement begins with a word");
       continue;

@@ -2,8 +2,10 @@
 // verb synonyms, title and instructions) and the header's computed values.
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "compiler/compilation.h"
+#include "compiler/suggest.h"
 #include "compiler/text_layout.h"
 #include "format/format_error.h"
 #include "format/standard_verbs.h"
@@ -138,6 +140,12 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
       }
     }
     suggested.insert(suggested.end(), BibliographicKeywords().begin(), BibliographicKeywords().end());
+    // A misspelt declaration: the uses of the name it was to give follow on.
+    static const std::set<std::string> kDeclaring = {"flag", "counter", "variable", "message", "question"};
+    if (!s.args.empty() && s.args[0].kind == TokenKind::kWord &&
+        kDeclaring.count(Nearest(LowerAscii(s.keyword.text), suggested))) {
+      c.misspeltDeclarations.insert(LowerAscii(s.args[0].text));
+    }
     c.d.Error(s.keyword.at,
               "unknown statement \"" + s.keyword.text + "\"" + c.DidYouMean(LowerAscii(s.keyword.text), suggested));
   }

@@ -46,6 +46,10 @@ TEST(Mistakes, EachGetsOneMessageAtItsLineWithItsCause) {
       {"noun oil\n", "noun torch\nend\n\nnoun oil\n",
        "84:6: error: the name \"torch\" already names the noun of line 75"},
       {"IF_FLAG_CLEAR lit", "IF_FLAG_CLEAR lti", "146:17: error: unknown name \"lti\" (did you mean lit?)"},
+      // A misspelt declaration: the uses of its name follow on.
+      {"flag lit", "flg lit", "10:1: error: unknown statement \"flg\" (did you mean flag?)"},
+      {"    wet rocks lie east.\n  }\n", "    wet rocks lie east.\n  }\n  }\n",
+       "21:3: error: this \"}\" ends no text: the text before it was closed already"},
       {"    wet rocks lie east.\n  }\n", "    wet rocks lie east.\n",
        "17:3: error: the text that begins here has no closing \"}\" before line 20, which reads as a statement"},
       {"  description {\n    You slip", "  description\n    You slip",
@@ -69,6 +73,8 @@ TEST(Mistakes, EachGetsOneMessageAtItsLineWithItsCause) {
       {"NOT IF_CARRIED oil", "NOT IF_HAS oil", "139:7: error: unknown token \"IF_HAS\" (did you mean IF_CARRIED?)"},
       {"NOT IF_CARRIED oil", "NOT IF_HERE oil",
        "139:7: error: unknown token \"IF_HERE\" (did you mean IF_AT_HAND or IF_LYING_HERE?)"},
+      {"NOT IF_CARRIED oil", "NOT here oil",
+       "139:7: error: unknown token \"here\" (did you mean IF_AT_HAND or IF_LYING_HERE?)"},
       {"  in shore\n  light_source", "  in player\n  light_source",
        "78:6: error: unknown name \"player\" (did you mean carried?)"},
       {"IF_ROOM_EQ stair", "IF_ROOM_EQ \"Dark Stair\"",
@@ -128,6 +134,17 @@ TEST(Mistakes, EachGetsOneMessageAtItsLineWithItsCause) {
       EXPECT_EQ(Messages(CompileSource(Edited(game, e), "BEACON")), "BEACON.qln:" + e.message + "\n");
     }
   }
+  // Two mistakes in one copy, two messages: a block copied and not renamed
+  // explains the name its own lines show it was to have, though another
+  // copy, or a misspelt use of another name, stands beside it.
+  const std::string copied = Edited(game, {"noun oil\n", "noun key\n", ""});
+  const std::string refused =
+      "BEACON.qln:84:6: error: the name \"key\" already names the noun of line 66; was it to be \"oil\", which is "
+      "used but never declared?\n";
+  EXPECT_EQ(Messages(CompileSource(Edited(copied, {"noun lamp\n", "noun torch\n", ""}), "BEACON")),
+            refused + "BEACON.qln:161:6: error: the name \"torch\" already names the noun of line 75\n");
+  EXPECT_EQ(Messages(CompileSource(Edited(copied, {"  key key\n", "  key kye\n", ""}), "BEACON")),
+            refused + "BEACON.qln:101:7: error: unknown name \"kye\" (did you mean key?)\n");
   // The order the reference gives, and the other, compile.
   for (const std::string room : {"room shore \"Rocky Shore\" = 9", "room shore = 9 \"Rocky Shore\""}) {
     const CompileResult result = CompileSource(Edited(game, {"room shore \"Rocky Shore\"", room, ""}), "BEACON");
