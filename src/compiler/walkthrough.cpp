@@ -118,7 +118,9 @@ std::string Shown(const std::string& line) { return "  | " + line + "\n"; }
 bool IsEchoOf(std::string_view line, const std::string& typed) {
   if (line.size() < typed.size()) return false;
   const std::string end = UpperAscii(line.substr(line.size() - typed.size()));
-  return end == UpperAscii(typed) && (line.size() == typed.size() || line[line.size() - typed.size() - 1] == ' ');
+  // After a prompt's blank, or straight after the "--" of the pause for RETURN.
+  const std::string_view before = line.substr(0, line.size() - typed.size());
+  return end == UpperAscii(typed) && (before.empty() || before.ends_with(' ') || before.ends_with("--"));
 }
 
 }  // namespace
@@ -191,14 +193,13 @@ void TranscriptChecker::Offer(std::string_view line) {
     if (o.next >= expected.size()) continue;
     const std::string& e = expected[o.next].text;
     const bool here = line.find(e) != std::string_view::npos;
-    const bool wrapped =
-        !here && !o.previousUsed && (o.previous + " " + std::string(line)).find(e) != std::string::npos;
-    if (here || wrapped) {
+    const std::string joined = o.previous.empty() ? std::string(line) : o.previous + " " + std::string(line);
+    if (here || joined.find(e) != std::string::npos) {
       ++o.next;
-      o.previousUsed = true;  // the next expectation stands in a later line
+      o.previous.clear();  // the next expectation stands in a later line
     } else {
-      o.previous = line;
-      o.previousUsed = false;
+      // Only as much as an expectation could begin in.
+      o.previous = joined.size() > e.size() ? joined.substr(joined.size() - e.size()) : joined;
     }
   }
 }

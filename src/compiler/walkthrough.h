@@ -98,8 +98,9 @@ class TranscriptChecker {
     explicit Open(std::size_t s) : step(s) {}
     std::size_t step;
     std::size_t next = 0;  // the next expectation to find
-    std::string previous;  // the line before, for an expectation the game wrapped
-    bool previousUsed = true;
+    // The end of the lines since the last expectation was met, joined by
+    // blanks, for an expectation the game wrapped across them.
+    std::string previous;
   };
   // Step k of the walkthrough, read when first asked for; null past its end.
   const WalkthroughStep* Step(std::size_t k);

@@ -272,6 +272,15 @@ TEST(Qlnmake, TestsWrappedAnswersIntoTheDirectoryAskedAndHintsAtTheFirstLines) {
   Write(dir.path() / "wrapped.test", "> LOOK\nthe lighthouse; wet rocks lie east.\n");
   const ToolRun wrapped = Qlnmake("'" + (beacon / "BEACON.qln").string() + "' --test wrapped.test", dir.path());
   EXPECT_EQ(wrapped.exitCode, 0) << wrapped.out;
+  // Across two ends of lines: the line ends read as blanks, the paragraph's end not.
+  Write(dir.path() / "long.qln", "room hall\n  description {\n    " + std::string(60, 'a') + " one two three " +
+                                     std::string(60, 'b') + " four five six " + std::string(60, 'c') +
+                                     "\n\n    seven\n  }\nend\n");
+  Write(dir.path() / "long.test",
+        "> LOOK\nthree " + std::string(60, 'b') + " four five six " + std::string(10, 'c') + "\n");
+  EXPECT_EQ(Qlnmake("long.qln --test long.test", dir.path()).exitCode, 0);
+  Write(dir.path() / "long.test", "> LOOK\n" + std::string(60, 'c') + " seven\n");
+  EXPECT_EQ(Qlnmake("long.qln --test long.test", dir.path()).exitCode, 1);
   // The lines the parser refused, listed on request before the verdict.
   Write(dir.path() / "refused.test", "> XYZZY LAMP\n> OPEN CHEST\n> ,\n");
   const ToolRun refused =
@@ -285,6 +294,9 @@ TEST(Qlnmake, TestsWrappedAnswersIntoTheDirectoryAskedAndHintsAtTheFirstLines) {
   Write(dir.path() / "rain.test", "> N\nFlour dust hangs\n");
   const ToolRun hinted = Qlnmake("rain.qln --test rain.test", dir.path());
   EXPECT_EQ(hinted.exitCode, 1);
+  // The N went to the pause: the report names what it was then missed.
+  EXPECT_EQ(hinted.out.rfind("rain.test:2: expected \"Flour dust hangs\" in the answer to \"N\" (line 1)", 0), 0u)
+      << hinted.out;
   EXPECT_NE(hinted.out.find("\nqlnmake: hint: before its first room the game asks for a RETURN after its "
                             "introduction, so its walkthrough begins with \">\"\n"),
             std::string::npos)
