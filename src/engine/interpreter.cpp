@@ -248,7 +248,12 @@ void RunMetacommands(Game& game, WordText& verb, WordText& noun, WordText& objec
   do {
     ++call.i;
     if (call.i > limit) return;  // no command lies beyond the table
-    if (FailsAtOnce(call, opening_rooms)) continue;
+    if (FailsAtOnce(call, opening_rooms)) {
+      // So do the commands before the next that may run in this room: they
+      // are passed over together (the loop's end still stops at the last).
+      call.i = game.world.commands.NextOpeningOn(call.i, game.world.currentRoom) - 1;
+      continue;
+    }
     const CommandRecord& r = commands[call.i];
     if (!Matches(call, r)) continue;
     if (call.trace) {

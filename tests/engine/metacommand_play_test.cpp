@@ -88,6 +88,25 @@ TEST(MetacommandPlay, ARoomTestSeesTheRoomAnEarlierCommandMovedTo) {
   EXPECT_EQ(turns[3], Turn("WAIT", "Message 2.\nMessage 3.\nTime passes...\nA damp cellar.\n"));
 }
 
+TEST(MetacommandPlay, RulesPassedOverForTheirRoomNeverLeadIntoTheNextVerbsCommands) {
+  // The verb filed first has only rules for another room; the next verb's
+  // command, for every words and this room, is not the first verb's to run.
+  TestGame game = OneRoomGameWithMessages();
+  const int cellar = game.AddRoom("Cellar", {"A damp cellar."});
+  const bool look_first = VerbEntry("LOOK") < VerbEntry("WAIT");
+  const std::string first = look_first ? "LOOK" : "WAIT";
+  const std::string later = look_first ? "WAIT" : "LOOK";
+  for (int message : {1, 2}) {
+    game.AddCommand(VerbEntry(first), Command(first, "ANY", "ANY", {T("IF_ROOM_EQ"), cellar, kMessage, message}));
+  }
+  game.AddCommand(VerbEntry(later), Command("ANY", "ANY", "ANY", {T("IF_ROOM_EQ"), kFirstRoom, kMessage, 3}));
+  const RunResult run = GameSession(game).Play(first + "\n" + later + "\n");
+  const auto turns = SplitTurns(run.output);
+  ASSERT_EQ(turns.size(), 4u) << run.output;
+  EXPECT_EQ(turns[1].find("Message"), std::string::npos) << turns[1];
+  EXPECT_NE(turns[2].find("Message 3."), std::string::npos) << turns[2];
+}
+
 TEST(MetacommandPlay, AStartedCounterGrowsAfterEverySentence) {
   TestGame game = OneRoomGameWithMessages();
   game.AddCommand(0, Command("ANY", "ANY", "ANY", {T("IF_COUNTER_EQ"), 3, 3, kMessage, 1}));
