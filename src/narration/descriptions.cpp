@@ -1,6 +1,8 @@
 #include "narration/descriptions.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 
 #include "console/output.h"
@@ -16,25 +18,42 @@ namespace {
 // Replaces "#VAR" d "#" (or "#CTR" d "#") by the value of entry d. Each pass
 // consumes the character after the first marker; a marker at the very end of
 // the line consumes nothing, so that pass removes the marker itself and the
-// loop always ends.
+// loop always ends. Worked without the heap: a room's description may hold
+// the markers on every turn.
 LineText SubstituteNumbers(LineText line, std::string_view marker, const std::array<Int16, 26>& values) {
   if (line.view().find(marker) == std::string_view::npos) return line;  // most lines hold none
-  std::string closing = std::string(marker) + "#";
+  std::array<char, 8> closing_chars{};
+  const std::size_t closing_size = std::min(marker.size(), closing_chars.size() - 1);
+  std::copy_n(marker.data(), closing_size, closing_chars.data());
+  closing_chars[closing_size] = '#';
+  const std::string_view closing(closing_chars.data(), closing_size + 1);
   while (true) {
-    std::string text = line.str();
+    const std::string_view text = line.view();
     const auto p = text.find(marker);
-    if (p == std::string::npos) return line;
+    if (p == std::string_view::npos) return line;
     const std::size_t after = p + marker.size();
-    if (after >= text.size()) {
-      text.erase(p, marker.size());  // nothing follows the marker: drop it
-      line = LineText::Cut(text);
+    if (after >= text.size()) {  // nothing follows the marker: drop it
+      line = LineText::Cut(text.substr(0, p));
       continue;
     }
     const char c = text[after];
-    text.erase(after, 1);
-    line = LineText::Cut(text);
-    if (c >= '0' && c <= '9') line = ReplaceAll(closing, std::to_string(values[c - '0']), line);
+    std::array<char, LineText::kCapacity> rest{};
+    std::copy_n(text.data(), after, rest.data());
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(after) + 1, text.end(),
+              rest.data() + static_cast<std::ptrdiff_t>(after));
+    line = LineText::Cut(std::string_view(rest.data(), text.size() - 1));
+    if (c >= '0' && c <= '9') {
+      std::array<char, 8> digits{};
+      const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), values[c - '0']);
+      line = ReplaceAll(closing, std::string_view(digits.data(), static_cast<std::size_t>(written.ptr - digits.data())),
+                        line);
+    }
   }
+}
+
+// Replaces a $...$ marker the line holds (most hold none of them).
+void ReplaceMarker(LineText& line, std::string_view marker, std::string_view by, bool lower) {
+  if (line.view().find(marker) != std::string_view::npos) line = ReplaceAll(marker, by, line, lower);
 }
 
 // The longest line of the game's texts, worked out once. The description
@@ -77,11 +96,11 @@ LineText SubstituteMarkers(Game& game, LineText line) {
     if (line.view().find("$ADJECTIVE$") != std::string_view::npos) {
       line = ReplaceAll("$ADJECTIVE$", DisplayAdjective(game, ResolveNoun(game, command.noun)), line, true);
     }
-    line = ReplaceAll("$PREPOSITION$", command.preposition, line, true);
-    line = ReplaceAll("$NOUN$", command.noun, line, true);
-    line = ReplaceAll("$VERB$", game.parser.typedVerb, line, true);
-    line = ReplaceAll("$OBJECT$", command.object, line, true);
-    line = ReplaceAll("$NAME$", game.parser.addressedName, line, false);
+    ReplaceMarker(line, "$PREPOSITION$", command.preposition, true);
+    ReplaceMarker(line, "$NOUN$", command.noun, true);
+    ReplaceMarker(line, "$VERB$", game.parser.typedVerb, true);
+    ReplaceMarker(line, "$OBJECT$", command.object, true);
+    ReplaceMarker(line, "$NAME$", game.parser.addressedName, false);
   }
   return line;
 }

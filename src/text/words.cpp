@@ -69,29 +69,34 @@ Int16 FirstNumber(std::string_view text) {
 LineText ReplaceAll(std::string_view old_text, std::string_view new_text, std::string_view text, bool lower_new) {
   // Most texts hold none of the words looked for: they stay as they are.
   const std::string_view old_word = old_text.substr(0, WordText::kCapacity);
-  if (!old_word.empty() && text.find(old_word) == std::string_view::npos) return LineText::Cut(text);
+  const std::size_t first = old_word.empty() ? std::string_view::npos : text.find(old_word);
+  if (first == std::string_view::npos) return LineText::Cut(text);
   // Worked in place, without the heap: markers are replaced in every line a
   // game shows.
-  std::array<char, WordText::kCapacity> replacement_chars{};
+  std::array<char, WordText::kCapacity> replacement_chars;  // NOLINT: only what is written is read
   const std::size_t replacement_size = std::min(new_text.size(), WordText::kCapacity);
   for (std::size_t k = 0; k < replacement_size; ++k) {
     replacement_chars[k] = lower_new ? LowerChar(new_text[k]) : new_text[k];
   }
   const std::string_view replacement(replacement_chars.data(), replacement_size);
-  if (old_word.empty() || replacement.find(old_word) != std::string_view::npos) return LineText::Cut(text);
+  if (replacement.find(old_word) != std::string_view::npos) return LineText::Cut(text);
   // Room for a line and one replacement before the cut.
-  std::array<char, LineText::kCapacity + WordText::kCapacity> out{};
+  std::array<char, LineText::kCapacity + WordText::kCapacity> out;  // NOLINT: as above
   std::size_t size = std::min(text.size(), LineText::kCapacity);
   std::copy_n(text.data(), size, out.data());
-  // A replacement holding the old text would never end; the callers' texts
-  // never do, and the bound keeps any other pair from running away.
+  // The search starts again from the start after each replacement: no text
+  // before the replacement changed, so it is looked for again only where it
+  // would overlap the new text or follow it. A replacement holding the old
+  // text would never end; the callers' texts never do, and the bound keeps
+  // any other pair from running away.
   int budget = 4096;
-  for (auto at = std::string_view(out.data(), size).find(old_word); at != std::string_view::npos && budget-- > 0;
-       at = std::string_view(out.data(), size).find(old_word)) {
+  for (auto at = first + old_word.size() <= size ? first : std::string_view::npos;
+       at != std::string_view::npos && budget-- > 0;) {
     const std::size_t after = at + old_word.size();
     std::memmove(out.data() + at + replacement.size(), out.data() + after, size - after);
     std::copy_n(replacement.data(), replacement.size(), out.data() + at);
     size = std::min(size - old_word.size() + replacement.size(), LineText::kCapacity);
+    at = std::string_view(out.data(), size).find(old_word, at >= old_word.size() ? at + 1 - old_word.size() : 0);
   }
   return LineText::Cut(std::string_view(out.data(), size));
 }

@@ -44,6 +44,10 @@ TEST(Words, TrimUpperLowerCaseAndReplaceAll) {
   EXPECT_EQ(LowerCase("GET Ä LAMP"), "get Ä lamp");
   EXPECT_EQ(ReplaceAll("  ", " ", "A     B"), "A B");
   EXPECT_EQ(ReplaceAll("$VERB$", "TAKE", "You $VERB$ it", true), "You take it");
+  // The text is looked for again from the start after each replacement: what
+  // the new text makes with the text before or after it is replaced too.
+  EXPECT_EQ(ReplaceAll("AB", "B", "AAAB"), "B");
+  EXPECT_EQ(ReplaceAll("AB", "A", "ABBB-AB"), "A-A");
   // A replacement that holds what it replaces would never end: left alone.
   EXPECT_EQ(ReplaceAll("A", "AA", "BAB"), "BAB");
   EXPECT_EQ(ReplaceAll(",", " AND ", std::string(79, ',')).size(), 80u);
