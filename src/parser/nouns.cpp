@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "text/words.h"
@@ -20,12 +22,52 @@ inline bool Fits(bool has_synonyms, std::string_view synonyms, std::string_view 
   return SameWord(name, word);
 }
 
+// The things whose words hold `word` in their order, from the index of the
+// things' words; nothing before play starts, when the game may still be
+// given its things, and for a word the index cannot answer: an empty word
+// (which two blanks in a row of a synonym line fit) or one of several.
+std::optional<std::span<const int>> FiledThings(const Game& game, std::string_view word) {
+  const ParserState& p = game.parser;
+  const World& w = game.world;
+  if (!p.playStarted || word.empty() || word.find(' ') != std::string_view::npos) return std::nullopt;
+  if (!p.thingWordsFiled || p.thingWordsLastNoun != w.lastNoun || p.thingWordsLastCreature != w.lastCreature) {
+    p.thingWords.Clear();
+    const auto file = [&](int thing, bool has_synonyms, std::string_view synonyms, std::string_view name) {
+      if (has_synonyms) {
+        ForEachBlankedWord(synonyms, [&](std::string_view synonym) { p.thingWords.Add(synonym, thing); });
+      } else if (!name.empty()) {
+        p.thingWords.Add(name, thing);
+      }
+    };
+    for (int n = kFirstNoun; n <= w.lastNoun; ++n) {
+      const NounRecord& r = w.nouns[static_cast<std::size_t>(n - kFirstNoun)];
+      file(n, r.hasSynonyms, r.synonyms, r.name);
+    }
+    for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
+      const CreatureRecord& r = w.creatures[static_cast<std::size_t>(c - kFirstCreature)];
+      file(c, r.hasSynonyms, r.synonyms, r.name);
+    }
+    p.thingWords.Close();
+    p.thingWordsFiled = true;
+    p.thingWordsLastNoun = w.lastNoun;
+    p.thingWordsLastCreature = w.lastCreature;
+  }
+  return p.thingWords.Find(word);
+}
+
 // Calls visit(thing) for every thing the word fits, nouns 200 to LastNoun
 // and then creatures 300 to LastCreature, until visit returns false. Every
-// word of every sentence is tried against every thing, so the records are
-// read straight from the tables.
+// word of every sentence is tried against every thing: in play the things
+// are found in the index of their words, and otherwise the records are read
+// straight from the tables.
 template <typename Visit>
 void ForEachFittingThing(const Game& game, std::string_view word, Visit visit) {
+  if (const auto filed = FiledThings(game, word)) {
+    for (const int thing : *filed) {
+      if (!visit(thing)) return;
+    }
+    return;
+  }
   const World& w = game.world;
   for (int n = kFirstNoun; n <= w.lastNoun; ++n) {
     const NounRecord& r = w.nouns[static_cast<std::size_t>(n - kFirstNoun)];
@@ -138,19 +180,21 @@ bool IsKnownNounWord(const Game& game, std::string_view raw_word) {
   for (std::string_view special : kSpecialNouns) {
     if (word == special) return true;
   }
-  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
-    if (WordFits(game, n, word)) return true;
-  }
-  return false;
+  bool fits = false;
+  ForEachFittingThing(game, word, [&](int thing) {
+    fits = IsNoun(game, thing);
+    return !fits;
+  });
+  return fits;
 }
 
 bool IsCreatureWord(const Game& game, std::string_view word) {
-  const World& w = game.world;
-  for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
-    const CreatureRecord& r = w.creatures[static_cast<std::size_t>(c - kFirstCreature)];
-    if (Fits(r.hasSynonyms, r.synonyms, r.name, word)) return true;
-  }
-  return false;
+  bool fits = false;
+  ForEachFittingThing(game, word, [&](int thing) {
+    fits = IsCreature(game, thing);
+    return !fits;
+  });
+  return fits;
 }
 
 }  // namespace yol

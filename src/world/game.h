@@ -167,6 +167,16 @@ struct ParserState {
   // are in and stay.
   WordIndex synonymVerbs;
   bool synonymsFiled = false;
+  // The words the things answer to (their names, or their synonyms where
+  // they have them), each with the things it fits in their order, nouns
+  // first: filed at the first word looked up in play, for the things the
+  // world then has, and filed again when a game is loaded or the world's
+  // count of things changes; the names and synonyms stay as the game gives
+  // them. Filed from lookups that only read the game, hence mutable.
+  mutable WordLists thingWords;
+  mutable bool thingWordsFiled = false;
+  mutable Int16 thingWordsLastNoun = 0;
+  mutable Int16 thingWordsLastCreature = 0;
   ParsedCommand command;
   WordText typedVerb;
   WordText previousVerb = " ";

@@ -49,6 +49,7 @@ void LoadGameFiles(Game& game, const GameFileOpener& open) {
   for (std::size_t c = 0; c < g.creatures.size(); ++c) w.creatures[c] = g.creatures[c];
   for (std::size_t k = 0; k < g.commands.size(); ++k) w.commands[k + 1] = g.commands[k];
   game.descriptionFile = std::move(read.descriptions);
+  game.parser.thingWordsFiled = false;  // another game's things, or the same anew
 }
 
 }  // namespace yol

@@ -54,6 +54,49 @@ TEST(ResolveNoun, CreaturesShareNamesWithNouns) {
   EXPECT_TRUE(IsKnownNounWord(w.game, "OBJECT"));
 }
 
+TEST(ResolveNoun, TheThingsWordsAnswerInPlayAsAPassOverEveryThing) {
+  // In play the things are found by an index of their words; before it, by
+  // reading every thing. Both answer alike, synonyms and all.
+  ParserWorld w;
+  w.AddNoun("LAMP", 2, "BRASS", " LANTERN LAMP LAMP ");
+  w.AddNoun("ROD", 2, "BLACK", " BLACK ROD  STICK ");  // two blanks in a row: an empty word fits
+  w.AddNoun("LAMP", kCarried, "OLD");
+  w.AddNoun("", 2);
+  w.AddNoun("RODENT", 2, "GREY", " RAT ");  // its name is not among its words
+  const int bird = w.AddCreature("BIRD", 2, "BLACK");
+  CreatureRecord& creature = w.game.world.creatures[static_cast<std::size_t>(bird - kFirstCreature)];
+  creature.hasSynonyms = true;
+  creature.synonyms = " BIRD CROW LAMP ";
+  w.AddCreature("ROD", 3);
+  struct Answer {
+    ObjectNumber number;
+    bool ambiguous;
+    Int16 candidates;
+    bool creature, noun;
+    bool operator==(const Answer&) const = default;
+  };
+  const auto answer = [&](const std::string& word, const std::string& adjective) {
+    w.game.parser.adjectiveInUse.CutFrom(adjective);
+    const ObjectNumber number = ResolveNoun(w.game, word);
+    return Answer{number, w.game.parser.ambiguous, w.game.parser.candidateCount, IsCreatureWord(w.game, word),
+                  IsKnownNounWord(w.game, word)};
+  };
+  for (const char* word : {"LAMP", "lamp", "LANTERN", "ROD", "BLACK", "STICK", "BLACK ROD", "", "  ", "RAT", "RODENT",
+                           "BIRD", "CROW", "RO", "LAMPS", "NONE"}) {
+    for (const char* adjective : {"", "OLD", "BLACK", "BRASS"}) {
+      w.game.parser.playStarted = true;
+      const Answer in_play = answer(word, adjective);
+      w.game.parser.playStarted = false;
+      EXPECT_EQ(in_play, answer(word, adjective)) << "\"" << word << "\" " << adjective;
+    }
+  }
+  // A thing the world gains after a lookup is found too.
+  w.game.parser.playStarted = true;
+  EXPECT_EQ(ResolveNoun(w.game, "GEM"), 0);
+  const int gem = w.AddNoun("GEM", 2);
+  EXPECT_EQ(ResolveNoun(w.game, "GEM"), gem);
+}
+
 struct TwoKeys : ParserWorld {
   int brass = AddNoun("KEY", kCarried, "BRASS");
   int iron = AddNoun("KEY", 2, "IRON");
