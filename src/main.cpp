@@ -39,7 +39,9 @@ void Say(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1, t
 
 // The installed games folder of this copy of the program, found from where
 // the program itself lies, so that a relocated or unpacked install finds its
-// own games; nothing when the program cannot tell where it lies.
+// own games; nothing when the program cannot tell where it lies. Asked only
+// for a game that is not where it was named: where the program lies is a
+// costly question to ask at every start.
 std::vector<std::filesystem::path> InstalledGamesFolders() {
   std::error_code ec;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -177,7 +179,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   yol::CommandLine& options = parsed.line;
-  options.game.installedGames = InstalledGamesFolders();
+  options.game.installedGames = InstalledGamesFolders;
   if (options.help) {
     Say(stdout, yol::CommandLineHelp());
     return 0;

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,9 +44,11 @@ struct GameOptions {
   // sessions, for recalling them (the last 500); none keeps them for this
   // session only.
   std::optional<std::filesystem::path> history;
-  // Folders of installed games, each holding one folder a game, looked in
-  // for a NAME without a directory that is not in the current one.
-  std::vector<std::filesystem::path> installedGames;
+  // Gives the folders of installed games, each holding one folder a game,
+  // looked in for a NAME without a directory that is not in the current
+  // one; asked only then (finding them may cost the program a look at where
+  // it lies). None when empty.
+  std::function<std::vector<std::filesystem::path>()> installedGames;
   // Resume goes on at the command prompt at once, for a front end that
   // still shows the screen of the game left: no title, credits,
   // introduction or instructions, and the room is not described again. A

@@ -182,8 +182,8 @@ void FindGameFiles(Game& game, std::string_view name) {
   // A bare name that is not here may be an installed game, in a folder of
   // its own name (in any case) in one of the installed games folders; the
   // player's saved games and printer copy then stay in the current directory.
-  if (cut == std::string::npos && !drive && !f.baseName.empty()) {
-    for (const std::filesystem::path& folder : game.options.installedGames) {
+  if (cut == std::string::npos && !drive && !f.baseName.empty() && game.options.installedGames) {
+    for (const std::filesystem::path& folder : game.options.installedGames()) {
       const auto installed = FindFolderIgnoringCase(*game.platform.disk, folder, f.baseName.str());
       if (!installed) continue;
       f.directory = *installed;
@@ -219,17 +219,16 @@ void ShowTitle(Game& game) {
   game.console.scriptingOn = false;
   WriteEmptyLine(game);
   game.console.linesSincePause = 1;
-  if (GameFileExists(game, game.files.titleFileName)) {
-    TextFileReader title(game, GameFile(game, game.files.titleFileName));
+  if (std::optional<TextFileReader> title = TextFileReader::ReadIfThere(game, game.files.titleFileName)) {
     LineText line;
-    bool have = title.Next(line);
+    bool have = title->Next(line);
     if (have && TrimUpper(line).view().starts_with("COLOR")) {
       ApplyColours(game, TrimUpper(line));
-      have = title.Next(line);
+      have = title->Next(line);
     }
     UseInputColours(game);
     game.platform.terminal->ClearScreen();
-    for (; have && line != "END OF FILE"; have = title.Next(line)) {
+    for (; have && line != "END OF FILE"; have = title->Next(line)) {
       if (line.empty()) {
         ConsoleWrite(game, kLineEnd);
       } else {

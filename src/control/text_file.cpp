@@ -12,6 +12,12 @@ TextFileReader::TextFileReader(const Game& game, const std::filesystem::path& pa
 
 TextFileReader::TextFileReader(std::string text) : text_(std::move(text)) {}
 
+std::optional<TextFileReader> TextFileReader::ReadIfThere(const Game& game, std::string_view name) {
+  const OpenedGameFile opened = OpenGameFileIfThere(game, name);
+  if (opened.file == nullptr) return std::nullopt;
+  return TextFileReader(ReadPrefix(*opened.file, kMaxBytes, opened.name));
+}
+
 bool TextFileReader::Next(LineText& line) {
   if (AtEnd()) return false;
   std::string text;

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "format/fixed_text.h"
 #include "world/game.h"
@@ -25,6 +27,11 @@ class TextFileReader {
   bool AtEnd() const { return at_ >= text_.size(); }
 
   static constexpr std::size_t kMaxBytes = 1 << 20;  // far more than any such file holds
+
+  // The game's file of that name (its title, its instructions), found
+  // whatever the case of its name and read; nothing when there is none.
+  // Throws FormatError naming it when it is there but cannot be read.
+  static std::optional<TextFileReader> ReadIfThere(const Game& game, std::string_view name);
 
  private:
   std::string text_;

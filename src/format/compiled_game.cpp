@@ -43,13 +43,22 @@ std::string EncodeRecords(const std::vector<Record>& records, Encode encode) {
   return bytes;
 }
 
-void CheckRange(const DescriptionRange& r, int records, const std::string& file, const std::string& what) {
+// What a text range belongs to, named only for an error: "the
+// introduction", or "message 12" and the like (a header holds some 1,500
+// ranges, checked at every start).
+struct RangeOwner {
+  const char* kind;
+  std::size_t number = 0;  // none for 0
+  std::string Name() const { return number == 0 ? kind : kind + (" " + std::to_string(number)); }
+};
+
+void CheckRange(const DescriptionRange& r, int records, const std::string& file, RangeOwner owner) {
   if (!r.HasText()) return;
   if (static_cast<long>(r.start) + r.count > records) {
-    throw FormatError(file, "the text range of " + what + " (records " + std::to_string(r.start) + " to " +
+    throw FormatError(file, "the text range of " + owner.Name() + " (records " + std::to_string(r.start) + " to " +
                                 std::to_string(static_cast<long>(r.start) + r.count - 1) +
-                                ") lies past the end of the description file, which holds " +
-                                std::to_string(records) + " records");
+                                ") lies past the end of the description file, which holds " + std::to_string(records) +
+                                " records");
   }
 }
 
@@ -129,10 +138,12 @@ void CheckGameConsistency(const GameHeader& h, int records, const std::string& f
       }
     }
   }
-  CheckRange(h.intro, records, file, "the introduction");
-  for (int m = 1; m <= kMaxMessages; ++m) CheckRange(h.messages[m], records, file, "message " + std::to_string(m));
+  CheckRange(h.intro, records, file, {"the introduction"});
+  for (int m = 1; m <= kMaxMessages; ++m) {
+    CheckRange(h.messages[m], records, file, {"message", static_cast<std::size_t>(m)});
+  }
   for (std::size_t r = 0; r < h.roomTexts.size(); ++r) {
-    const std::string room = "room " + std::to_string(r + kFirstRoom);
+    const RangeOwner room{"room", r + kFirstRoom};
     CheckRange(h.roomTexts[r].roomDescr, records, file, room);
     CheckRange(h.roomTexts[r].help, records, file, room);
     CheckRange(h.roomTexts[r].special, records, file, room);
@@ -140,11 +151,11 @@ void CheckGameConsistency(const GameHeader& h, int records, const std::string& f
   for (std::size_t n = 0; n < h.nounTexts.size(); ++n) {
     const auto& t = h.nounTexts[n];
     for (const auto& r : {t.nounDescr, t.pushDescr, t.pullDescr, t.text, t.turnDescr, t.playDescr}) {
-      CheckRange(r, records, file, "noun " + std::to_string(n + kFirstNoun));
+      CheckRange(r, records, file, {"noun", n + kFirstNoun});
     }
   }
   for (std::size_t c = 0; c < h.creatureTexts.size(); ++c) {
-    CheckRange(h.creatureTexts[c], records, file, "creature " + std::to_string(c + kFirstCreature));
+    CheckRange(h.creatureTexts[c], records, file, {"creature", c + kFirstCreature});
   }
 }
 
@@ -155,14 +166,14 @@ OpenedGameFile OpenGameFile(const GameFileOpener& open, std::string_view extensi
 }
 
 GameFilesRead ReadGameFiles(const GameFileOpener& open) {
-  GameFilesRead read;
   // No header comes near this size; a file without end is read no further.
   constexpr std::size_t kHeaderLimit = std::size_t{64} << 20;
+  GameFilesRead read;
   std::string header_name;
   {
     const OpenedGameFile da1 = OpenGameFile(open, "DA1");
     header_name = da1.name;
-    read.game.header = ParseHeader(ReadPrefix(*da1.file, kHeaderLimit, da1.name), da1.name);
+    ParseHeaderInto(ReadPrefix(*da1.file, kHeaderLimit, da1.name), da1.name, read.game.header);
   }
   const GameHeader& h = read.game.header;
   // A file of no records is not needed; only the records the game counts

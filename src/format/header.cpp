@@ -103,8 +103,13 @@ void AppendRange(std::string& out, const DescriptionRange& r) {
 }  // namespace
 
 GameHeader ParseHeader(std::string_view text, const std::string& file_name) {
-  HeaderReader in(text, file_name);
   GameHeader h;
+  ParseHeaderInto(text, file_name, h);
+  return h;
+}
+
+void ParseHeaderInto(std::string_view text, const std::string& file_name, GameHeader& h) {
+  HeaderReader in(text, file_name);
   h.startRoom = in.Number("the start room");
   h.treasureRoom = in.Number("the treasure room");
   h.resurrectionRoom = in.Number("the resurrection room");
@@ -138,6 +143,7 @@ GameHeader ParseHeader(std::string_view text, const std::string& file_name) {
   }
   for (auto& line : h.verbSynonyms) line = LineText::Cut(in.NextLine("a verb synonym line"));
   for (int m = 1; m <= kMaxMessages; ++m) h.messages[m] = in.Range("a message range");
+  h.roomTexts.reserve(static_cast<std::size_t>(std::max(h.RoomRecordCount(), 0)));
   for (int r = 0; r < h.RoomRecordCount(); ++r) {
     RoomTexts t;
     t.roomDescr = in.Range("a room text range");
@@ -145,6 +151,7 @@ GameHeader ParseHeader(std::string_view text, const std::string& file_name) {
     t.special = in.Range("a room text range");
     h.roomTexts.push_back(t);
   }
+  h.nounTexts.reserve(static_cast<std::size_t>(std::max(h.NounRecordCount(), 0)));
   for (int n = 0; n < h.NounRecordCount(); ++n) {
     NounTexts t;
     t.nounDescr = in.Range("a noun text range");
@@ -156,9 +163,9 @@ GameHeader ParseHeader(std::string_view text, const std::string& file_name) {
     h.nounTexts.push_back(t);
   }
   if (h.lastCreature > 0) {
+    h.creatureTexts.reserve(static_cast<std::size_t>(std::max(h.CreatureRecordCount(), 0)));
     for (int c = 0; c < h.CreatureRecordCount(); ++c) h.creatureTexts.push_back(in.Range("a creature text range"));
   }
-  return h;
 }
 
 std::string FormatHeader(const GameHeader& h) {

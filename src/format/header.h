@@ -83,6 +83,9 @@ struct GameHeader {
 // missing line, a line that is not a number where one is needed, and counts
 // beyond the table limits. Line ends may be CR LF or LF.
 GameHeader ParseHeader(std::string_view text, const std::string& file_name);
+// The same into `h`, a header as made (every field at its default), so that
+// one held in a larger whole is read in its place rather than copied there.
+void ParseHeaderInto(std::string_view text, const std::string& file_name, GameHeader& h);
 
 // Writes a header with CR LF line ends, the way the reader reads it back.
 std::string FormatHeader(const GameHeader& header);

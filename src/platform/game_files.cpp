@@ -42,14 +42,45 @@ std::unique_ptr<ReadableFile> OpenOrRefuse(const Game& game, const std::filesyst
   return file;
 }
 
+namespace {
+
+// The game's file of that name opened, found by the rule of
+// FindNameIgnoringCase. The name as given is opened at once: the open looks
+// at the entry itself, so that a file there by its own name costs the disk
+// no look of its own. Only when no entry has that name is the directory
+// listed for one in another case. `there` tells whether an entry was found.
+OpenedGameFile OpenFound(const Game& game, std::string_view name, bool& there) {
+  Disk& disk = *game.platform.disk;
+  const std::filesystem::path directory = GameDirectory(game);
+  std::filesystem::path path = directory / std::string(name);
+  OpenedGameFile opened;
+  opened.file = disk.OpenForReading(path, opened.problem);
+  there = opened.file != nullptr || disk.Exists(path);
+  if (!there) {
+    if (auto found = FindNameIgnoringCase(disk.FileNames(directory), disk.EntryNames(directory), name)) {
+      there = true;
+      path = directory / *found;
+      opened.problem.clear();
+      opened.file = disk.OpenForReading(path, opened.problem);
+    }
+  }
+  opened.name = path.filename().string();
+  return opened;
+}
+
+}  // namespace
+
+OpenedGameFile OpenGameFileIfThere(const Game& game, std::string_view name) {
+  bool there = false;
+  OpenedGameFile opened = OpenFound(game, name, there);
+  if (there && opened.file == nullptr) throw FormatError(opened.name, opened.problem);
+  return opened;
+}
+
 GameFileOpener GameFilesOnDisk(const Game& game) {
   return [&game](std::string_view extension) {
-    const std::string name = UpperCase(game.files.baseName.str() + "." + std::string(extension));
-    const std::filesystem::path path = GameFile(game, name);
-    OpenedGameFile opened;
-    opened.name = path.filename().string();
-    opened.file = game.platform.disk->OpenForReading(path, opened.problem);
-    return opened;
+    bool there = false;
+    return OpenFound(game, UpperCase(game.files.baseName.str() + "." + std::string(extension)), there);
   };
 }
 

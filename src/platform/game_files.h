@@ -34,6 +34,10 @@ bool FileExists(const Game& game, const std::filesystem::path& path);
 // The file opened for reading. Throws FormatError naming it when it cannot
 // be opened or is not a regular file.
 std::unique_ptr<ReadableFile> OpenOrRefuse(const Game& game, const std::filesystem::path& path);
+// The game's file of that name opened for reading, found by the same rule;
+// no file when there is none. Throws FormatError naming it when it is there
+// but cannot be opened or is not a regular file.
+OpenedGameFile OpenGameFileIfThere(const Game& game, std::string_view name);
 // What LoadGameFiles reads NAME.DA1 ... NAME.D$$ with.
 GameFileOpener GameFilesOnDisk(const Game& game);
 

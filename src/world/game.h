@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,10 +74,10 @@ struct SessionOptions {
   std::optional<std::filesystem::path> transcriptFile;
   // The file the command history is kept in between sessions.
   std::optional<std::filesystem::path> historyFile;
-  // Folders of installed games, each holding one folder a game; a NAME
-  // without a directory that is not in the current directory is looked for
-  // in them, in order.
-  std::vector<std::filesystem::path> installedGames;
+  // Gives the folders of installed games, each holding one folder a game; a
+  // NAME without a directory that is not in the current directory is looked
+  // for in them, in order. Asked only for such a NAME; none when empty.
+  std::function<std::vector<std::filesystem::path>()> installedGames;
 };
 
 struct GameFiles {

@@ -28,9 +28,11 @@ std::string NotRegularFileKind(mode_t mode) {
 
 RegularFile::RegularFile(const std::filesystem::path& path) {
   // The kind is looked at before opening too, so that no device is opened
-  // at all; the check after opening is the one that counts.
+  // at all; the check after opening is the one that counts. What cannot be
+  // looked at by its path cannot be opened by it either.
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+  if (::stat(path.c_str(), &info) != 0) throw FormatError(Label(path), "cannot be opened");
+  if (!S_ISREG(info.st_mode)) {
     throw FormatError(Label(path), "is " + NotRegularFileKind(info.st_mode) + ", not a regular file");
   }
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
