@@ -27,6 +27,7 @@ const std::vector<WarningDoc>& WarningDocs() {
       {"invincible-creature", "a hostile creature without a weapon to be had, which no action removes"},
       {"unlit-room", "a dark room that no light source can reach"},
       {"not-a-container", "a thing placed in a noun that is neither open nor closable"},
+      {"inside-itself", "things placed inside each other (a box in a bag in the box), never anywhere at all"},
       {"redirect-loop", "redirections that hand the sentence back to a command it came through, before any action"},
       {"repeated-statement", "a statement of the game as a whole (`start`, `lives`, ...) given twice"},
       {"lock-without-close", "a lockable noun that is not closable"},

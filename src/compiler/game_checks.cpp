@@ -52,6 +52,7 @@ class GameChecker {
     FlagsAndCounters();
     Creatures();
     Darkness();
+    InsideItself();
     Containers();
     Redirects();
     Repeated();
@@ -407,12 +408,41 @@ class GameChecker {
       const int in = n <= h_.lastNoun || n >= kFirstCreature ? LocationOf(n) : 0;
       const NounRecord* box = Noun(in);
       if (box == nullptr || box->open || box->closable || opened_.count(in) || emptied_.count(in) || moved_.count(n) ||
-          placed_.count(n)) {
+          placed_.count(n) || inRing_.count(n)) {
         continue;
       }
       Warn(FieldAt(n, {"in", "location"}), "not-a-container",
            NameOf(n) + " lies in " + NameOf(in) +
                ", which is no container (neither open nor closable): the player never sees or reaches it");
+    }
+  }
+
+  // Things placed inside each other at the start, which no action takes
+  // out: none of them is ever anywhere the player can be. Each ring is
+  // reported once, at the first of its things.
+  void InsideItself() {
+    if (unsure_) return;
+    std::set<int> reported;
+    for (int n = kFirstNoun; n <= kMaxCreature; ++n) {
+      if (reported.count(n)) continue;
+      std::vector<int> ring = {n};
+      for (int in = LocationOf(n); IsThing(in) && ring.size() <= 400; in = LocationOf(in)) {
+        if (in == n) break;
+        if (std::find(ring.begin(), ring.end(), in) != ring.end()) {
+          ring.clear();  // a ring further in, found from its own first thing
+          break;
+        }
+        ring.push_back(in);
+      }
+      if (ring.empty() || !IsThing(LocationOf(ring.back())) || LocationOf(ring.back()) != n) continue;
+      if (std::any_of(ring.begin(), ring.end(), [&](int k) { return moved_.count(k) || placed_.count(k); })) continue;
+      reported.insert(ring.begin(), ring.end());
+      inRing_.insert(ring.begin(), ring.end());
+      std::string chain = NameOf(n) + " lies in ";
+      for (std::size_t k = 1; k < ring.size(); ++k) chain += NameOf(ring[k]) + ", which lies in ";
+      Warn(FieldAt(n, {"in", "location"}), "inside-itself",
+           ring.size() == 1 ? NameOf(n) + " lies in itself: it is never anywhere the player can reach"
+                            : chain + NameOf(n) + ": things inside each other are never anywhere the player can reach");
     }
   }
 
@@ -667,6 +697,7 @@ class GameChecker {
   const std::array<std::uint8_t, kTokenCount> counts_;
   std::vector<SourceCommand> commands_;
   std::set<int> placed_, given_, putOn_, moved_, emptied_, opened_;
+  std::set<int> inRing_;  // things inside each other, reported as such
   std::map<int, SourcePosition> flagSet_, flagTested_, counterStarted_, counterTested_;
   bool unsure_ = false;  // an action moves a thing the compiler cannot name
   bool wins_ = false;

@@ -33,9 +33,11 @@ std::vector<Int16> TokensOf(const CommandRecord& r) { return {r.tokens.begin(), 
 // The warnings of a source that compiled, as qlnmake writes their first
 // lines, but for those of the whole-game checks, or only those of one name.
 const std::set<std::string, std::less<>> kWholeGameWarnings = {
-    "points-under-max-score", "points-every-turn",   "unwinnable",       "impossible-condition",   "never-set",
-    "never-tested",           "invincible-creature", "unlit-room",       "not-a-container",        "redirect-loop",
-    "repeated-statement",     "lock-without-close",  "key-without-lock", "marker-shown-as-written"};
+    "points-under-max-score", "points-every-turn", "unwinnable",
+    "impossible-condition",   "never-set",         "never-tested",
+    "invincible-creature",    "unlit-room",        "not-a-container",
+    "redirect-loop",          "inside-itself",     "repeated-statement",
+    "lock-without-close",     "key-without-lock",  "marker-shown-as-written"};
 
 // Those the test is about: by default all but the whole-game ones.
 bool NotOfTheWholeGame(std::string_view name) { return kWholeGameWarnings.count(name) == 0; }
@@ -506,6 +508,10 @@ TEST(Compiler, WarnsOfWhatMakesAGameUnwinnable) {
        "noun rock\n  in hall\n  closable\nend\nnoun coin\n  in rock\nend\n",
        "t.qln:18:3: warning: \"coin\" lies in \"rock\", which is no container (neither open nor closable): the player "
        "never sees or reaches it [-Wnot-a-container]\n"},
+      {"inside-itself", "noun box\n  in bag\n  open\nend\nnoun bag\n  in box\n  open\nend\n",
+       "noun box\n  in bag\n  open\nend\nnoun bag\n  in hall\n  open\nend\n",
+       "t.qln:15:3: warning: \"box\" lies in \"bag\", which lies in \"box\": things inside each other are never "
+       "anywhere the player can reach [-Winside-itself]\n"},
       {"redirect-loop", "command EXAMINE lamp\n  redirect EXAMINE noun object\nend\n",
        "command EXAMINE lamp\n  redirect LOOK noun object\nend\n",
        "t.qln:15:3: warning: this redirection hands the sentence back to the command it stands in, which redirects it "
