@@ -586,6 +586,7 @@ class GameChecker {
       }
       std::vector<std::size_t> loop = {k};
       for (std::size_t j = ways[i]; j != i; j = ways[j]) loop.insert(loop.begin() + 1, states[j].first);
+      if (CannotAllHold(loop)) continue;
       const SourcePosition at = *source[k]->redirectAt;
       if (loop.size() == 1) {
         Warn(at, "redirect-loop",
@@ -601,6 +602,29 @@ class GameChecker {
            "these redirections hand the sentence round a loop before any action, " + chain + CommandName(k) +
                ": once their conditions hold it never ends");
     }
+  }
+
+  // Whether the conditions the commands test before they redirect can
+  // never all hold at once: a condition and its opposite (IF_FLAG_SET and
+  // IF_FLAG_CLEAR of a flag), or two rooms.
+  bool CannotAllHold(const std::vector<std::size_t>& commands) const {
+    std::map<std::array<int, 3>, bool> held;  // a condition and its values: whether it holds
+    std::set<int> rooms;
+    for (const std::size_t k : commands) {
+      for (const auto& item : ItemsOf(g_.commands[k])) {
+        if (item.token >= kFirstAction || item.afterOr) break;
+        bool holds = !item.negated;
+        int token = item.token;
+        if (token == kIfFlagClear) {
+          token = kIfFlagSet;
+          holds = !holds;
+        }
+        if (token == kIfRoomEq && holds) rooms.insert(item.a);
+        const auto [it, added] = held.emplace(std::array<int, 3>{token, item.a, item.b}, holds);
+        if (!added && it->second != holds) return true;
+      }
+    }
+    return rooms.size() > 1;
   }
 
   // A command as the source names it: EXAMINE lamp.

@@ -525,6 +525,15 @@ TEST(Compiler, WarnsOfWhatMakesAGameUnwinnable) {
        "t.qln:15:3: warning: these redirections hand the sentence round a loop before any action, EXAMINE lamp (line "
        "14) "
        "\u2192 LOOK lamp (line 17) \u2192 EXAMINE lamp: once their conditions hold it never ends [-Wredirect-loop]\n"},
+      // A loop whose conditions can never hold together is none.
+      {"redirect-loop",
+       "flag f\ncommand EXAMINE lamp\n  IF_FLAG_SET f\n  redirect LOOK noun object\nend\ncommand LOOK lamp\n"
+       "  IF_FLAG_SET f\n  redirect EXAMINE noun object\nend\ncommand PULL lamp\n  DO_FLAG_TOGGLE f\nend\n",
+       "flag f\ncommand EXAMINE lamp\n  IF_FLAG_SET f\n  redirect LOOK noun object\nend\ncommand LOOK lamp\n"
+       "  IF_FLAG_CLEAR f\n  redirect EXAMINE noun object\nend\ncommand PULL lamp\n  DO_FLAG_TOGGLE f\nend\n",
+       "t.qln:17:3: warning: these redirections hand the sentence round a loop before any action, EXAMINE lamp (line "
+       "15) "
+       "\u2192 LOOK lamp (line 19) \u2192 EXAMINE lamp: once their conditions hold it never ends [-Wredirect-loop]\n"},
       // Through three, the sentence's word carried through a command for any noun; a chain that ends is no loop.
       {"redirect-loop",
        "verb rub\ncommand rub lamp\n  redirect EXAMINE noun object\nend\ncommand EXAMINE any\n  IF_ROOM_EQ hall\n"
