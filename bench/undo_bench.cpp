@@ -59,8 +59,8 @@ void BM_UndoNoteAfterALineThatChangedEverything(benchmark::State& state) {
   for (auto _ : state) {
     w.turnCount = Wrap16(w.turnCount + 1);
     for (int r = kFirstRoom; r <= w.header.roomCount; ++r) RoomAt(game, r).seen = !RoomAt(game, r).seen;
-    for (int n = kFirstNoun; n <= w.lastNoun; ++n) NounAt(game, n).shots = Wrap16(NounAt(game, n).shots + 1);
-    for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
+    for (int n = kFirstNoun; n <= w.header.lastNoun; ++n) NounAt(game, n).shots = Wrap16(NounAt(game, n).shots + 1);
+    for (int c = kFirstCreature; c <= w.header.lastCreature; ++c) {
       CreatureAt(game, c).timeCounter = Wrap16(CreatureAt(game, c).timeCounter + 1);
     }
     history.NoteLinePlayed(game, typed);

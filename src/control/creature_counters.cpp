@@ -64,7 +64,7 @@ void CreatureTurn(Game& game, int c) {
 void RunCountersAndCreatures(Game& game) {
   AdvanceCounters(game.world);
   // Every creature has its turn, also after one of them has killed.
-  for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) CreatureTurn(game, c);
+  for (int c = kFirstCreature; c <= game.world.header.lastCreature; ++c) CreatureTurn(game, c);
 }
 
 }  // namespace yol

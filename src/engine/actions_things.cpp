@@ -34,7 +34,7 @@ Flow NounHere(const TokenCall& c) { return Put(c, TheNoun(c), Here(c)); }
 // Every noun whose own Location is the place (not its contents) moves on.
 Flow MoveAllAt(const TokenCall& c, int from, int to, int above_points = -32769) {
   if (!IsPlace(c.game, to)) return Flow::kGoOn;
-  for (int n = kFirstNoun; n <= c.game.world.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= c.game.world.header.lastNoun; ++n) {
     const NounRecord& noun = NounAt(std::as_const(c.game), n);
     if (noun.location == from && noun.points > above_points) PutThing(c.game, n, to);
   }

@@ -30,7 +30,7 @@ bool NotWearing(const TokenCall& c) { return W(c).wornCount < 1; }
 
 // Only nouns lying directly in the player's hands count, not their contents.
 bool CarryingPoints(const TokenCall& c) {
-  for (int n = kFirstNoun; n <= W(c).lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= W(c).header.lastNoun; ++n) {
     const NounRecord& noun = NounAt(std::as_const(c.game), n);
     if (noun.location == kCarried && noun.points >= c.p1) return true;
   }

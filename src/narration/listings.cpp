@@ -12,7 +12,7 @@ namespace {
 
 // One line for each noun at the place, and the contents of the open ones.
 void ListHeld(Game& game, ObjectNumber place) {
-  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= game.world.header.lastNoun; ++n) {
     const NounRecord& noun = NounAt(std::as_const(game), n);
     if (noun.location != place) continue;
     std::string line = "  ";

@@ -42,7 +42,7 @@ bool RoomIsLit(const Game& game) {
     return place == kCarried || place == w.currentRoom;
   };
   if (light >= 2) return IsNoun(game, light) && here(light);
-  for (int n = kFirstNoun; n <= w.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= w.header.lastNoun; ++n) {
     const NounRecord& noun = NounAt(game, n);
     if (noun.on && noun.lightSource && here(n)) return true;
   }
@@ -79,8 +79,8 @@ void DescribeRoom(Game& game) {
 }
 
 void ListContents(Game& game, int location, int level) {
-  if (ItemCountAt(game, location) < 1 || game.world.lastNoun < kFirstNoun || level > kMaxListingLevel) return;
-  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+  if (ItemCountAt(game, location) < 1 || game.world.header.lastNoun < kFirstNoun || level > kMaxListingLevel) return;
+  for (int n = kFirstNoun; n <= game.world.header.lastNoun; ++n) {
     const NounRecord& noun = NounAt(std::as_const(game), n);
     if (noun.location != location) continue;
     PageBeforeLine(game);
@@ -96,7 +96,7 @@ void ListContents(Game& game, int location, int level) {
 }
 
 void ListCreatures(Game& game, int room) {
-  for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) {
+  for (int c = kFirstCreature; c <= game.world.header.lastCreature; ++c) {
     const CreatureRecord& creature = CreatureAt(std::as_const(game), c);
     if (creature.location != room) continue;
     PageBeforeLine(game);

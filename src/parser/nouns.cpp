@@ -30,7 +30,8 @@ std::optional<std::span<const int>> FiledThings(const Game& game, std::string_vi
   const ParserState& p = game.parser;
   const World& w = game.world;
   if (!p.playStarted || word.empty() || word.find(' ') != std::string_view::npos) return std::nullopt;
-  if (!p.thingWordsFiled || p.thingWordsLastNoun != w.lastNoun || p.thingWordsLastCreature != w.lastCreature) {
+  if (!p.thingWordsFiled || p.thingWordsLastNoun != w.header.lastNoun ||
+      p.thingWordsLastCreature != w.header.lastCreature) {
     p.thingWords.Clear();
     const auto file = [&](int thing, bool has_synonyms, std::string_view synonyms, std::string_view name) {
       if (has_synonyms) {
@@ -39,18 +40,18 @@ std::optional<std::span<const int>> FiledThings(const Game& game, std::string_vi
         p.thingWords.Add(name, thing);
       }
     };
-    for (int n = kFirstNoun; n <= w.lastNoun; ++n) {
+    for (int n = kFirstNoun; n <= w.header.lastNoun; ++n) {
       const NounRecord& r = w.nouns[static_cast<std::size_t>(n - kFirstNoun)];
       file(n, r.hasSynonyms, r.synonyms, r.name);
     }
-    for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
+    for (int c = kFirstCreature; c <= w.header.lastCreature; ++c) {
       const CreatureRecord& r = w.creatures[static_cast<std::size_t>(c - kFirstCreature)];
       file(c, r.hasSynonyms, r.synonyms, r.name);
     }
     p.thingWords.Close();
     p.thingWordsFiled = true;
-    p.thingWordsLastNoun = w.lastNoun;
-    p.thingWordsLastCreature = w.lastCreature;
+    p.thingWordsLastNoun = w.header.lastNoun;
+    p.thingWordsLastCreature = w.header.lastCreature;
   }
   return p.thingWords.Find(word);
 }
@@ -69,11 +70,11 @@ void ForEachFittingThing(const Game& game, std::string_view word, Visit visit) {
     return;
   }
   const World& w = game.world;
-  for (int n = kFirstNoun; n <= w.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= w.header.lastNoun; ++n) {
     const NounRecord& r = w.nouns[static_cast<std::size_t>(n - kFirstNoun)];
     if (Fits(r.hasSynonyms, r.synonyms, r.name, word) && !visit(n)) return;
   }
-  for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
+  for (int c = kFirstCreature; c <= w.header.lastCreature; ++c) {
     const CreatureRecord& r = w.creatures[static_cast<std::size_t>(c - kFirstCreature)];
     if (Fits(r.hasSynonyms, r.synonyms, r.name, word) && !visit(c)) return;
   }
@@ -90,11 +91,11 @@ const WordText& NameOf(const Game& game, int thing) {
 
 bool WordFits(const Game& game, int thing, std::string_view word) {
   const World& w = game.world;
-  if (thing >= kFirstNoun && thing <= w.lastNoun) {
+  if (thing >= kFirstNoun && thing <= w.header.lastNoun) {
     const NounRecord& n = w.nouns[static_cast<std::size_t>(thing - kFirstNoun)];
     return Fits(n.hasSynonyms, n.synonyms, n.name, word);
   }
-  if (thing >= kFirstCreature && thing <= w.lastCreature) {
+  if (thing >= kFirstCreature && thing <= w.header.lastCreature) {
     const CreatureRecord& c = w.creatures[static_cast<std::size_t>(thing - kFirstCreature)];
     return Fits(c.hasSynonyms, c.synonyms, c.name, word);
   }

@@ -187,10 +187,10 @@ WordText TakeAdjective(const Game& game, WordList& words, int k) {
     RemoveWord(words, k);
     return adjective;
   };
-  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= game.world.header.lastNoun; ++n) {
     if (NounAt(game, n).adjective == adjective && WordFits(game, n, named)) return take();
   }
-  for (int n = kFirstCreature; n <= game.world.lastCreature; ++n) {
+  for (int n = kFirstCreature; n <= game.world.header.lastCreature; ++n) {
     if (CreatureAt(game, n).adjective == adjective && WordFits(game, n, named)) return take();
   }
   return {};

@@ -65,7 +65,7 @@ void ForEachPresent(Game& game, bool Fastening::*flag, std::string_view nothing,
   const WordText sentence_noun = c.noun;
   const ObjectNumber sentence_noun_num = c.nounNum;
   bool any = false;
-  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= game.world.header.lastNoun; ++n) {
     if (!IsPresent(game, n) || !(FasteningOf(game, n).*flag)) continue;
     any = true;
     const WordText name = NounAt(std::as_const(game), n).name;

@@ -57,7 +57,7 @@ void ConsumeOne(Game& game, const WordText& noun, const Consuming& how) {
 // when other nouns share that name.
 void ConsumeAll(Game& game, const Consuming& how) {
   bool any = false;
-  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= game.world.header.lastNoun; ++n) {
     if (!IsPresent(game, n) || !Fits(game, n, how)) continue;
     any = true;
     const NounRecord& thing = NounAt(std::as_const(game), n);

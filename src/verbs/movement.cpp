@@ -64,7 +64,7 @@ int Destination(const Game& game, const WordText& verb) {
 // The highest-numbered hostile creature in the current room, or 0.
 int BlockingCreature(const Game& game) {
   int blocker = 0;
-  for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) {
+  for (int c = kFirstCreature; c <= game.world.header.lastCreature; ++c) {
     const CreatureRecord& creature = CreatureAt(game, c);
     if (creature.location == game.world.currentRoom && creature.hostile) blocker = c;
   }

@@ -48,7 +48,7 @@ void ClearPositions(Game& game, int noun) {
   NounRecord& record = NounAt(game, noun);
   record.position = "none";
   if (!record.hasPositioned) return;
-  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= game.world.header.lastNoun; ++n) {
     if (NounAt(std::as_const(game), n).positionedAt != noun) continue;
     NounRecord& other = NounAt(game, n);
     other.positionedAt = 0;
@@ -138,7 +138,7 @@ void TakeOrWear(Game& game, const TakingVerb& v, int n, const std::string& word)
 template <typename Matches>
 bool ForEachMatchingNoun(Game& game, Matches matches, void (*handle)(Game&, const WordText&)) {
   bool any = false;
-  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= game.world.header.lastNoun; ++n) {
     const NounRecord& noun = NounAt(std::as_const(game), n);
     if (!matches(noun)) continue;
     any = true;

@@ -19,13 +19,9 @@ void NoRecord(const char* kind, int n) {
   throw std::logic_error(std::string("no ") + kind + " record " + std::to_string(n));
 }
 
-int RoomRecords(const Game& game) {
-  return game.world.header.roomCount >= kFirstRoom ? game.world.header.roomCount - 1 : 0;
-}
-int NounRecords(const Game& game) { return game.world.lastNoun >= kFirstNoun ? game.world.lastNoun - 199 : 0; }
-int CreatureRecords(const Game& game) {
-  return game.world.lastCreature >= kFirstCreature ? game.world.lastCreature - 299 : 0;
-}
+int RoomRecords(const Game& game) { return game.world.header.RoomRecordCount(); }
+int NounRecords(const Game& game) { return game.world.header.NounRecordCount(); }
+int CreatureRecords(const Game& game) { return game.world.header.CreatureRecordCount(); }
 
 DescriptionRange DescriptionFor(const Game& game, std::string_view key, int n) {
   const GameHeader& h = game.world.header;

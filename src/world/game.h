@@ -93,43 +93,51 @@ struct GameFiles {
   bool finalVersion = false;
 };
 
-// The loaded world and the play state of the game.
-struct World {
-  // The game's header as it was loaded: its counts and rooms, the texts of
-  // its rooms, things and messages, its questions (tidied when asked), its
-  // verbs' synonyms and its metacommands' index.
-  GameHeader header;
-  // The highest noun and creature numbers, 199 and 0 when there are none.
-  Int16 lastNoun = 199;
-  Int16 lastCreature = 0;
-
-  // Rooms and scores the play changes, starting as the header gives them.
-  ObjectNumber currentRoom = 0;
-  ObjectNumber treasureRoom = 0;
-  ObjectNumber lastDescribedRoom = 1000;
-  Int16 maxScore = 0;
-
-  // Play state.
-  Int16 bonusScore = 0;
+// The single values of the play state that a saved game holds (besides the
+// records). The rooms and scores among them start as the header gives them.
+struct SavedValues {
   Int16 turnCount = 0;
   Int16 saveCount = 0;
   Int16 restoreCount = 0;
+  Int16 bonusScore = 0;
+  ObjectNumber treasureRoom = 0;
+  Int16 maxScore = 0;
   Int16 lifeNumber = 1;
   Int16 carriedCount = 0;
   Int16 wornCount = 0;
   bool verbose = true;
-  bool playerDead = false;
-  bool gameWon = false;
-  bool gameEnded = false;
-  bool newLifePending = true;
-  bool newLife = false;
-  bool firstVisit = false;
-  bool continueTurn = true;
-  Int16 enteredNumber = 0;
-  bool answerCorrect = false;
+  ObjectNumber currentRoom = 0;
   std::array<bool, kFlagCount> flags{};
   std::array<Int16, kCounterCount> counters{};
   std::array<Int16, kVariableCount> variables{};
+  bool operator==(const SavedValues&) const = default;
+};
+
+// The single values of the play state that a saved game leaves out but that
+// decide what the next line does (UNDO brings them back).
+struct UnsavedValues {
+  ObjectNumber lastDescribedRoom = 1000;
+  bool firstVisit = false;
+  bool newLifePending = true;
+  bool newLife = false;
+  bool answerCorrect = false;
+  Int16 enteredNumber = 0;
+  bool operator==(const UnsavedValues&) const = default;
+};
+
+// The loaded world and the play state of the game: its single values, each
+// declared once in the parts above, and the rest here.
+struct World : SavedValues, UnsavedValues {
+  // The game's header as it was loaded: its counts and rooms, the texts of
+  // its rooms, things and messages, its questions (tidied when asked), its
+  // verbs' synonyms and its metacommands' index.
+  GameHeader header;
+
+  // The play state of the turn being played.
+  bool playerDead = false;
+  bool gameWon = false;
+  bool gameEnded = false;
+  bool continueTurn = true;
 
   // Records, indexed by number minus the first number of their kind. The
   // tables note the records reached for writing, for UNDO.
@@ -266,8 +274,8 @@ struct Game {
 
 // Range tests of the ObjectNumber scheme against the game's counts.
 inline bool IsRoom(const Game& game, int n) { return n >= kFirstRoom && n <= game.world.header.roomCount; }
-inline bool IsNoun(const Game& game, int n) { return n >= kFirstNoun && n <= game.world.lastNoun; }
-inline bool IsCreature(const Game& game, int n) { return n >= kFirstCreature && n <= game.world.lastCreature; }
+inline bool IsNoun(const Game& game, int n) { return n >= kFirstNoun && n <= game.world.header.lastNoun; }
+inline bool IsCreature(const Game& game, int n) { return n >= kFirstCreature && n <= game.world.header.lastCreature; }
 
 // The number of records of each kind the game has.
 int RoomRecords(const Game& game);

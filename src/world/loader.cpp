@@ -8,17 +8,10 @@ namespace yol {
 namespace {
 
 void ResetPlayState(World& w) {
+  static_cast<SavedValues&>(w) = SavedValues{};
   w.playerDead = false;
-  w.lifeNumber = 1;
-  w.turnCount = 0;
   w.gameWon = false;
   w.gameEnded = false;
-  w.saveCount = 0;
-  w.restoreCount = 0;
-  w.verbose = true;
-  w.counters.fill(0);
-  w.variables.fill(0);
-  w.flags.fill(false);
   w.genderWords = {{
       {"It", "it", "it", "snarls", "screeches"},
       {"She", "she", "her", "scowls", "screams"},
@@ -42,8 +35,6 @@ void LoadGameFiles(Game& game, const GameFileOpener& open) {
   w.maxScore = h.maxScore;
   w.carriedCount = h.carriedCount;
   w.wornCount = h.wornCount;
-  w.lastNoun = h.lastNoun < kFirstNoun ? Int16{199} : h.lastNoun;
-  w.lastCreature = h.lastCreature < kFirstCreature ? Int16{0} : h.lastCreature;
   for (std::size_t r = 0; r < g.rooms.size(); ++r) w.rooms[r + kFirstRoom] = g.rooms[r];
   for (std::size_t n = 0; n < g.nouns.size(); ++n) w.nouns[n] = g.nouns[n];
   for (std::size_t c = 0; c < g.creatures.size(); ++c) w.creatures[c] = g.creatures[c];

@@ -27,7 +27,7 @@ auto CountAt(G& game, int place) -> decltype(&game.world.wornCount) {
 template <typename Field>
 Int16 CarriedSum(const Game& game, Field field) {
   int sum = 0;
-  for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= game.world.header.lastNoun; ++n) {
     if (OutermostLocation(game, n) == kCarried) sum += NounAt(game, n).*field;
   }
   return Wrap16(sum);
@@ -39,8 +39,9 @@ ObjectNumber LocationOf(const Game& game, int thing) {
   // Asked for every thing on every turn: read straight from the tables once
   // the number is known to name a record.
   const World& w = game.world;
-  if (thing >= kFirstNoun && thing <= w.lastNoun) return w.nouns[static_cast<std::size_t>(thing - kFirstNoun)].location;
-  if (thing >= kFirstCreature && thing <= w.lastCreature) {
+  if (thing >= kFirstNoun && thing <= w.header.lastNoun)
+    return w.nouns[static_cast<std::size_t>(thing - kFirstNoun)].location;
+  if (thing >= kFirstCreature && thing <= w.header.lastCreature) {
     return w.creatures[static_cast<std::size_t>(thing - kFirstCreature)].location;
   }
   return kNowhere;
@@ -50,7 +51,7 @@ ObjectNumber ResolvedLocation(const Game& game, int thing) {
   if (thing == 0) return 0;
   const World& w = game.world;
   ObjectNumber place = LocationOf(game, thing);
-  for (int steps = 0; steps < kMaxChain && place >= kFirstNoun && place <= w.lastNoun; ++steps) {
+  for (int steps = 0; steps < kMaxChain && place >= kFirstNoun && place <= w.header.lastNoun; ++steps) {
     const NounRecord& holder = w.nouns[static_cast<std::size_t>(place - kFirstNoun)];
     if (!holder.open) break;
     place = holder.location;
@@ -121,7 +122,7 @@ WordText DisplayAdjective(const Game& game, int thing) {
 }
 
 void MoveFollowers(Game& game, int from, int to) {
-  for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) {
+  for (int c = kFirstCreature; c <= game.world.header.lastCreature; ++c) {
     const CreatureRecord& creature = CreatureAt(std::as_const(game), c);
     if (creature.location == from && creature.follows) CreatureAt(game, c).location = static_cast<Int16>(to);
   }

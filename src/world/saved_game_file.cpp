@@ -259,32 +259,9 @@ std::string Shown(std::string_view text) {
 
 }  // namespace
 
-namespace {
-
-// The saved values and the world's own have the same names, so that one copy
-// serves both ways.
-template <typename From, typename To>
-void CopyValues(const From& from, To& to) {
-  to.turnCount = from.turnCount;
-  to.saveCount = from.saveCount;
-  to.restoreCount = from.restoreCount;
-  to.bonusScore = from.bonusScore;
-  to.treasureRoom = from.treasureRoom;
-  to.maxScore = from.maxScore;
-  to.lifeNumber = from.lifeNumber;
-  to.carriedCount = from.carriedCount;
-  to.wornCount = from.wornCount;
-  to.verbose = from.verbose;
-  to.currentRoom = from.currentRoom;
-  to.flags = from.flags;
-  to.counters = from.counters;
-  to.variables = from.variables;
-}
-
-}  // namespace
-
-void CaptureSavedValues(const Game& game, SavedValues& values) { CopyValues(game.world, values); }
-void ApplySavedValues(Game& game, const SavedValues& values) { CopyValues(values, game.world); }
+// The world holds its saved values as a part of its own.
+void CaptureSavedValues(const Game& game, SavedValues& values) { values = static_cast<const SavedValues&>(game.world); }
+void ApplySavedValues(Game& game, const SavedValues& values) { static_cast<SavedValues&>(game.world) = values; }
 
 SavedFields SavedFieldsOf(const Game& game) {
   const World& w = game.world;

@@ -42,26 +42,6 @@ struct SavedCreature {
   bool operator==(const SavedCreature&) const = default;
 };
 
-// The single values of a saved game: every field besides the two that
-// identify the game and the records.
-struct SavedValues {
-  Int16 turnCount = 0;
-  Int16 saveCount = 0;
-  Int16 restoreCount = 0;
-  Int16 bonusScore = 0;
-  ObjectNumber treasureRoom = 0;
-  Int16 maxScore = 0;
-  Int16 lifeNumber = 0;
-  Int16 carriedCount = 0;
-  Int16 wornCount = 0;
-  bool verbose = false;
-  ObjectNumber currentRoom = 0;
-  std::array<bool, kFlagCount> flags{};
-  std::array<Int16, kCounterCount> counters{};
-  std::array<Int16, kVariableCount> variables{};
-  bool operator==(const SavedValues&) const = default;
-};
-
 // Every field a saved game holds besides the two that identify the game.
 struct SavedFields : SavedValues {
   std::vector<SavedRoom> rooms;          // room 2 first

@@ -29,13 +29,13 @@ Int16 TotalScore(const Game& game) {
     const RoomRecord& room = w.rooms[static_cast<std::size_t>(r)];
     if (room.seen) score += room.points;
   }
-  for (int n = kFirstNoun; n <= w.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= w.header.lastNoun; ++n) {
     const int points = w.nouns[static_cast<std::size_t>(n - kFirstNoun)].points;
     if (points == 0) continue;
     const ObjectNumber place = ResolvedLocation(game, n);
     if (IsHere(w, place) || InTreasureRoom(w, place)) score += points;
   }
-  for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
+  for (int c = kFirstCreature; c <= w.header.lastCreature; ++c) {
     const int points = w.creatures[static_cast<std::size_t>(c - kFirstCreature)].points;
     if (points != 0 && IsHere(w, ResolvedLocation(game, c))) score += points;
   }
@@ -49,10 +49,10 @@ Int16 PossibleScore(const Game& game) {
   for (int r = kFirstRoom; r <= w.header.roomCount; ++r) {
     if (RoomAt(game, r).name != "none") possible += RoomAt(game, r).points;
   }
-  for (int n = kFirstNoun; n <= w.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= w.header.lastNoun; ++n) {
     if (NounAt(game, n).name != "none") possible += NounAt(game, n).points;
   }
-  for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
+  for (int c = kFirstCreature; c <= w.header.lastCreature; ++c) {
     if (CreatureAt(game, c).name != "none") possible += CreatureAt(game, c).points;
   }
   return Wrap16(possible);

@@ -6,21 +6,10 @@
 namespace yol {
 namespace {
 
-// The play state kept besides the saved values, named alike in the world
-// and in the values kept.
-template <typename From, typename To>
-void CopyPlayState(const From& from, To& to) {
-  to.lastDescribedRoom = from.lastDescribedRoom;
-  to.firstVisit = from.firstVisit;
-  to.newLifePending = from.newLifePending;
-  to.newLife = from.newLife;
-  to.answerCorrect = from.answerCorrect;
-  to.enteredNumber = from.enteredNumber;
-}
-
+// The world holds both parts of its single values as parts of its own.
 void CaptureValues(const Game& game, GameValues& v) {
   CaptureSavedValues(game, v.saved);
-  CopyPlayState(game.world, v);
+  v.unsaved = static_cast<const UnsavedValues&>(game.world);
   v.randomSeed = game.random.seed();
   v.randomDraws = game.random.drawn();
 }
@@ -34,7 +23,7 @@ void ApplyValues(Game& game, const GameValues& v, const RandomSequence::Words& w
   ApplySavedValues(game, v.saved);
   w.saveCount = saves;
   w.restoreCount = restores;
-  CopyPlayState(v, w);
+  static_cast<UnsavedValues&>(w) = v.unsaved;
   // The same position holds the same words.
   if (game.random.drawn() != v.randomDraws || game.random.seed() != v.randomSeed) {
     game.random.Resume(words, v.randomSeed, v.randomDraws);

@@ -52,12 +52,7 @@ struct NounMoment {
 // rest of the play state that decides what the next line does.
 struct GameValues {
   SavedValues saved;
-  ObjectNumber lastDescribedRoom = 0;
-  bool firstVisit = false;
-  bool newLifePending = false;
-  bool newLife = false;
-  bool answerCorrect = false;
-  Int16 enteredNumber = 0;
+  UnsavedValues unsaved;
   // The generator's position: its words follow from these two.
   std::uint32_t randomSeed = 0;
   std::uint64_t randomDraws = 0;

@@ -28,11 +28,12 @@ class LineMaker {
                           "ANYONE,", "EVERYONE,", "COLORS", "PRINT ORDER FORM", "?", "-", "+", ",", ";"}) {
       words_.push_back(w);
     }
-    for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) {
+    for (int n = kFirstNoun; n <= game.world.header.lastNoun; ++n) {
       words_.push_back(NounAt(game, n).name.str());
       words_.push_back(NounAt(game, n).adjective.str());
     }
-    for (int c = kFirstCreature; c <= game.world.lastCreature; ++c) words_.push_back(CreatureAt(game, c).name.str());
+    for (int c = kFirstCreature; c <= game.world.header.lastCreature; ++c)
+      words_.push_back(CreatureAt(game, c).name.str());
   }
 
   std::string Line() {
@@ -61,7 +62,7 @@ class LineMaker {
 void CheckInvariants(const Game& game) {
   const World& w = game.world;
   std::array<int, kWorn + 1> counted{};
-  for (int k = kFirstNoun; k <= w.lastNoun; ++k) {
+  for (int k = kFirstNoun; k <= w.header.lastNoun; ++k) {
     const int place = NounAt(game, k).location;
     if (place >= 0 && place <= kWorn) ++counted[place];
   }
@@ -70,7 +71,7 @@ void CheckInvariants(const Game& game) {
   EXPECT_EQ(ItemCountAt(game, kCarried), things_at(kCarried));
   EXPECT_EQ(ItemCountAt(game, kWorn), things_at(kWorn));
   int weight = 0;
-  for (int n = kFirstNoun; n <= w.lastNoun; ++n) {
+  for (int n = kFirstNoun; n <= w.header.lastNoun; ++n) {
     const NounRecord& noun = NounAt(game, n);
     EXPECT_EQ(ItemCountAt(game, n), things_at(n)) << "noun " << n;
     const int place = noun.location;
@@ -86,7 +87,7 @@ void CheckInvariants(const Game& game) {
     if (OutermostLocation(game, n) == kCarried) weight += noun.weight;
   }
   EXPECT_EQ(CarriedWeight(game), Wrap16(weight));
-  for (int c = kFirstCreature; c <= w.lastCreature; ++c) {
+  for (int c = kFirstCreature; c <= w.header.lastCreature; ++c) {
     const int place = CreatureAt(game, c).location;
     EXPECT_TRUE(place == kNowhere || IsRoom(game, place)) << "creature " << c << " is at " << place;
   }

@@ -18,25 +18,25 @@ class ParserWorld {
   int AddNoun(const std::string& name, int location, const std::string& adjective = " ",
               const std::string& synonyms = "") {
     World& w = game.world;
-    w.lastNoun = static_cast<Int16>(w.lastNoun + 1);
-    NounRecord& n = w.nouns[w.lastNoun - kFirstNoun];
+    w.header.lastNoun = static_cast<Int16>(w.header.lastNoun + 1);
+    NounRecord& n = w.nouns[w.header.lastNoun - kFirstNoun];
     n.name.CutFrom(name);
     n.adjective.CutFrom(adjective);
     n.location = static_cast<Int16>(location);
     n.hasSynonyms = !synonyms.empty();
     n.synonyms.CutFrom(synonyms);
-    return w.lastNoun;
+    return w.header.lastNoun;
   }
 
   int AddCreature(const std::string& name, int location, const std::string& adjective = " ") {
     World& w = game.world;
-    if (w.lastCreature == 0) w.lastCreature = kFirstCreature - 1;
-    w.lastCreature = static_cast<Int16>(w.lastCreature + 1);
-    CreatureRecord& c = w.creatures[w.lastCreature - kFirstCreature];
+    if (w.header.lastCreature == 0) w.header.lastCreature = kFirstCreature - 1;
+    w.header.lastCreature = static_cast<Int16>(w.header.lastCreature + 1);
+    CreatureRecord& c = w.creatures[w.header.lastCreature - kFirstCreature];
     c.name.CutFrom(name);
     c.adjective.CutFrom(adjective);
     c.location = static_cast<Int16>(location);
-    return w.lastCreature;
+    return w.header.lastCreature;
   }
 
   // What was written since the last call, with "\n" for each line end.

@@ -182,7 +182,7 @@ TEST(Put, NothingEverEndsUpInsideItself) {
       for (const std::string& object : words) {
         VerbBench bench(Study());
         bench.Play("PUT", noun, preposition, object);
-        for (int n = kCoin; n <= bench.game().world.lastNoun; ++n) {
+        for (int n = kCoin; n <= bench.game().world.header.lastNoun; ++n) {
           EXPECT_FALSE(HoldsThing(bench.game(), n, NounAt(bench.game(), n).location))
               << "PUT " << noun << " " << preposition << " " << object;
         }

@@ -207,13 +207,14 @@ TEST(Taking, ItemCountsFollowEveryMove) {
   const auto expect_counts_true = [&](const std::string& after) {
     const auto things_at = [&](int place) {
       int count = 0;
-      for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) count += NounAt(game, n).location == place;
+      for (int n = kFirstNoun; n <= game.world.header.lastNoun; ++n) count += NounAt(game, n).location == place;
       return count;
     };
     EXPECT_EQ(game.world.carriedCount, things_at(kCarried)) << after;
     EXPECT_EQ(game.world.wornCount, things_at(kWorn)) << after;
     for (int r = 2; r <= game.world.header.roomCount; ++r) EXPECT_EQ(ItemCountAt(game, r), things_at(r)) << after;
-    for (int n = kFirstNoun; n <= game.world.lastNoun; ++n) EXPECT_EQ(ItemCountAt(game, n), things_at(n)) << after;
+    for (int n = kFirstNoun; n <= game.world.header.lastNoun; ++n)
+      EXPECT_EQ(ItemCountAt(game, n), things_at(n)) << after;
   };
   expect_counts_true("loading");
   for (const char* line : {"GET ALL", "WEAR HAT", "GET COIN", "DROP LAMP", "WEAR ALL", "REMOVE CAPE", "NORTH",
