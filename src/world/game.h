@@ -168,8 +168,24 @@ struct Candidate {
   WordText adjective, name;
 };
 
+// What the sentences before left the parser for the next one: its memory
+// for pronouns, adjectives and addressed creatures (UNDO brings it back).
+struct ParserMemory {
+  ParsedCommand command;
+  WordText typedVerb;
+  WordText previousVerb = " ";
+  WordText lastNounWord, lastNounAdjective;
+  WordText adjectiveInUse;
+  bool ambiguous = false;
+  Int16 candidateCount = 0;
+  std::array<Candidate, kMaxCandidates> candidates{};
+  ObjectNumber addressedCreature = 0;
+  ObjectNumber addressedCreatureSaved = 0;
+  WordText addressedName;
+};
+
 // The parser's vocabulary and its memory between sentences.
-struct ParserState {
+struct ParserState : ParserMemory {
   std::array<WordText, kVerbCount> verbVocabulary{};
   // The words of the synonym lines, each under the last verb whose line
   // holds it: filed at the first sentence of play, when the game's lines
@@ -186,18 +202,7 @@ struct ParserState {
   mutable bool thingWordsFiled = false;
   mutable Int16 thingWordsLastNoun = 0;
   mutable Int16 thingWordsLastCreature = 0;
-  ParsedCommand command;
-  WordText typedVerb;
-  WordText previousVerb = " ";
-  WordText lastNounWord, lastNounAdjective;
-  WordText adjectiveInUse;
-  bool ambiguous = false;
-  Int16 candidateCount = 0;
-  std::array<Candidate, kMaxCandidates> candidates{};
   bool playStarted = false;
-  ObjectNumber addressedCreature = 0;
-  ObjectNumber addressedCreatureSaved = 0;
-  WordText addressedName;
 };
 
 // The turn loop's command line.

@@ -30,30 +30,14 @@ void ApplyValues(Game& game, const GameValues& v, const RandomSequence::Words& w
   }
 }
 
-// The parser's memory, named alike in the parser and in the memory kept.
-template <typename From, typename To>
-void CopyParserMemory(const From& from, To& to) {
-  to.command = from.command;
-  to.typedVerb = from.typedVerb;
-  to.previousVerb = from.previousVerb;
-  to.lastNounWord = from.lastNounWord;
-  to.lastNounAdjective = from.lastNounAdjective;
-  to.adjectiveInUse = from.adjectiveInUse;
-  to.ambiguous = from.ambiguous;
-  to.candidateCount = from.candidateCount;
-  to.candidates = from.candidates;
-  to.addressedCreature = from.addressedCreature;
-  to.addressedCreatureSaved = from.addressedCreatureSaved;
-  to.addressedName = from.addressedName;
-}
-
+// The parser holds its memory as a part of its own.
 void CaptureMemory(const Game& game, SentenceMemory& s) {
-  CopyParserMemory(game.parser, s);
+  s.parser = static_cast<const ParserMemory&>(game.parser);
   s.rememberedLine = game.turn.rememberedLine;
 }
 
 void ApplyMemory(Game& game, const SentenceMemory& s) {
-  CopyParserMemory(s, game.parser);
+  static_cast<ParserMemory&>(game.parser) = s.parser;
   game.turn.rememberedLine = s.rememberedLine;
 }
 

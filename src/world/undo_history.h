@@ -29,15 +29,7 @@ struct NounPlacing {
 // What the sentences before left for the next one: the parser's memory for
 // pronouns, adjectives and addressed creatures, and the line AGAIN repeats.
 struct SentenceMemory {
-  ParsedCommand command;
-  WordText typedVerb, previousVerb;
-  WordText lastNounWord, lastNounAdjective, adjectiveInUse;
-  bool ambiguous = false;
-  Int16 candidateCount = 0;
-  std::array<Candidate, kMaxCandidates> candidates{};
-  ObjectNumber addressedCreature = 0;
-  ObjectNumber addressedCreatureSaved = 0;
-  WordText addressedName;
+  ParserMemory parser;
   LineText rememberedLine;
 };
 
