@@ -238,6 +238,7 @@ void FuzzCompiler(const std::uint8_t* data, std::size_t size) {
   const auto report = result.diagnostics.Render("FUZZ.qln", source, {});
   if (report.text.find('\x1B') != std::string::npos) __builtin_trap();  // a control byte reached the terminal
   if (!result.Ok()) return;
+  (void)compiler::RoomMap(result.game, result.baseName);  // the map reads the commands for their winning rooms
   compiler::DecompileInput input{&result.game, result.baseName, result.title, result.instructions};
   const compiler::CompileResult again = compiler::CompileSource(compiler::DecompileSource(input), "FUZZ");
   if (!again.Ok() || !(again.game == result.game)) __builtin_trap();  // the round trip lost something

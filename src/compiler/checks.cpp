@@ -6,38 +6,15 @@
 #include <sstream>
 #include <tuple>
 
+#include "compiler/command_items.h"
 #include "compiler/compilation.h"
 #include "compiler/fields.h"
 #include "compiler/verb_forms.h"
-#include "format/tokens.h"
 #include "format/standard_verbs.h"
+#include "format/tokens.h"
 
 namespace yol::compiler {
 namespace {
-
-constexpr int kGotoRandom = 93, kGotoVar = 97, kMessageVar = 100, kRandomMessage = 128, kAddPoints = 139,
-              kLinkExit = 153, kRoomEq = 0;
-
-// One parsed item of a metacommand's stream.
-struct Item {
-  int token;
-  Int16 p1 = 0, p2 = 0;
-};
-
-std::vector<Item> ItemsOf(const CommandRecord& r, const std::array<std::uint8_t, kTokenCount>& counts) {
-  std::vector<Item> items;
-  for (int w = 0; w < kTokenWords;) {
-    const int token = r.tokens[w] & 0xFF;
-    const int n = token < kTokenCount ? counts[token] : 0;
-    if (r.tokens[w] == 0 && std::all_of(r.tokens.begin() + w, r.tokens.end(), [](Int16 t) { return t == 0; })) break;
-    Item item{token};
-    if (n >= 1 && w + 1 < kTokenWords) item.p1 = r.tokens[w + 1];
-    if (n >= 2 && w + 2 < kTokenWords) item.p2 = r.tokens[w + 2];
-    items.push_back(item);
-    w += 1 + n;
-  }
-  return items;
-}
 
 bool IsRoom(const GameHeader& h, int n) { return n >= kFirstRoom && n <= h.roomCount; }
 
@@ -53,7 +30,7 @@ class Checker {
   Checker(Compilation& c, const std::vector<Statement>& statements)
       : c_(c), s_(statements), g_(c.game()), h_(g_.header), counts_(BuildTokenParameterCounts()) {
     for (const auto& r : g_.commands) {
-      if (r.verbCode < 2000) commands_.push_back(ItemsOf(r, counts_));
+      if (r.verbCode < 2000) commands_.push_back(ItemsOf(r));
     }
   }
 
@@ -81,13 +58,13 @@ class Checker {
       for (const auto& item : items) {
         if (item.token >= kTokenCount) continue;
         for (int p = 0; p < counts_[item.token]; ++p) {
-          used_[kinds[item.token][p]].insert(p == 0 ? item.p1 : item.p2);
+          used_[kinds[item.token][p]].insert(p == 0 ? item.a : item.b);
         }
-        if (item.token == kRandomMessage) {
-          for (int m = item.p1; m <= item.p2 && m <= kMaxMessages; ++m) used_[ParameterKind::kMessage].insert(m);
+        if (item.token == kDoRandomMessage) {
+          for (int m = item.a; m <= item.b && m <= kMaxMessages; ++m) used_[ParameterKind::kMessage].insert(m);
         }
-        if (item.token == kMessageVar) anyMessage_ = true;
-        if (item.token == kGotoVar) anyRoom_ = true;
+        if (item.token == kDoMessageVar) anyMessage_ = true;
+        if (item.token == kDoGotoVar) anyRoom_ = true;
       }
     }
   }
@@ -99,10 +76,10 @@ class Checker {
     for (const auto& room : g_.rooms) todo.push_back(room.specialDestination);
     for (const auto& items : commands_) {
       for (const auto& item : items) {
-        if (item.token == 92 || item.token == 126) todo.push_back(item.p1);
-        if (item.token == kLinkExit) todo.push_back(item.p2);
-        if (item.token == kGotoRandom) {
-          for (int r = std::max<int>(item.p1, kFirstRoom); r <= item.p2 && r <= h_.roomCount; ++r) todo.push_back(r);
+        if (item.token == kDoGoto || item.token == kDoSendFollowers) todo.push_back(item.a);
+        if (item.token == kDoLinkExit) todo.push_back(item.b);
+        if (item.token == kDoGotoRandom) {
+          for (int r = std::max<int>(item.a, kFirstRoom); r <= item.b && r <= h_.roomCount; ++r) todo.push_back(r);
         }
       }
     }
@@ -168,9 +145,10 @@ class Checker {
     for (const auto& items : commands_) {
       bool here = true, moves = false;
       for (const auto& item : items) {
-        if (item.token == kRoomEq) here = item.p1 == r;
-        if (item.token == 92 || item.token == kGotoRandom || item.token == kGotoVar || item.token == kLinkExit ||
-            item.token == 111 || item.token == 167 || item.token == 168) {
+        if (item.token == kIfRoomEq) here = (item.a == r) != item.negated;
+        if (item.token == kDoGoto || item.token == kDoGotoRandom || item.token == kDoGotoVar ||
+            item.token == kDoLinkExit || item.token == kDoKillPlayer || item.token == kDoWinHere ||
+            item.token == kDoEndHere) {
           moves = true;
         }
       }
@@ -186,7 +164,7 @@ class Checker {
     for (const auto& n : g_.nouns) total += n.name != "none" && n.points > 0 ? n.points : 0;
     for (const auto& k : g_.creatures) total += k.name != "none" && k.points > 0 ? k.points : 0;
     for (const auto& items : commands_) {
-      for (const auto& item : items) total += item.token == kAddPoints && item.p1 > 0 ? item.p1 : 0;
+      for (const auto& item : items) total += item.token == kDoAddPoints && item.a > 0 ? item.a : 0;
     }
     if (total < h_.maxScore) {
       for (const auto& s : s_) {
@@ -438,7 +416,7 @@ class Checker {
   const CompiledGame& g_;
   const GameHeader& h_;
   const std::array<std::uint8_t, kTokenCount> counts_;
-  std::vector<std::vector<Item>> commands_;
+  std::vector<std::vector<CommandItem>> commands_;
   std::map<ParameterKind, std::set<int>> used_;
   std::set<int> counterMarkers_;
   bool anyMessage_ = false, anyRoom_ = false;

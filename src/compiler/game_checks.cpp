@@ -518,7 +518,8 @@ class GameChecker {
   // source, with the commands it runs through.
   void Redirects() {
     const auto& records = g_.commands;
-    const std::size_t n = std::min(records.size(), c_.commandSources.size());
+    if (c_.commandSources.size() != records.size()) return;  // records not compiled from this source
+    const std::size_t n = records.size();
     // The ways a sentence goes: a command and the sentence it was reached
     // with, from every command that redirects first.
     std::map<std::pair<std::size_t, Sentence>, std::size_t> ids;
