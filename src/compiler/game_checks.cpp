@@ -35,6 +35,56 @@ struct SourceCommand {
 
 bool IsThing(int n) { return n >= kFirstNoun && n <= kMaxCreature; }
 
+// The strongly connected parts of a graph: for each node, the number of
+// the part it lies in, nodes of one part reaching each other.
+std::vector<std::size_t> Rings(const std::vector<std::vector<std::size_t>>& next) {
+  const std::size_t n = next.size();
+  // The nodes in the order their depth-first visits end.
+  std::vector<std::size_t> finished;
+  std::vector<bool> seen(n, false);
+  for (std::size_t root = 0; root < n; ++root) {
+    if (seen[root]) continue;
+    seen[root] = true;
+    std::vector<std::pair<std::size_t, std::size_t>> stack = {{root, 0}};
+    while (!stack.empty()) {
+      auto& [node, edge] = stack.back();
+      if (edge < next[node].size()) {
+        const std::size_t to = next[node][edge++];
+        if (!seen[to]) {
+          seen[to] = true;
+          stack.emplace_back(to, 0);
+        }
+      } else {
+        finished.push_back(node);
+        stack.pop_back();
+      }
+    }
+  }
+  std::vector<std::vector<std::size_t>> back(n);
+  for (std::size_t from = 0; from < n; ++from) {
+    for (const std::size_t to : next[from]) back[to].push_back(from);
+  }
+  const std::size_t none = n;
+  std::vector<std::size_t> part(n, none);
+  std::size_t parts = 0;
+  for (auto it = finished.rbegin(); it != finished.rend(); ++it) {
+    if (part[*it] != none) continue;
+    std::vector<std::size_t> stack = {*it};
+    part[*it] = parts;
+    while (!stack.empty()) {
+      const std::size_t node = stack.back();
+      stack.pop_back();
+      for (const std::size_t from : back[node]) {
+        if (part[from] != none) continue;
+        part[from] = parts;
+        stack.push_back(from);
+      }
+    }
+    ++parts;
+  }
+  return part;
+}
+
 class GameChecker {
  public:
   GameChecker(Compilation& c, const std::vector<Statement>& statements)
@@ -545,17 +595,16 @@ class GameChecker {
         next[i].push_back(j);
       }
     }
-    // From a state, the way back to every state it reaches.
+    // The states that reach each other, and from a state the shortest way
+    // back to it among them.
+    const std::vector<std::size_t> ring = Rings(next);
     const std::size_t none = states.size();
-    std::map<std::size_t, std::vector<std::size_t>> known;
-    const auto ways_from = [&](std::size_t from) -> const std::vector<std::size_t>& {
-      if (const auto it = known.find(from); it != known.end()) return it->second;
-      std::vector<std::size_t>& came = known[from];
-      came.assign(none, none);
+    const auto way_back = [&](std::size_t from) {
+      std::vector<std::size_t> came(none, none);
       std::vector<std::size_t> queue = {from};
-      for (std::size_t q = 0; q < queue.size(); ++q) {
+      for (std::size_t q = 0; q < queue.size() && came[from] == none; ++q) {
         for (const std::size_t to : next[queue[q]]) {
-          if (came[to] != none) continue;
+          if (came[to] != none || ring[to] != ring[from]) continue;
           came[to] = queue[q];
           queue.push_back(to);
         }
@@ -576,14 +625,16 @@ class GameChecker {
       return source[states[a].first]->s->at.line < source[states[b].first]->s->at.line;
     });
     std::vector<bool> reported(n, false);
+    std::set<std::size_t> rings_reported;
     for (const std::size_t i : order) {
       const std::size_t k = states[i].first;
-      if (reported[k]) continue;
-      const auto& ways = ways_from(i);
+      if (reported[k] || rings_reported.count(ring[i])) continue;
+      const auto ways = way_back(i);
       if (ways[i] == none) continue;
       // Every command on a loop with this one is part of what is reported.
+      rings_reported.insert(ring[i]);
       for (std::size_t j = 0; j < states.size(); ++j) {
-        if (ways[j] != none && ways_from(j)[i] != none) reported[states[j].first] = true;
+        if (ring[j] == ring[i]) reported[states[j].first] = true;
       }
       std::vector<std::size_t> loop = {k};
       for (std::size_t j = ways[i]; j != i; j = ways[j]) loop.insert(loop.begin() + 1, states[j].first);
