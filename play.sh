@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure_packages.sh
 source scripts/native_build.sh
-ensure_packages cmake ninja-build g++ libmd-dev libncurses-dev
+ensure_packages cmake ninja-build g++ lld libmd-dev libncurses-dev
 # Playing needs no test framework; the player and the compiler are all it
 # builds.
 native_build default yol qlnmake >/dev/null

@@ -19,7 +19,7 @@ cd "$(dirname "$0")"
 scripts/check_layers.sh .
 source scripts/ensure_packages.sh
 source scripts/native_build.sh
-ensure_packages cmake ninja-build g++ libmd-dev clang clang-format clang-tidy libclang-rt-14-dev libgtest-dev \
+ensure_packages cmake ninja-build g++ lld libmd-dev clang clang-format clang-tidy libclang-rt-14-dev libgtest-dev \
   libbenchmark-dev libncurses-dev tmux python3 mandoc groff-base man-db dpkg-dev
 scripts/check_format.sh .
 # clang-tidy reads the build's compile commands, which configuring writes.
