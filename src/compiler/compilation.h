@@ -42,7 +42,7 @@ struct Overrides {
   std::optional<bool> hasCommands;
   bool rawIndex = false;
   bool rawLines = false;
-  bool startGiven = false, resurrectionGiven = false;
+  bool resurrectionGiven = false;
   bool startChecked = true, resurrectionChecked = true;  // false when its statement was reported already
   bool anyRoom = false;  // some room statement, declared or not
   SourcePosition startAt{1, 1}, resurrectionAt{1, 1};

@@ -53,7 +53,6 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
   } else if (key == "start") {
     const std::size_t before = c.d.ErrorCount();
     h.startRoom = c.ValueArg(s, 0, ParameterKind::kRoom, "the start is a room");
-    c.overrides.startGiven = true;
     c.overrides.startChecked = c.d.ErrorCount() == before;
     c.overrides.startAt = s.at;
   } else if (key == "treasure") {
