@@ -99,6 +99,7 @@ class GameChecker {
     }
     Winning();
     Needs();
+    PointsNeverHad();
     FlagsAndCounters();
     Creatures();
     Darkness();
@@ -372,6 +373,23 @@ class GameChecker {
         reported.insert(n);
         Warn(item.at, "impossible-condition", condition + " can never hold: " + why);
       }
+    }
+  }
+
+  // Points of a noun or creature that is never in the game: the possible
+  // score counts them, and no one has them.
+  void PointsNeverHad() {
+    for (int n = kFirstNoun; n <= kMaxCreature; ++n) {
+      const NounRecord* noun = Noun(n);
+      const bool creature = n >= kFirstCreature && n <= h_.lastCreature;
+      const int points = noun != nullptr ? noun->points
+                         : creature      ? g_.creatures[static_cast<std::size_t>(n - kFirstCreature)].points
+                                         : 0;
+      if (points <= 0 || !NeverPlaced(n)) continue;
+      Warn(FieldAt(n, {"points"}), "points-under-max-score",
+           "the " + std::to_string(points) + " points of " + NameOf(n) +
+               " can never be had: it is nowhere at the start and no action puts it anywhere, so no one gets a "
+               "full score");
     }
   }
 

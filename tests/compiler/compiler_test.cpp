@@ -469,6 +469,9 @@ TEST(Compiler, WarnsOfWhatMakesAGameUnwinnable) {
        "max_score 10\nroom attic\n  description \"x\"\n  down hall\n  points 10\nend\n",
        "t.qln:14:11: warning: the points to be had add up to 10, less than max_score 20 (rooms, nouns, creatures and "
        "DO_ADD_POINTS): no one gets a full score [-Wpoints-under-max-score]\n"},
+      {"points-under-max-score", "noun gem\n  points 10\nend\n", "noun gem\n  in cellar\n  points 10\nend\n",
+       "t.qln:15:3: warning: the 10 points of \"gem\" can never be had: it is nowhere at the start and no action puts "
+       "it anywhere, so no one gets a full score [-Wpoints-under-max-score]\n"},
       {"impossible-condition", "noun statue\n  in hall\n  fixed\nend\ncommand DROP lamp\n  IF_CARRIED statue\nend\n",
        "noun statue\n  in hall\nend\ncommand DROP lamp\n  IF_CARRIED statue\nend\n",
        "t.qln:19:3: warning: IF_CARRIED statue can never hold: \"statue\" is fixed and no action gives it to the "
