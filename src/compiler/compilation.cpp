@@ -350,11 +350,24 @@ void Compilation::ExplainUnknownNames() {
       left.push_back(&refused);
     }
   }
+  // As many copies left of a kind as names left of it: each copy was one of them.
+  std::map<SymbolKind, std::vector<std::string>> names_left;
+  for (const NameError* refused : left) names_left.emplace(*refused->kind, candidates(*refused->kind));
   for (const NameError* refused : left) {
-    const auto names = candidates(*refused->kind);
-    const bool alone = std::count_if(left.begin(), left.end(),
-                                     [&](const NameError* other) { return other->kind == refused->kind; }) == 1;
-    if (alone && names.size() == 1) explain(*refused, names.front());
+    const auto& names = names_left[*refused->kind];
+    const auto copies =
+        std::count_if(left.begin(), left.end(), [&](const NameError* other) { return other->kind == refused->kind; });
+    if (names.empty() || static_cast<std::size_t>(copies) != names.size()) continue;
+    if (names.size() == 1) {
+      explain(*refused, names.front());
+      continue;
+    }
+    std::string list;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      list += (k == 0 ? "\"" : k + 1 == names.size() ? " or \"" : ", \"") + names[k] + "\"";
+      drop_uses(names[k]);
+    }
+    d.Extend(refused->error, "; was it to be one of " + list + ", which are used but never declared?");
   }
 }
 

@@ -145,6 +145,14 @@ TEST(Mistakes, EachGetsOneMessageAtItsLineWithItsCause) {
             refused + "BEACON.qln:161:6: error: the name \"torch\" already names the noun of line 75\n");
   EXPECT_EQ(Messages(CompileSource(Edited(copied, {"  key key\n", "  key kye\n", ""}), "BEACON")),
             refused + "BEACON.qln:101:7: error: unknown name \"kye\" (did you mean key?)\n");
+  // Two copies that show nothing of the names they were to have, and two
+  // such names: each copy was one of them.
+  const std::string rooms = Edited(game + "\nroom rocks\nend\n\nroom rocks\nend\n",
+                                   {"  east rocks\n", "  east rocks\n  west cove\n  up cliff\n", ""});
+  const std::string one_of =
+      "error: the name \"rocks\" already names the room of line 25; was it to be one of \"cove\" or \"cliff\", which "
+      "are used but never declared?\n";
+  EXPECT_EQ(Messages(CompileSource(rooms, "BEACON")), "BEACON.qln:170:6: " + one_of + "BEACON.qln:173:6: " + one_of);
   // The order the reference gives, and the other, compile.
   for (const std::string room : {"room shore \"Rocky Shore\" = 9", "room shore = 9 \"Rocky Shore\""}) {
     const CompileResult result = CompileSource(Edited(game, {"room shore \"Rocky Shore\"", room, ""}), "BEACON");
