@@ -237,21 +237,17 @@ std::string Compilation::DidYouMean(std::string_view typed, const std::vector<st
 Int16 Compilation::Value(const Token& token, ParameterKind kind, std::string_view role) {
   if (token.kind == TokenKind::kNumber) return token.number;
   const std::string wanted(KindWanted(kind));
+  const std::string key = LowerAscii(token.text);
   if (token.kind != TokenKind::kWord) {
     std::string hint;
-    // A room's shown name where its name is wanted: IF_ROOM_EQ "Sea Cave".
-    for (const auto& [name, symbol] : symbols) {
-      const auto& rooms = game().rooms;
-      const std::size_t r = static_cast<std::size_t>(symbol.number - kFirstRoom);
-      if (symbol.kind == SymbolKind::kRoom && r < rooms.size() &&
-          LowerAscii(rooms[r].name.view()) == LowerAscii(token.text)) {
-        hint = ": use the room's name, " + name;
-      }
+    if (const auto room = roomsByShownName.find(key); room != roomsByShownName.end()) {
+      hint = ": use the room's name, " + room->second.first;  // IF_ROOM_EQ "Sea Cave"
+    } else if (token.kind == TokenKind::kString && Find(key) != nullptr) {
+      hint = ": a name is written without quotes, " + key;  // IF_CARRIED "lamp"
     }
     d.Error(token.at, "expected " + wanted + ", found \"" + token.text + "\"" + hint);
     return 0;
   }
-  const std::string key = LowerAscii(token.text);
   const auto wrong = [&](const std::string& is) {
     d.Error(token.at, "\"" + token.text + "\" is " + is + "; " +
                           (role.empty() ? "it takes " + wanted + " here" : std::string(role)));
@@ -275,6 +271,15 @@ Int16 Compilation::Value(const Token& token, ParameterKind kind, std::string_vie
   if (kind == ParameterKind::kPlace && kThePlayer.count(key)) {
     d.Error(token.at, "unknown name \"" + token.text + "\" (did you mean carried?)");
     return 0;
+  }
+  // The first word of a room's shown name, written without its quotes: in Sea Cave.
+  if (kind == ParameterKind::kRoom || kind == ParameterKind::kPlace) {
+    for (const auto& [lower, room] : roomsByShownName) {
+      if (lower.rfind(key + " ", 0) != 0 || !MaySuggest()) continue;
+      d.Error(token.at, "unknown name \"" + token.text + "\": \"" + room.second +
+                            "\" is the shown name of a room; use the room's name, " + room.first);
+      return 0;
+    }
   }
   unknownNames.push_back({SymbolKindOf(kind), key, d.ErrorCount()});
   d.Error(token.at, "unknown name \"" + token.text + "\"" + DidYouMean(key, SymbolKindOf(kind)));

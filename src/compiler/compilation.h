@@ -76,6 +76,9 @@ class Compilation {
   };
   std::vector<NameError> refusedNames, unknownNames;
   std::set<std::string> misspeltDeclarations;
+  // The rooms by their shown names in lower case (the room's name, and the
+  // shown name as written), for a shown name written where the name belongs.
+  std::map<std::string, std::pair<std::string, std::string>> roomsByShownName;
   void ExplainUnknownNames();
 
   CompiledGame& game() { return result->game; }

@@ -47,6 +47,20 @@ void DeclareSymbols(Compilation& c, const std::vector<Statement>& statements) {
       const auto declared = c.Declare(s.args[0], kind, NumberClause(c, s, 0));
       if (c.refusedNames.size() > refused) c.refusedNames.back().block = &s;
       if (declared && kind == SymbolKind::kRoom && c.firstRoom == 0) c.firstRoom = *declared;
+      if (declared && kind == SymbolKind::kRoom) {
+        // "Shown name" after the name, or a name field.
+        const std::string name = LowerAscii(s.args[0].text);
+        for (const auto& t : s.args) {
+          if (t.kind == TokenKind::kString) c.roomsByShownName.emplace(LowerAscii(t.text), std::pair(name, t.text));
+        }
+        for (const auto& field : s.body) {
+          if (field.keyword.Is("name") && !field.args.empty()) {
+            std::string shown;
+            for (const auto& t : field.args) shown += (shown.empty() ? "" : " ") + t.text;
+            c.roomsByShownName.emplace(LowerAscii(shown), std::pair(name, shown));
+          }
+        }
+      }
     }
   }
 }
