@@ -1,5 +1,8 @@
 #include "control/creature_counters.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -63,8 +66,16 @@ void CreatureTurn(Game& game, int c) {
 
 void RunCountersAndCreatures(Game& game) {
   AdvanceCounters(game.world);
-  // Every creature has its turn, also after one of them has killed.
-  for (int c = kFirstCreature; c <= game.world.header.lastCreature; ++c) CreatureTurn(game, c);
+  // Every creature has its turn, also after one of them has killed. One
+  // elsewhere whose count of turns with the player stands at 0 has nothing
+  // to do, and in a large game most are: the others are found from where
+  // the creatures are, all before the first turn (a turn changes only the
+  // creature's own record, and no creature's place).
+  const std::span<const Int16> here = CreaturesAt(game, game.world.currentRoom);
+  const std::span<const Int16> counting = CreaturesCountingTurns(game);
+  std::array<Int16, CreaturePlaces::kSize> taking;  // NOLINT: only what set_union writes is read
+  const auto end = std::set_union(here.begin(), here.end(), counting.begin(), counting.end(), taking.begin());
+  for (auto c = taking.begin(); c != end; ++c) CreatureTurn(game, *c);
 }
 
 }  // namespace yol

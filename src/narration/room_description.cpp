@@ -96,9 +96,8 @@ void ListContents(Game& game, int location, int level) {
 }
 
 void ListCreatures(Game& game, int room) {
-  for (int c = kFirstCreature; c <= game.world.header.lastCreature; ++c) {
+  for (const Int16 c : CreaturesAt(game, room)) {
     const CreatureRecord& creature = CreatureAt(std::as_const(game), c);
-    if (creature.location != room) continue;
     PageBeforeLine(game);
     WriteLine(game, "  " + creature.shortDescription);
     ++game.console.linesSincePause;

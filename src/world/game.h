@@ -125,6 +125,21 @@ struct UnsavedValues {
   bool operator==(const UnsavedValues&) const = default;
 };
 
+// Where the creatures are, worked out from their records by placement.h's
+// CreaturesAt and kept until a creature's record is next handed out for
+// writing: asked by every creature's turn, room description and move.
+struct CreaturePlaces {
+  static constexpr std::size_t kSize = kMaxCreature - kFirstCreature + 1;
+  bool known = false;
+  std::uint64_t writes = 0;  // the creatures' table's count of writes when worked out
+  Int16 lastCreature = 0;
+  std::size_t count = 0;
+  std::array<Int16, kSize> byPlace{};  // creature numbers, by location and then number
+  std::array<Int16, kSize> places{};   // the location of each of byPlace
+  std::size_t countingCount = 0;
+  std::array<Int16, kSize> counting{};  // in order, those whose count of turns with the player is not 0
+};
+
 // The loaded world and the play state of the game: its single values, each
 // declared once in the parts above, and the rest here.
 struct World : SavedValues, UnsavedValues {
@@ -144,6 +159,7 @@ struct World : SavedValues, UnsavedValues {
   RecordTable<RoomRecord, kMaxRoom + 1> rooms;  // indexed by room number; 0 and 1 unused
   RecordTable<NounRecord, kMaxNoun - kFirstNoun + 1> nouns;
   RecordTable<CreatureRecord, kMaxCreature - kFirstCreature + 1> creatures;
+  mutable CreaturePlaces creaturePlaces;  // worked out from `creatures` as asked
 
   // The words for a creature's gender and a thing's number.
   std::array<std::array<WordText, 5>, 3> genderWords{};

@@ -1,5 +1,8 @@
 #include "world/placement.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "text/words.h"
@@ -122,10 +125,54 @@ WordText DisplayAdjective(const Game& game, int thing) {
 }
 
 void MoveFollowers(Game& game, int from, int to) {
-  for (int c = kFirstCreature; c <= game.world.header.lastCreature; ++c) {
-    const CreatureRecord& creature = CreatureAt(std::as_const(game), c);
-    if (creature.location == from && creature.follows) CreatureAt(game, c).location = static_cast<Int16>(to);
+  // The creatures that go are found first: moving one changes where the
+  // creatures are.
+  std::array<Int16, CreaturePlaces::kSize> going;  // NOLINT: only what is written is read
+  std::size_t count = 0;
+  for (const Int16 c : CreaturesAt(game, from)) {
+    if (CreatureAt(std::as_const(game), c).follows) going[count++] = c;
   }
+  for (std::size_t k = 0; k < count; ++k) CreatureAt(game, going[k]).location = static_cast<Int16>(to);
+}
+
+namespace {
+
+const CreaturePlaces& KnownCreaturePlaces(const Game& game) {
+  const World& w = game.world;
+  CreaturePlaces& known = w.creaturePlaces;
+  if (known.known && known.writes == w.creatures.Writes() && known.lastCreature == w.header.lastCreature) return known;
+  const int last = std::min<int>(w.header.lastCreature, kMaxCreature);
+  const auto location = [&](int c) { return w.creatures[static_cast<std::size_t>(c - kFirstCreature)].location; };
+  known.count = 0;
+  known.countingCount = 0;
+  for (int c = kFirstCreature; c <= last; ++c) {
+    known.byPlace[known.count++] = static_cast<Int16>(c);
+    if (w.creatures[static_cast<std::size_t>(c - kFirstCreature)].timeCounter != 0) {
+      known.counting[known.countingCount++] = static_cast<Int16>(c);
+    }
+  }
+  std::stable_sort(known.byPlace.begin(), known.byPlace.begin() + static_cast<std::ptrdiff_t>(known.count),
+                   [&](Int16 a, Int16 b) { return location(a) < location(b); });
+  for (std::size_t k = 0; k < known.count; ++k) known.places[k] = location(known.byPlace[k]);
+  known.known = true;
+  known.writes = w.creatures.Writes();
+  known.lastCreature = w.header.lastCreature;
+  return known;
+}
+
+}  // namespace
+
+std::span<const Int16> CreaturesAt(const Game& game, int place) {
+  const CreaturePlaces& known = KnownCreaturePlaces(game);
+  const auto places = std::span<const Int16>(known.places).first(known.count);
+  const auto [first, last] = std::equal_range(places.begin(), places.end(), place);
+  return std::span<const Int16>(known.byPlace)
+      .subspan(static_cast<std::size_t>(first - places.begin()), static_cast<std::size_t>(last - first));
+}
+
+std::span<const Int16> CreaturesCountingTurns(const Game& game) {
+  const CreaturePlaces& known = KnownCreaturePlaces(game);
+  return std::span<const Int16>(known.counting).first(known.countingCount);
 }
 
 }  // namespace yol

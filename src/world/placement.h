@@ -3,6 +3,8 @@
 // it, what the player carries, and how many things lie at a place.
 #pragma once
 
+#include <span>
+
 #include "world/game.h"
 
 namespace yol {
@@ -31,5 +33,11 @@ WordText DisplayName(const Game& game, int thing);
 WordText DisplayAdjective(const Game& game, int thing);
 // Creatures that follow the player move from one room to the other.
 void MoveFollowers(Game& game, int from, int to);
+// The creatures at a place, in their order, and the creatures whose count of
+// turns with the player is not 0: read from where the creatures were
+// last worked out, again only after a creature's record was handed out for
+// writing. Good until the next write to a creature's record.
+std::span<const Int16> CreaturesAt(const Game& game, int place);
+std::span<const Int16> CreaturesCountingTurns(const Game& game);
 
 }  // namespace yol

@@ -7,6 +7,8 @@
 // those notes what it hands out: a record by its place, or all of them for
 // data(), the non-const iterators and assignment. Reading through a const
 // table notes nothing, so code that only reads should read through one.
+// The table also counts what it hands out for writing, so that what is
+// worked out from the records can be kept until they may have changed.
 #pragma once
 
 #include <array>
@@ -58,6 +60,9 @@ class RecordTable {
   // The places of the records reached for writing since the last clear,
   // each once, in the order they were first reached.
   std::span<const std::uint16_t> Reached() const { return {reached_.data(), count_}; }
+  // Grows whenever a record is handed out for writing (and never comes back
+  // to a value it had: 64 bits).
+  std::uint64_t Writes() const { return writes_; }
   void ClearReached() {
     for (std::size_t k = 0; k < count_; ++k) noted_[reached_[k]] = false;
     count_ = 0;
@@ -65,6 +70,7 @@ class RecordTable {
 
  private:
   void Note(std::size_t k) {
+    ++writes_;
     if (k < N && !noted_[k]) {
       noted_[k] = true;
       reached_[count_++] = static_cast<std::uint16_t>(k);
@@ -78,6 +84,7 @@ class RecordTable {
   std::array<bool, N> noted_{};
   std::array<std::uint16_t, N> reached_{};
   std::size_t count_ = 0;
+  std::uint64_t writes_ = 0;
 };
 
 }  // namespace yol

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "parser/parser_world.h"
 #include "verbs/movement.h"
 #include "world/placement.h"
@@ -106,6 +108,35 @@ TEST(Placement, EnteringARoomSpeciallyTakesTheFollowersAlong) {
   EXPECT_EQ(w.game.world.creatures[dog - kFirstCreature].location, 3);
   EXPECT_EQ(w.game.world.creatures[cat - kFirstCreature].location, 2);
   EXPECT_EQ(w.TakeShown(), "");
+}
+
+TEST(Placement, WhereTheCreaturesAreFollowsEveryWriteToTheirRecords) {
+  ParserWorld w;
+  const int dog = w.AddCreature("DOG", 2);
+  const int cat = w.AddCreature("CAT", 3);
+  const int owl = w.AddCreature("OWL", 2);
+  using Numbers = std::vector<Int16>;
+  const auto at = [&](int place) {
+    const auto found = CreaturesAt(w.game, place);
+    return Numbers(found.begin(), found.end());
+  };
+  const auto counting = [&] {
+    const auto found = CreaturesCountingTurns(w.game);
+    return Numbers(found.begin(), found.end());
+  };
+  EXPECT_EQ(at(2), (Numbers{static_cast<Int16>(dog), static_cast<Int16>(owl)}));
+  EXPECT_EQ(at(3), Numbers{static_cast<Int16>(cat)});
+  EXPECT_EQ(at(4), Numbers{});
+  EXPECT_EQ(counting(), Numbers{});
+  w.game.world.creatures[cat - kFirstCreature].location = 2;
+  w.game.world.creatures[owl - kFirstCreature].timeCounter = 2;
+  EXPECT_EQ(at(2), (Numbers{static_cast<Int16>(dog), static_cast<Int16>(cat), static_cast<Int16>(owl)}));
+  EXPECT_EQ(at(3), Numbers{});
+  EXPECT_EQ(counting(), Numbers{static_cast<Int16>(owl)});
+  const int bat = w.AddCreature("BAT", 3);  // a creature more
+  EXPECT_EQ(at(3), Numbers{static_cast<Int16>(bat)});
+  MoveFollowers(w.game, 3, 2);  // the bat does not follow
+  EXPECT_EQ(at(3), Numbers{static_cast<Int16>(bat)});
 }
 
 TEST(Placement, ACyclicLocationChainFromADamagedGameEnds) {
