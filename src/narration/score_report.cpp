@@ -25,16 +25,10 @@ void ScoreReport(Game& game) {
     WriteLine(game, "*** Congratulations. You have won the game. ***");
     WriteEmptyLine(game);
   }
-  int seen = 0;
-  int locations = 0;
-  for (int r = kFirstRoom; r <= w.header.roomCount; ++r) {
-    const RoomRecord& room = RoomAt(std::as_const(game), r);
-    if (room.seen) ++seen;
-    if (room.name != "none") ++locations;
-  }
-  WriteLine(game, "You have seen " + Number(seen) + " locations (out of " + Number(locations) + "), in " +
-                      Number(w.turnCount) + " turns.");
-  WriteLine(game, "Your score is " + Number(TotalScore(game)) + " out of a possible " + Number(PossibleScore(game)) +
+  const ScoreFigures figures = WorkOutScore(game);
+  WriteLine(game, "You have seen " + Number(figures.roomsSeen) + " locations (out of " + Number(figures.rooms) +
+                      "), in " + Number(w.turnCount) + " turns.");
+  WriteLine(game, "Your score is " + Number(figures.score) + " out of a possible " + Number(figures.possible) +
                       " points.");
   WriteLine(game, "(This game was saved " + Number(w.saveCount) + " times and restored " + Number(w.restoreCount) +
                       " times.)");

@@ -18,44 +18,54 @@ bool InTreasureRoom(const World& w, ObjectNumber place) {
   return w.treasureRoom != kNowhere && place == w.treasureRoom;
 }
 
-}  // namespace
-
-Int16 TotalScore(const Game& game) {
+// The figures, the possible score only when asked: the status line and
+// the metacommands ask for the score alone.
+ScoreFigures Figures(const Game& game, bool possible_too) {
   const World& w = game.world;
+  ScoreFigures figures;
   int score = w.bonusScore;
+  int possible = 0;
+  const auto used = [](const auto& record) { return record.name != "none"; };
   // Shown on every turn: the tables are read straight, and where a thing is
   // is only worked out for things that score.
   for (int r = kFirstRoom; r <= w.header.roomCount; ++r) {
     const RoomRecord& room = w.rooms[static_cast<std::size_t>(r)];
-    if (room.seen) score += room.points;
+    if (room.seen) {
+      score += room.points;
+      ++figures.roomsSeen;
+    }
+    if (possible_too && used(room)) {
+      possible += room.points;
+      ++figures.rooms;
+    }
   }
   for (int n = kFirstNoun; n <= w.header.lastNoun; ++n) {
-    const int points = w.nouns[static_cast<std::size_t>(n - kFirstNoun)].points;
-    if (points == 0) continue;
+    const NounRecord& noun = w.nouns[static_cast<std::size_t>(n - kFirstNoun)];
+    if (noun.points == 0) continue;
+    if (possible_too && used(noun)) possible += noun.points;
     const ObjectNumber place = ResolvedLocation(game, n);
-    if (IsHere(w, place) || InTreasureRoom(w, place)) score += points;
+    if (IsHere(w, place) || InTreasureRoom(w, place)) score += noun.points;
   }
   for (int c = kFirstCreature; c <= w.header.lastCreature; ++c) {
-    const int points = w.creatures[static_cast<std::size_t>(c - kFirstCreature)].points;
-    if (points != 0 && IsHere(w, ResolvedLocation(game, c))) score += points;
+    const CreatureRecord& creature = w.creatures[static_cast<std::size_t>(c - kFirstCreature)];
+    if (creature.points == 0) continue;
+    if (possible_too && used(creature)) possible += creature.points;
+    if (IsHere(w, ResolvedLocation(game, c))) score += creature.points;
   }
-  return Wrap16(score);
+  figures.score = Wrap16(score);
+  figures.possible = w.maxScore > 0 ? w.maxScore : Wrap16(possible);
+  return figures;
 }
+
+}  // namespace
+
+Int16 TotalScore(const Game& game) { return Figures(game, false).score; }
 
 Int16 PossibleScore(const Game& game) {
   const World& w = game.world;
-  if (w.maxScore > 0) return w.maxScore;
-  int possible = 0;
-  for (int r = kFirstRoom; r <= w.header.roomCount; ++r) {
-    if (RoomAt(game, r).name != "none") possible += RoomAt(game, r).points;
-  }
-  for (int n = kFirstNoun; n <= w.header.lastNoun; ++n) {
-    if (NounAt(game, n).name != "none") possible += NounAt(game, n).points;
-  }
-  for (int c = kFirstCreature; c <= w.header.lastCreature; ++c) {
-    if (CreatureAt(game, c).name != "none") possible += CreatureAt(game, c).points;
-  }
-  return Wrap16(possible);
+  return w.maxScore > 0 ? w.maxScore : Figures(game, true).possible;
 }
+
+ScoreFigures WorkOutScore(const Game& game) { return Figures(game, true); }
 
 }  // namespace yol
