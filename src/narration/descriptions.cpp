@@ -51,9 +51,22 @@ LineText SubstituteNumbers(LineText line, std::string_view marker, const std::ar
   }
 }
 
-// Replaces a $...$ marker the line holds (most hold none of them).
-void ReplaceMarker(LineText& line, std::string_view marker, std::string_view by, bool lower) {
-  if (line.view().find(marker) != std::string_view::npos) line = ReplaceAll(marker, by, line, lower);
+// The $...$ markers, in the order they are replaced.
+enum Marker { kAdjective, kPreposition, kNoun, kVerb, kObject, kName, kMarkers };
+constexpr std::array<std::string_view, kMarkers> kMarkerTexts = {"$ADJECTIVE$", "$PREPOSITION$", "$NOUN$",
+                                                                 "$VERB$",      "$OBJECT$",      "$NAME$"};
+
+// The markers the text holds, a bit each: found in one pass over its "$"s.
+unsigned MarkersIn(std::string_view text) {
+  unsigned found = 0;
+  for (auto at = text.find('$'); at != std::string_view::npos; at = text.find('$', at + 1)) {
+    const std::string_view rest = text.substr(at);
+    for (int m = 0; m < kMarkers; ++m) {
+      const std::string_view marker = kMarkerTexts[static_cast<std::size_t>(m)];
+      if (rest.size() >= marker.size() && SameWord(rest.substr(0, marker.size()), marker)) found |= 1u << m;
+    }
+  }
+  return found;
 }
 
 // The longest line of the game's texts, worked out once. The description
@@ -88,20 +101,30 @@ bool EndsSoftly(std::string_view line, std::string_view next, int width) {
 }  // namespace
 
 LineText SubstituteMarkers(Game& game, LineText line) {
-  line = SubstituteNumbers(line, "#VAR", game.world.variables);
-  line = SubstituteNumbers(line, "#CTR", game.world.counters);
-  if (line.view().find('$') != std::string_view::npos) {
-    const ParsedCommand& command = game.parser.command;
-    // Working out the noun passes over every thing: only the adjective needs it.
-    if (line.view().find("$ADJECTIVE$") != std::string_view::npos) {
-      line = ReplaceAll("$ADJECTIVE$", DisplayAdjective(game, ResolveNoun(game, command.noun)), line, true);
-    }
-    ReplaceMarker(line, "$PREPOSITION$", command.preposition, true);
-    ReplaceMarker(line, "$NOUN$", command.noun, true);
-    ReplaceMarker(line, "$VERB$", game.parser.typedVerb, true);
-    ReplaceMarker(line, "$OBJECT$", command.object, true);
-    ReplaceMarker(line, "$NAME$", game.parser.addressedName, false);
+  if (line.view().find('#') != std::string_view::npos) {
+    line = SubstituteNumbers(line, "#VAR", game.world.variables);
+    line = SubstituteNumbers(line, "#CTR", game.world.counters);
   }
+  // Each marker the line holds in turn, as the replacements before it left
+  // the line. A replacement can only make a marker that was not there out
+  // of the "$"s and capitals it puts in, or by joining the text around it
+  // when it is empty; a marker it pushed past the cut is looked for in vain.
+  unsigned present = MarkersIn(line);
+  const ParsedCommand& command = game.parser.command;
+  const auto replace = [&](Marker m, std::string_view by, bool lower) {
+    if ((present & (1u << m)) == 0) return;
+    line = ReplaceAll(kMarkerTexts[m], by, line, lower);
+    if (!lower || by.empty() || by.find('$') != std::string_view::npos) present = MarkersIn(line);
+  };
+  // Working out the noun passes over every thing: only the adjective needs it.
+  if ((present & (1u << kAdjective)) != 0) {
+    replace(kAdjective, DisplayAdjective(game, ResolveNoun(game, command.noun)), true);
+  }
+  replace(kPreposition, command.preposition, true);
+  replace(kNoun, command.noun, true);
+  replace(kVerb, game.parser.typedVerb, true);
+  replace(kObject, command.object, true);
+  replace(kName, game.parser.addressedName, false);
   return line;
 }
 

@@ -28,8 +28,8 @@ void ScoreReport(Game& game) {
   const ScoreFigures figures = WorkOutScore(game);
   WriteLine(game, "You have seen " + Number(figures.roomsSeen) + " locations (out of " + Number(figures.rooms) +
                       "), in " + Number(w.turnCount) + " turns.");
-  WriteLine(game, "Your score is " + Number(figures.score) + " out of a possible " + Number(figures.possible) +
-                      " points.");
+  WriteLine(game,
+            "Your score is " + Number(figures.score) + " out of a possible " + Number(figures.possible) + " points.");
   WriteLine(game, "(This game was saved " + Number(w.saveCount) + " times and restored " + Number(w.restoreCount) +
                       " times.)");
 }

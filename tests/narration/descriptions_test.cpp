@@ -43,8 +43,7 @@ void Sentence(Game& g, const char* verb, const char* noun, const char* prepositi
 
 TEST(ShowDescription, ReplacesEveryMarkerOfALine) {
   const MarkerCase cases[] = {
-      {"variable between words", "You have #VAR1# coins.", [](Game& g) { Variable(g, 1, 25); },
-       "You have 25 coins.\n"},
+      {"variable between words", "You have #VAR1# coins.", [](Game& g) { Variable(g, 1, 25); }, "You have 25 coins.\n"},
       {"negative variable", "Heat: #VAR1# degrees", [](Game& g) { Variable(g, 1, -3); }, "Heat: -3 degrees\n"},
       {"two variables, two digits", "#VAR1#/#VAR2#",
        [](Game& g) {
@@ -79,12 +78,15 @@ TEST(ShowDescription, ReplacesEveryMarkerOfALine) {
        [](Game& g) { Sentence(g, "PUSH", "BUTTON"); }, "The red button clicks.\n"},
       {"preposition and object", "$VERB$ $NOUN$ $PREPOSITION$ $OBJECT$",
        [](Game& g) { Sentence(g, "PUT", "COIN", "IN", "BOX"); }, "put coin in box\n"},
-      {"addressed name keeps its capital", "$NAME$ says hello.",
-       [](Game& g) { g.parser.addressedName = "Dwarf"; }, "Dwarf says hello.\n"},
+      {"addressed name keeps its capital", "$NAME$ says hello.", [](Game& g) { g.parser.addressedName = "Dwarf"; },
+       "Dwarf says hello.\n"},
       {"missing words leave nothing", "[$NOUN$][$NAME$][$ADJECTIVE$]", [](Game& g) { Sentence(g, "LOOK", ""); },
        "[][][]\n"},
-      {"a dollar without a marker", "It costs $5.", [](Game& g) { Sentence(g, "BUY", "LAMP"); },
-       "It costs $5.\n"},
+      {"an empty word joins the text around it into a later marker", "<$VE$NOUN$RB$>",
+       [](Game& g) { Sentence(g, "PUSH", ""); }, "<push>\n"},
+      {"a word of dollars makes a later marker", "<$NOUN$VERB$>", [](Game& g) { Sentence(g, "PUSH", "$"); },
+       "<push>\n"},
+      {"a dollar without a marker", "It costs $5.", [](Game& g) { Sentence(g, "BUY", "LAMP"); }, "It costs $5.\n"},
       {"no markers at all", "A plain line.", nullptr, "A plain line.\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(ShowMessageLine(c), c.shown) << c.name;
