@@ -56,14 +56,35 @@ enum Marker { kAdjective, kPreposition, kNoun, kVerb, kObject, kName, kMarkers }
 constexpr std::array<std::string_view, kMarkers> kMarkerTexts = {"$ADJECTIVE$", "$PREPOSITION$", "$NOUN$",
                                                                  "$VERB$",      "$OBJECT$",      "$NAME$"};
 
-// The markers the text holds, a bit each: found in one pass over its "$"s.
+// The markers the text holds, a bit each: found in one pass over its "$"s,
+// each told by the letter after it.
 unsigned MarkersIn(std::string_view text) {
   unsigned found = 0;
   for (auto at = text.find('$'); at != std::string_view::npos; at = text.find('$', at + 1)) {
-    const std::string_view rest = text.substr(at);
-    for (int m = 0; m < kMarkers; ++m) {
-      const std::string_view marker = kMarkerTexts[static_cast<std::size_t>(m)];
-      if (rest.size() >= marker.size() && SameWord(rest.substr(0, marker.size()), marker)) found |= 1u << m;
+    if (at + 1 >= text.size()) break;
+    const auto fits = [&](Marker m) {
+      const std::string_view marker = kMarkerTexts[m];
+      if (text.size() - at >= marker.size() && SameWord(text.substr(at, marker.size()), marker)) found |= 1u << m;
+    };
+    switch (text[at + 1]) {
+      case 'A':
+        fits(kAdjective);
+        break;
+      case 'P':
+        fits(kPreposition);
+        break;
+      case 'N':
+        fits(kNoun);
+        fits(kName);
+        break;
+      case 'V':
+        fits(kVerb);
+        break;
+      case 'O':
+        fits(kObject);
+        break;
+      default:
+        break;
     }
   }
   return found;
