@@ -1,6 +1,7 @@
 #include "console/output.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "console/colours.h"
@@ -73,6 +74,15 @@ void WriteEcho(Game& game, std::string_view echo, bool on_screen) {
 void WriteSoftLineEnd(Game& game) { Send(game, kLineEnd, Piece::kSoftLineEnd); }
 
 void WriteLine(Game& game, std::string_view text) {
+  // A line of the game's texts is put together with its line end on the
+  // stack: the game writes several on every turn.
+  std::array<char, 4 * kPieceSize> short_line;  // NOLINT: only what is written is read
+  if (text.size() + kLineEnd.size() <= short_line.size()) {
+    std::copy(text.begin(), text.end(), short_line.begin());
+    std::copy(kLineEnd.begin(), kLineEnd.end(), short_line.begin() + static_cast<std::ptrdiff_t>(text.size()));
+    Send(game, std::string_view(short_line.data(), text.size() + kLineEnd.size()));
+    return;
+  }
   std::string line(text);
   line.append(kLineEnd);
   Send(game, line);
