@@ -33,6 +33,8 @@ const std::vector<WarningDoc>& WarningDocs() {
       {"repeated-statement", "a statement of the game as a whole (`start`, `lives`, ...) given twice"},
       {"lock-without-close", "a lockable noun that is not closable"},
       {"key-without-lock", "a noun with a key that is not lockable"},
+      {"half-a-pair",
+       "a room with `special_noun` but no `special_to`, or `key_words` without `key_verb` or the other way"},
       {"marker-shown-as-written", "a marker in a `short` line or a room's name, which show markers as written"},
       {"same-words", "two nouns or creatures that answer to the same adjective and word"},
       {"synonym-is-verb", "a verb synonym that is a verb of the vocabulary or of the game already"},

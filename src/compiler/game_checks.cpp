@@ -108,6 +108,7 @@ class GameChecker {
     Redirects();
     Repeated();
     Fastenings();
+    HalfPairs();
     MarkersShownAsWritten();
     PointsEveryTurn();
   }
@@ -720,6 +721,23 @@ class GameChecker {
              "a second \"" + key + "\" (the first is on line " + std::to_string(it->second) + "): this one counts");
       } else {
         first.emplace(key, s.at.line);
+      }
+    }
+  }
+
+  // A room field given without the one it works with.
+  void HalfPairs() {
+    for (int r = kFirstRoom; r <= h_.roomCount; ++r) {
+      const RoomRecord& room = g_.rooms[static_cast<std::size_t>(r - kFirstRoom)];
+      if (room.name == "none") continue;
+      if (room.specialNoun != 0 && room.specialDestination == 0) {
+        Warn(FieldAt(r, {"special_noun"}), "half-a-pair",
+             "special_noun without special_to: the special move of " + NameOf(room.specialNoun) + " leads nowhere");
+      }
+      if ((room.keyWords == "none") != (room.keyVerb == "none")) {
+        Warn(FieldAt(r, {"key_words", "key_verb"}), "half-a-pair",
+             room.keyVerb == "none" ? "key_words without key_verb: the words stand for no verb"
+                                    : "key_verb without key_words: no word the player types stands for it");
       }
     }
   }

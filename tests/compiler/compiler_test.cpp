@@ -33,11 +33,10 @@ std::vector<Int16> TokensOf(const CommandRecord& r) { return {r.tokens.begin(), 
 // The warnings of a source that compiled, as qlnmake writes their first
 // lines, but for those of the whole-game checks, or only those of one name.
 const std::set<std::string, std::less<>> kWholeGameWarnings = {
-    "points-under-max-score", "points-every-turn", "unwinnable",
-    "impossible-condition",   "never-set",         "never-tested",
-    "invincible-creature",    "unlit-room",        "not-a-container",
-    "redirect-loop",          "inside-itself",     "repeated-statement",
-    "lock-without-close",     "key-without-lock",  "marker-shown-as-written"};
+    "points-under-max-score", "points-every-turn",   "unwinnable",  "impossible-condition", "never-set",
+    "never-tested",           "invincible-creature", "unlit-room",  "not-a-container",      "redirect-loop",
+    "inside-itself",          "repeated-statement",  "half-a-pair", "lock-without-close",   "key-without-lock",
+    "marker-shown-as-written"};
 
 // Those the test is about: by default all but the whole-game ones.
 bool NotOfTheWholeGame(std::string_view name) { return kWholeGameWarnings.count(name) == 0; }
@@ -556,6 +555,12 @@ TEST(Compiler, WarnsOfWhatMakesAGameUnwinnable) {
        "noun safe\n  in hall\n  closable\n  lockable\n  key lamp\nend\n",
        "t.qln:17:3: warning: \"safe\" has a key, \"lamp\", but is not lockable: the key never locks or unlocks it "
        "[-Wkey-without-lock]\n"},
+      {"half-a-pair", "room attic\n  description \"x\"\n  down hall\n  special_noun lamp\n  key_words CLIMB\nend\n",
+       "room attic\n  description \"x\"\n  down hall\n  special_noun lamp\n  special_to hall\n  key_words CLIMB\n"
+       "  key_verb UP\nend\n",
+       "t.qln:17:3: warning: special_noun without special_to: the special move of \"lamp\" leads nowhere "
+       "[-Whalf-a-pair]\n"
+       "t.qln:18:3: warning: key_words without key_verb: the words stand for no verb [-Whalf-a-pair]\n"},
       {"marker-shown-as-written", "noun cup\n  short \"A $ADJECTIVE$ cup.\"\n  in hall\nend\n",
        "noun cup\n  short \"A cup.\"\n  in hall\n  description \"A $ADJECTIVE$ cup.\"\nend\n",
        "t.qln:15:12: warning: \"$ADJECTIVE$\" is shown as written here: only descriptions and messages show markers "
