@@ -165,23 +165,23 @@ OpenedGameFile OpenGameFile(const GameFileOpener& open, std::string_view extensi
   return opened;
 }
 
-GameFilesRead ReadGameFiles(const GameFileOpener& open) {
+GameFilesRead ReadGameFiles(const GameFileOpener& open, GameHeader& header) {
   // No header comes near this size; a file without end is read no further.
   constexpr std::size_t kHeaderLimit = std::size_t{64} << 20;
-  GameFilesRead read;
   std::string header_name;
   {
     const OpenedGameFile da1 = OpenGameFile(open, "DA1");
     header_name = da1.name;
-    ParseHeaderInto(ReadPrefix(*da1.file, kHeaderLimit, da1.name), da1.name, read.game.header);
+    ParseHeaderInto(ReadPrefix(*da1.file, kHeaderLimit, da1.name), da1.name, header);
   }
-  const GameHeader& h = read.game.header;
+  const GameHeader& h = header;
+  GameFilesRead read;
   // A file of no records is not needed; only the records the game counts
   // are read.
-  read.game.rooms = ReadRecordFile<RoomRecord>(open, "DA2", h.RoomRecordCount(), DecodeRoomFile);
-  read.game.nouns = ReadRecordFile<NounRecord>(open, "DA3", h.NounRecordCount(), DecodeNounFile);
-  read.game.creatures = ReadRecordFile<CreatureRecord>(open, "DA4", h.CreatureRecordCount(), DecodeCreatureFile);
-  read.game.commands = ReadRecordFile<CommandRecord>(open, "DA5", h.CommandRecordCount(), DecodeCommandFile);
+  read.rooms = ReadRecordFile<RoomRecord>(open, "DA2", h.RoomRecordCount(), DecodeRoomFile);
+  read.nouns = ReadRecordFile<NounRecord>(open, "DA3", h.NounRecordCount(), DecodeNounFile);
+  read.creatures = ReadRecordFile<CreatureRecord>(open, "DA4", h.CreatureRecordCount(), DecodeCreatureFile);
+  read.commands = ReadRecordFile<CommandRecord>(open, "DA5", h.CommandRecordCount(), DecodeCommandFile);
   OpenedGameFile descriptions = OpenGameFile(open, "D$$");
   read.descriptions = std::make_unique<DescriptionFile>(std::move(descriptions.file), descriptions.name);
   CheckGameConsistency(h, read.descriptions->RecordCount(), header_name);
@@ -189,8 +189,12 @@ GameFilesRead ReadGameFiles(const GameFileOpener& open) {
 }
 
 CompiledGame ReadCompiledGame(const GameFileOpener& open) {
-  GameFilesRead read = ReadGameFiles(open);
-  CompiledGame game = std::move(read.game);
+  CompiledGame game;
+  GameFilesRead read = ReadGameFiles(open, game.header);
+  game.rooms = std::move(read.rooms);
+  game.nouns = std::move(read.nouns);
+  game.creatures = std::move(read.creatures);
+  game.commands = std::move(read.commands);
   const int records = read.descriptions->RecordCount();
   game.descriptionLines.reserve(static_cast<std::size_t>(records));
   for (int k = 0; k < records; ++k) game.descriptionLines.push_back(read.descriptions->Read(k));

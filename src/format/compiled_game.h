@@ -103,15 +103,19 @@ std::vector<Record> ReadRecordFile(const GameFileOpener& open, std::string_view 
 // The game's files as read for play: every record the header counts, and
 // the description file left open, its texts read as they are needed.
 struct GameFilesRead {
-  CompiledGame game;  // every record; the description lines are left to `descriptions`
+  std::vector<RoomRecord> rooms;          // room 2 first
+  std::vector<NounRecord> nouns;          // noun 200 first
+  std::vector<CreatureRecord> creatures;  // creature 300 first
+  std::vector<CommandRecord> commands;    // command 1 first
   std::unique_ptr<DescriptionFile> descriptions;
 };
 
-// Reads NAME.DA1 to NAME.DA5 and opens NAME.D$$ (NAME.DA4 and NAME.DA5 only
-// when the header needs them), and checks them against each other. A file
-// that is present but unusable throws FormatError naming the file and what
-// is wrong.
-GameFilesRead ReadGameFiles(const GameFileOpener& open);
+// Reads NAME.DA1 into `header`, a header as made (read in its place: a
+// header is 15 kB), then NAME.DA2 to NAME.DA5, and opens NAME.D$$
+// (NAME.DA4 and NAME.DA5 only when the header needs them), and checks them
+// against each other. A file that is present but unusable throws
+// FormatError naming the file and what is wrong.
+GameFilesRead ReadGameFiles(const GameFileOpener& open, GameHeader& header);
 
 // All six files read whole, the description file's every record with them.
 CompiledGame ReadCompiledGame(const GameFileOpener& open);

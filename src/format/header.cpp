@@ -27,6 +27,13 @@ class HeaderReader {
   // A number: leading blanks skipped, the rest of the line after it ignored.
   Int16 Number(const char* what) {
     if (const auto plain = PlainNumberLine()) return *plain;
+    return OtherNumber(what);
+  }
+
+  // A number line that is not plain, or not a number at all: out of the
+  // way of the plain ones (its strings and its checks would have every
+  // plain number pay for their set-up).
+  [[gnu::cold]] Int16 OtherNumber(const char* what) {
     std::string_view line = NextLine(what);
     std::size_t i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;

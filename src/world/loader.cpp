@@ -26,9 +26,9 @@ void LoadGameFiles(Game& game, const GameFileOpener& open) {
   World& w = game.world;
   ResetPlayState(w);
 
-  GameFilesRead read = ReadGameFiles(open);
-  w.header = std::move(read.game.header);
-  const CompiledGame& g = read.game;
+  // A game is loaded once, into its world as made: the header is read in
+  // its place.
+  GameFilesRead g = ReadGameFiles(open, w.header);
   const GameHeader& h = w.header;
   w.currentRoom = h.startRoom;
   w.treasureRoom = h.treasureRoom;
@@ -39,7 +39,7 @@ void LoadGameFiles(Game& game, const GameFileOpener& open) {
   for (std::size_t n = 0; n < g.nouns.size(); ++n) w.nouns[n] = g.nouns[n];
   for (std::size_t c = 0; c < g.creatures.size(); ++c) w.creatures[c] = g.creatures[c];
   for (std::size_t k = 0; k < g.commands.size(); ++k) w.commands[k + 1] = g.commands[k];
-  game.descriptionFile = std::move(read.descriptions);
+  game.descriptionFile = std::move(g.descriptions);
   game.parser.thingWordsFiled = false;  // another game's things, or the same anew
 }
 

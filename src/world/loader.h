@@ -11,7 +11,8 @@
 namespace yol {
 
 // Resets the play state, then reads NAME.DA1 to NAME.DA5 and NAME.D$$,
-// opened by `open`. Shows nothing.
+// opened by `open`, into a game as made (its header is read in its place).
+// Shows nothing.
 void LoadGameFiles(Game& game, const GameFileOpener& open);
 
 }  // namespace yol
