@@ -68,12 +68,12 @@ Flow SendNounToThing(const TokenCall& c) {
   return Put(c, TheNoun(c), LocationOf(c.game, c.p1));
 }
 
-template <bool NounRecord::*Field, bool Value>
+template <auto Field, bool Value>
 Flow SetParameterNoun(const TokenCall& c) {
   if (IsNoun(c.game, c.p1)) NounAt(c.game, c.p1).*Field = Value;
   return Flow::kGoOn;
 }
-template <bool NounRecord::*Field, bool Value>
+template <auto Field, bool Value>
 Flow SetSentenceNoun(const TokenCall& c) {
   if (IsNoun(c.game, TheNoun(c))) NounAt(c.game, TheNoun(c)).*Field = Value;
   return Flow::kGoOn;

@@ -10,16 +10,17 @@ namespace {
 
 ObjectNumber TheNoun(const TokenCall& c) { return c.game.parser.command.nounNum; }
 
-// A test of a noun record's field; false when the number names no noun.
-template <bool NounRecord::*Field, bool Wanted>
+// A test of a noun record's field (of the record or of its saved part);
+// false when the number names no noun.
+template <auto Field, bool Wanted>
 bool NounHas(const Game& game, int n) {
   return IsNoun(game, n) && NounAt(game, n).*Field == Wanted;
 }
-template <bool NounRecord::*Field, bool Wanted>
+template <auto Field, bool Wanted>
 bool ParameterNoun(const TokenCall& c) {
   return NounHas<Field, Wanted>(c.game, c.p1);
 }
-template <bool NounRecord::*Field, bool Wanted>
+template <auto Field, bool Wanted>
 bool SentenceNoun(const TokenCall& c) {
   return NounHas<Field, Wanted>(c.game, TheNoun(c));
 }
@@ -43,7 +44,7 @@ bool NounLocationEq(const TokenCall& c) {
 }
 
 // Comparisons of the sentence's noun's Points and Weight with P1.
-template <Int16 NounRecord::*Field, int Sign>
+template <auto Field, int Sign>
 bool NounCompare(const TokenCall& c) {
   if (!IsNoun(c.game, TheNoun(c))) return false;
   const int value = NounAt(c.game, TheNoun(c)).*Field;

@@ -24,17 +24,52 @@ enum class Direction : int {
 };
 inline constexpr int kExitCount = 12;
 
-struct RoomRecord {
+// The fields of the records that play changes and a saved game holds, each
+// declared once: a record is made of its kind's part and the rest.
+struct SavedRoom {
+  std::array<Int16, kExitCount> exits{};
+  bool seen = false;
+  Int16 itemCount = 0;
+  bool operator==(const SavedRoom&) const = default;
+};
+
+struct SavedNoun {
+  WordText position;
+  Int16 location = 0;
+  bool on = false;
+  bool open = false;
+  bool locked = false;
+  bool canShoot = false;
+  Int16 shots = 0;
+  Int16 itemCount = 0;
+  bool operator==(const SavedNoun&) const = default;
+};
+
+struct SavedCreature {
+  bool follows = false;
+  Int16 location = 0;
+  Int16 itemCount = 0;
+  Int16 attackCount = 0;
+  Int16 timeCounter = 0;
+  bool operator==(const SavedCreature&) const = default;
+};
+
+// Where a noun stands relative to another one, which PUT and GET change and
+// a saved game leaves out.
+struct NounPlacing {
+  bool hasPositioned = false;
+  Int16 positionedAt = 0;
+  bool operator==(const NounPlacing&) const = default;
+};
+
+struct RoomRecord : SavedRoom {
   static constexpr std::size_t kSize = 174;
   RoomNameText name;
   WordText keyVerb;
   LineText keyWords;
-  std::array<Int16, kExitCount> exits{};
   Int16 specialDestination = 0;
-  bool seen = false;
   Int16 specialNoun = 0;
   bool lockedDoor = false;
-  Int16 itemCount = 0;
   Int16 points = 0;
   Int16 light = 0;
   bool endsGame = false;
@@ -43,18 +78,14 @@ struct RoomRecord {
   bool operator==(const RoomRecord&) const = default;
 };
 
-struct NounRecord {
+struct NounRecord : SavedNoun, NounPlacing {
   static constexpr std::size_t kSize = 268;
   WordText name;
   LineText shortDescription;
   WordText adjective;
   bool plural = false;
-  WordText position;
-  bool hasPositioned = false;
-  Int16 positionedAt = 0;
   bool hasSynonyms = false;
   LineText synonyms;
-  Int16 location = 0;
   Int16 weight = 0;
   Int16 size = 0;
   Int16 key = 0;
@@ -63,41 +94,30 @@ struct NounRecord {
   bool turnable = false;
   bool playable = false;
   bool readable = false;
-  bool on = false;
   bool closable = false;
-  bool open = false;
   bool lockable = false;
-  bool locked = false;
   bool edible = false;
   bool wearable = false;
   bool drinkable = false;
   bool poisonous = false;
   bool movable = false;
   bool lightSource = false;
-  bool canShoot = false;
-  Int16 shots = 0;
   Int16 points = 0;
-  Int16 itemCount = 0;
   bool operator==(const NounRecord&) const = default;
 };
 
-struct CreatureRecord {
+struct CreatureRecord : SavedCreature {
   static constexpr std::size_t kSize = 228;
   WordText name;
   LineText shortDescription;
   WordText adjective;
   bool hasSynonyms = false;
   LineText synonyms;
-  bool follows = false;
-  Int16 location = 0;
   Int16 weapon = 0;
   bool hostile = false;
   Int16 points = 0;
-  Int16 itemCount = 0;
-  Int16 attackCount = 0;
   Int16 attackThreshold = 0;
   Int16 timeThreshold = 0;
-  Int16 timeCounter = 0;
   std::uint8_t gender = 0;
   bool operator==(const CreatureRecord&) const = default;
 };

@@ -14,34 +14,6 @@
 
 namespace yol {
 
-struct SavedRoom {
-  bool seen = false;
-  Int16 itemCount = 0;
-  std::array<Int16, kExitCount> exits{};
-  bool operator==(const SavedRoom&) const = default;
-};
-
-struct SavedNoun {
-  bool open = false;
-  bool on = false;
-  bool locked = false;
-  bool canShoot = false;
-  Int16 shots = 0;
-  Int16 location = 0;
-  Int16 itemCount = 0;
-  WordText position;
-  bool operator==(const SavedNoun&) const = default;
-};
-
-struct SavedCreature {
-  Int16 location = 0;
-  Int16 itemCount = 0;
-  Int16 attackCount = 0;
-  Int16 timeCounter = 0;
-  bool follows = false;
-  bool operator==(const SavedCreature&) const = default;
-};
-
 // Every field a saved game holds besides the two that identify the game.
 struct SavedFields : SavedValues {
   std::vector<SavedRoom> rooms;          // room 2 first
@@ -57,52 +29,13 @@ SavedFields SavedFieldsOf(const Game& game);
 void CaptureSavedValues(const Game& game, SavedValues& values);
 void ApplySavedValues(Game& game, const SavedValues& values);
 
-// A record's saved fields, either way: a record and its saved fields name
-// them alike.
-template <typename From, typename To>
-void CopyRoomFields(const From& from, To& to) {
-  to.seen = from.seen;
-  to.itemCount = from.itemCount;
-  to.exits = from.exits;
-}
-template <typename From, typename To>
-void CopyNounFields(const From& from, To& to) {
-  to.open = from.open;
-  to.on = from.on;
-  to.locked = from.locked;
-  to.canShoot = from.canShoot;
-  to.shots = from.shots;
-  to.location = from.location;
-  to.itemCount = from.itemCount;
-  to.position = from.position;
-}
-template <typename From, typename To>
-void CopyCreatureFields(const From& from, To& to) {
-  to.location = from.location;
-  to.itemCount = from.itemCount;
-  to.attackCount = from.attackCount;
-  to.timeCounter = from.timeCounter;
-  to.follows = from.follows;
-}
-
-inline SavedRoom SavedRoomOf(const RoomRecord& r) {
-  SavedRoom s;
-  CopyRoomFields(r, s);
-  return s;
-}
-inline SavedNoun SavedNounOf(const NounRecord& n) {
-  SavedNoun s;
-  CopyNounFields(n, s);
-  return s;
-}
-inline SavedCreature SavedCreatureOf(const CreatureRecord& c) {
-  SavedCreature s;
-  CopyCreatureFields(c, s);
-  return s;
-}
-inline void ApplySavedRoom(RoomRecord& r, const SavedRoom& s) { CopyRoomFields(s, r); }
-inline void ApplySavedNoun(NounRecord& n, const SavedNoun& s) { CopyNounFields(s, n); }
-inline void ApplySavedCreature(CreatureRecord& c, const SavedCreature& s) { CopyCreatureFields(s, c); }
+// A record's saved fields, either way: they are a part of the record.
+inline SavedRoom SavedRoomOf(const RoomRecord& r) { return r; }
+inline SavedNoun SavedNounOf(const NounRecord& n) { return n; }
+inline SavedCreature SavedCreatureOf(const CreatureRecord& c) { return c; }
+inline void ApplySavedRoom(RoomRecord& r, const SavedRoom& s) { static_cast<SavedRoom&>(r) = s; }
+inline void ApplySavedNoun(NounRecord& n, const SavedNoun& s) { static_cast<SavedNoun&>(n) = s; }
+inline void ApplySavedCreature(CreatureRecord& c, const SavedCreature& s) { static_cast<SavedCreature&>(c) = s; }
 
 // Puts the fields into the game, all of them at once.
 void ApplySavedFields(Game& game, const SavedFields& fields);

@@ -41,14 +41,11 @@ void ApplyMemory(Game& game, const SentenceMemory& s) {
   game.turn.rememberedLine = s.rememberedLine;
 }
 
-NounMoment NounMomentOf(const NounRecord& noun) {
-  return {SavedNounOf(noun), {noun.hasPositioned, noun.positionedAt}};
-}
+NounMoment NounMomentOf(const NounRecord& noun) { return {SavedNounOf(noun), noun}; }
 
 void ApplyNounMoment(NounRecord& noun, const NounMoment& m) {
   ApplySavedNoun(noun, m.saved);
-  noun.hasPositioned = m.placing.hasPositioned;
-  noun.positionedAt = m.placing.positionedAt;
+  static_cast<NounPlacing&>(noun) = m.placing;
 }
 
 // One kind of record as the history keeps it: the game's table, and the

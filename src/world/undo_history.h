@@ -18,14 +18,6 @@
 
 namespace yol {
 
-// Where a noun stands relative to another one, which PUT and GET change and
-// a saved game leaves out.
-struct NounPlacing {
-  bool hasPositioned = false;
-  Int16 positionedAt = 0;
-  bool operator==(const NounPlacing&) const = default;
-};
-
 // What the sentences before left for the next one: the parser's memory for
 // pronouns, adjectives and addressed creatures, and the line AGAIN repeats.
 struct SentenceMemory {
