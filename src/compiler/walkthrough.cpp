@@ -1,6 +1,7 @@
 #include "compiler/walkthrough.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "compiler/lexer.h"
@@ -118,9 +119,10 @@ std::string Shown(const std::string& line) { return "  | " + line + "\n"; }
 bool IsEchoOf(std::string_view line, const std::string& typed) {
   if (line.size() < typed.size()) return false;
   const std::string end = UpperAscii(line.substr(line.size() - typed.size()));
-  // After a prompt's blank, or straight after the "--" of the pause for RETURN.
+  // After the prompt: its blank, or straight after a question's mark or the
+  // "--" of the pause for RETURN.
   const std::string_view before = line.substr(0, line.size() - typed.size());
-  return end == UpperAscii(typed) && (before.empty() || before.ends_with(' ') || before.ends_with("--"));
+  return end == UpperAscii(typed) && (before.empty() || !std::isalnum(static_cast<unsigned char>(before.back())));
 }
 
 }  // namespace

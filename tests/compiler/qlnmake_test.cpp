@@ -248,6 +248,13 @@ TEST(Qlnmake, PlaysAWalkthroughAndReportsTheFirstAnswerThatDiffers) {
   Write(dir.path() / "bad.test", "> N\n> GET LANTERN\nYou take it.\n> S\n> DROP LANTERN\n> LOOK\n");
   EXPECT_EQ(Qlnmake("lantern.qln --test bad.test", dir.path()).out.rfind("bad.test:3: expected \"You take it.\"", 0),
             0u);
+  // A line typed after a question that ends with no blank is read too.
+  Write(dir.path() / "quiz.qln",
+        "room hall\n  description \"A hall.\"\n  wins_game\nend\nquestion why \"Why?\" because\nverb quiz\n"
+        "command quiz\n  DO_ASK_QUESTION why\n  DO_END_TURN\nend\n");
+  Write(dir.path() / "quiz.test", "> QUIZ\n> BECAUSE\nCongratulations\n");
+  EXPECT_EQ(Qlnmake("quiz.qln --test quiz.test", dir.path()).out,
+            "quiz.test: passed: 2 lines typed, 1 expectations met\n");
   // Lines typed in lower case, which the player echoes in capitals, are read.
   Write(dir.path() / "lower.test",
         "> n\n> get lantern\nYou are now carrying the old lantern.\n> s\n> drop lantern\n# won\n");
