@@ -52,6 +52,7 @@ std::string VerbWord(Compilation& c, const Token& t, bool redirection) {
   if (redirection && (t.Is("verb") || t.Is("noun") || t.Is("object") || t.Is("name"))) return UpperAscii(t.text);
   if (const int verb = VerbOf(c, t); verb >= 0) return StandardVerbName(verb);
   std::string upper = UpperAscii(t.text);
+  if (c.misspeltDeclarations.count(LowerAscii(t.text))) return upper;  // its misspelt "verb" line was reported
   if (const std::string_view verb = BuiltInVerbFor(upper); !verb.empty()) {
     c.d.Error(t.at, "\"" + t.text + "\" is a word the player types for " + std::string(verb) + "; a command answers " +
                         std::string(verb));
@@ -304,7 +305,10 @@ PendingCommand ReadCommand(Compilation& c, const Statement& s, const std::array<
           ++i;
         }
       } else if (to < 0) {
-        c.d.Error(t.at, "say with \"under\" whose commands the redirection runs");
+        // A verb whose misspelt "verb" line was reported needs no word more.
+        if (!c.misspeltDeclarations.count(LowerAscii(target.verb.view()))) {
+          c.d.Error(t.at, "say with \"under\" whose commands the redirection runs");
+        }
         to = 0;
       }
       target.verbCode = static_cast<Int16>(2000 + to);

@@ -140,7 +140,7 @@ void BuildTopLevel(Compilation& c, const Statement& s, SynonymLines& synonyms) {
     }
     suggested.insert(suggested.end(), BibliographicKeywords().begin(), BibliographicKeywords().end());
     // A misspelt declaration: the uses of the name it was to give follow on.
-    static const std::set<std::string> kDeclaring = {"flag", "counter", "variable", "message", "question"};
+    static const std::set<std::string> kDeclaring = {"flag", "counter", "variable", "message", "question", "verb"};
     if (!s.args.empty() && s.args[0].kind == TokenKind::kWord &&
         kDeclaring.count(Nearest(LowerAscii(s.keyword.text), suggested))) {
       c.misspeltDeclarations.insert(LowerAscii(s.args[0].text));

@@ -48,6 +48,7 @@ TEST(Mistakes, EachGetsOneMessageAtItsLineWithItsCause) {
       {"IF_FLAG_CLEAR lit", "IF_FLAG_CLEAR lti", "146:17: error: unknown name \"lti\" (did you mean lit?)"},
       // A misspelt declaration: the uses of its name follow on.
       {"flag lit", "flg lit", "10:1: error: unknown statement \"flg\" (did you mean flag?)"},
+      {"verb climb scale", "verbb climb scale", "11:1: error: unknown statement \"verbb\" (did you mean verb?)"},
       {"    wet rocks lie east.\n  }\n", "    wet rocks lie east.\n  }\n  }\n",
        "21:3: error: this \"}\" ends no text: the text before it was closed already"},
       {"    wet rocks lie east.\n  }\n", "    wet rocks lie east.\n",
