@@ -6,7 +6,9 @@
 // The "lines/s" counter gives the command lines played a second, start-up
 // included; "line_us" is one line's own cost: the session's time less that
 // of the start-up alone (the same process given only the answers before
-// the first command), the two run in turn.
+// the first command), the two run in turn; "line_cpu_us" is the same in the
+// player's processor time (user and system, from the kernel's account of
+// the process), which other work on the machine disturbs less.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -77,9 +79,16 @@ const Session& Maximal() {
   return *s;
 }
 
-// Runs the player on the session's game once with the input; false when it
-// failed.
-bool PlayOnce(const Session& session, const std::string& input) {
+double CpuSeconds(const rusage& usage) {
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs the player on the session's game once with the input, and gives its
+// processor time; false when it failed.
+bool PlayOnce(const Session& session, const std::string& input, double& cpu_seconds) {
   int in_pipe[2];
   int out_pipe[2];
   if (::pipe(in_pipe) != 0 || ::pipe(out_pipe) != 0) return false;
@@ -117,7 +126,9 @@ bool PlayOnce(const Session& session, const std::string& input) {
   ::close(out_pipe[0]);
   int status = 0;
   ::waitpid(writer, nullptr, 0);
-  ::waitpid(pid, &status, 0);
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  cpu_seconds = CpuSeconds(usage);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -125,26 +136,33 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
 void RunSession(benchmark::State& state, const Session& session) {
   double session_seconds = 0;
-  std::vector<double> start_ups;
+  std::vector<double> start_ups, session_cpus, start_up_cpus;
   for (auto _ : state) {
     const auto started = std::chrono::steady_clock::now();
-    if (!PlayOnce(session, session.input)) state.SkipWithError("the player failed");
+    double cpu = 0;
+    if (!PlayOnce(session, session.input, cpu)) state.SkipWithError("the player failed");
     session_seconds += SecondsSince(started);
+    session_cpus.push_back(cpu);
     state.PauseTiming();
     const auto alone = std::chrono::steady_clock::now();
-    PlayOnce(session, session.startUp);
+    PlayOnce(session, session.startUp, cpu);
     start_ups.push_back(SecondsSince(alone));
+    start_up_cpus.push_back(cpu);
     state.ResumeTiming();
   }
   state.counters["lines/s"] = benchmark::Counter(kLines, benchmark::Counter::kIsIterationInvariantRate);
   if (start_ups.empty()) return;
-  std::nth_element(start_ups.begin(), start_ups.begin() + static_cast<std::ptrdiff_t>(start_ups.size() / 2),
-                   start_ups.end());
-  const double start_up = start_ups[start_ups.size() / 2];
+  const double start_up = Median(start_ups);
   state.counters["start_up_ms"] = start_up * 1e3;
   state.counters["line_us"] = (session_seconds / static_cast<double>(state.iterations()) - start_up) / kLines * 1e6;
+  state.counters["line_cpu_us"] = (Median(session_cpus) - Median(start_up_cpus)) / kLines * 1e6;
 }
 
 void BM_SessionMireton(benchmark::State& state) { RunSession(state, Mireton()); }
