@@ -64,9 +64,8 @@ int Destination(const Game& game, const WordText& verb) {
 // The highest-numbered hostile creature in the current room, or 0.
 int BlockingCreature(const Game& game) {
   int blocker = 0;
-  for (int c = kFirstCreature; c <= game.world.header.lastCreature; ++c) {
-    const CreatureRecord& creature = CreatureAt(game, c);
-    if (creature.location == game.world.currentRoom && creature.hostile) blocker = c;
+  for (const Int16 c : CreaturesAt(game, game.world.currentRoom)) {
+    if (CreatureAt(game, c).hostile) blocker = c;
   }
   return blocker;
 }
