@@ -27,6 +27,12 @@ class CommandTable {
   static constexpr std::int32_t kAnyRoom = INT32_MIN;
   static constexpr int kIfRoomEq = 0;  // the token
 
+  static constexpr std::size_t kBytes = ZeroedArray<CommandRecord, kMaxCommands + 1>::kBytes;
+
+  CommandTable() = default;
+  // The records in a part of the pages, which outlive the table.
+  explicit CommandTable(ZeroedPages& pages) : records_(pages) {}
+
   static constexpr std::size_t size() { return kMaxCommands + 1; }
   const CommandRecord& operator[](std::size_t k) const { return records_[k]; }
   CommandRecord& operator[](std::size_t k) {

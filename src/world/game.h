@@ -155,10 +155,16 @@ struct World : SavedValues, UnsavedValues {
   bool continueTurn = true;
 
   // Records, indexed by number minus the first number of their kind. The
-  // tables note the records reached for writing, for UNDO.
-  RecordTable<RoomRecord, kMaxRoom + 1> rooms;  // indexed by room number; 0 and 1 unused
-  RecordTable<NounRecord, kMaxNoun - kFirstNoun + 1> nouns;
-  RecordTable<CreatureRecord, kMaxCreature - kFirstCreature + 1> creatures;
+  // tables note the records reached for writing, for UNDO. The four tables
+  // of records (these three and `commands`) share one run of zeroed pages.
+  using RoomTable = RecordTable<RoomRecord, kMaxRoom + 1>;
+  using NounTable = RecordTable<NounRecord, kMaxNoun - kFirstNoun + 1>;
+  using CreatureTable = RecordTable<CreatureRecord, kMaxCreature - kFirstCreature + 1>;
+  ZeroedPages tablePages{
+      ZeroedPages::Room({RoomTable::kBytes, NounTable::kBytes, CreatureTable::kBytes, CommandTable::kBytes})};
+  RoomTable rooms{tablePages};  // indexed by room number; 0 and 1 unused
+  NounTable nouns{tablePages};
+  CreatureTable creatures{tablePages};
   mutable CreaturePlaces creaturePlaces;  // worked out from `creatures` as asked
 
   // The words for a creature's gender and a thing's number.
@@ -166,7 +172,7 @@ struct World : SavedValues, UnsavedValues {
   std::array<std::array<WordText, 2>, 2> numberWords{};
 
   // Metacommands: records 1 .. header.commandCount (index 0 unused).
-  CommandTable commands;
+  CommandTable commands{tablePages};
 };
 
 // The sentence being played, as the parser leaves it.

@@ -29,7 +29,11 @@ class RecordTable {
   using iterator = Record*;
   using const_iterator = const Record*;
 
+  static constexpr std::size_t kBytes = ZeroedArray<Record, N>::kBytes;
+
   RecordTable() = default;
+  // The records in a part of the pages, which outlive the table.
+  explicit RecordTable(ZeroedPages& pages) : records_(pages) {}
   RecordTable(const RecordTable&) = default;
   RecordTable& operator=(const RecordTable& other) {
     records_ = other.records_;

@@ -20,10 +20,63 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <initializer_list>
 #include <new>
 #include <type_traits>
 
 namespace yol {
+
+// Zeroed pages taken from the system at once for several tables (the
+// world's four), each table then taking its part: one mapping to make and
+// to give back at the end rather than one a table, each a system call and,
+// given back, a flush of the processor's address cache.
+class ZeroedPages {
+ public:
+  // Room for tables of these sizes in bytes.
+  static constexpr std::size_t Room(std::initializer_list<std::size_t> tables) {
+    std::size_t bytes = 0;
+    for (const std::size_t table : tables) bytes += Rounded(table);
+    return bytes;
+  }
+
+  explicit ZeroedPages(std::size_t bytes) : size_(bytes) {
+    if (size_ == 0) return;
+#ifdef YOL_ZEROED_PAGES
+    void* pages = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+#else
+    void* pages = std::calloc(size_, 1);
+    if (pages == nullptr) throw std::bad_alloc();
+#endif
+    pages_ = static_cast<char*>(pages);
+  }
+  // A copy holds no pages: the tables copied along with it take their own.
+  ZeroedPages(const ZeroedPages& /*other*/) : ZeroedPages(0) {}
+  ZeroedPages& operator=(const ZeroedPages&) = delete;
+  ~ZeroedPages() {
+    if (pages_ == nullptr) return;
+#ifdef YOL_ZEROED_PAGES
+    ::munmap(pages_, size_);
+#else
+    std::free(pages_);
+#endif
+  }
+
+  // The next `bytes` of the pages, all zero, aligned for any table.
+  void* Take(std::size_t bytes) {
+    if (Rounded(bytes) > size_ - used_) throw std::bad_alloc();
+    void* part = pages_ + used_;
+    used_ += Rounded(bytes);
+    return part;
+  }
+
+ private:
+  static constexpr std::size_t Rounded(std::size_t bytes) { return (bytes + 63) / 64 * 64; }
+
+  char* pages_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t used_ = 0;
+};
 
 template <typename T, std::size_t N>
 class ZeroedArray {
@@ -31,13 +84,18 @@ class ZeroedArray {
                 "the values are made from zeroed bytes and copied as bytes");
 
  public:
-  ZeroedArray() : values_(Allocate()) {}
+  static constexpr std::size_t kBytes = N * sizeof(T);
+
+  ZeroedArray() : values_(Allocate()), owned_(true) {}
+  // Its values in a part of the pages, which outlive it.
+  explicit ZeroedArray(ZeroedPages& pages) : values_(static_cast<T*>(pages.Take(kBytes))), owned_(false) {}
   ZeroedArray(const ZeroedArray& other) : ZeroedArray() { std::copy_n(other.values_, N, values_); }
   ZeroedArray& operator=(const ZeroedArray& other) {
     if (this != &other) std::copy_n(other.values_, N, values_);
     return *this;
   }
   ~ZeroedArray() {
+    if (!owned_) return;
 #ifdef YOL_ZEROED_PAGES
     ::munmap(values_, kBytes);
 #else
@@ -58,7 +116,6 @@ class ZeroedArray {
   bool operator==(const ZeroedArray& other) const { return std::equal(begin(), end(), other.begin()); }
 
  private:
-  static constexpr std::size_t kBytes = N * sizeof(T);
   static T* Allocate() {
 #ifdef YOL_ZEROED_PAGES
     void* pages = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -72,6 +129,7 @@ class ZeroedArray {
   }
 
   T* values_;
+  bool owned_;
 };
 
 }  // namespace yol

@@ -2,6 +2,9 @@
 // defaults: each type kept so must read, all zero, as its default value.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <new>
+
 #include "world/game.h"
 #include "world/zeroed_array.h"
 
@@ -35,6 +38,30 @@ TEST(ZeroedArray, CopiesAreTheirOwn) {
   EXPECT_EQ(a[3].verb, "GET");
   a = b;
   EXPECT_EQ(a[3].verb, "DROP");
+}
+
+// The world's tables share one run of pages; each is its own part of it,
+// and a copied world's tables are its own, apart from the pages.
+TEST(ZeroedArray, TablesSharingPagesAreTheirOwnAndSoAreCopies) {
+  using Table = ZeroedArray<CommandRecord, 4>;
+  ZeroedPages pages(ZeroedPages::Room({Table::kBytes, Table::kBytes}));
+  Table a(pages);
+  Table b(pages);
+  a[3].verb = "GET";
+  EXPECT_EQ(b[3], CommandRecord{});
+  EXPECT_EQ(b[0], CommandRecord{});
+  EXPECT_THROW(Table{pages}, std::bad_alloc);
+
+  auto world = std::make_unique<World>();
+  world->rooms[kMaxRoom].name = "Hall";
+  world->commands[kMaxCommands].verb = "GET";
+  const World copy = *world;
+  world->rooms[kMaxRoom].name = "Cellar";
+  world->commands[kMaxCommands].verb = "DROP";
+  world.reset();  // the copy outlives the pages it was copied from
+  EXPECT_EQ(copy.rooms[kMaxRoom].name, "Hall");
+  EXPECT_EQ(copy.commands[kMaxCommands].verb, "GET");
+  EXPECT_EQ(copy.nouns[0], NounRecord{});
 }
 
 }  // namespace
