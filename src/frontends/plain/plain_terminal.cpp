@@ -8,12 +8,34 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 
 #include "format/key_sequences.h"
 #include "text/words.h"
 
 namespace yol {
 namespace {
+
+// Where the run of printable ASCII (32 to 126) that starts at `at` ends:
+// eight characters at a time while all eight are, as most of a game's text
+// is.
+std::size_t PlainRunEnd(std::string_view text, std::size_t at) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHigh = 0x8080808080808080u;
+  while (at + 8 <= text.size()) {
+    std::uint64_t x = 0;
+    std::memcpy(&x, text.data() + at, 8);
+    // A character's high bit in `control`: its low seven bits are below 32;
+    // in `high`: it is 127 or above. Neither sum carries into the next.
+    const std::uint64_t control = ~((x | kHigh) - 32 * kOnes) & kHigh;
+    const std::uint64_t high = (((x & ~kHigh) + kOnes) | x) & kHigh;
+    if ((control | high) != 0) break;
+    at += 8;
+  }
+  while (at < text.size() && text[at] >= 32 && text[at] < 127) ++at;
+  return at;
+}
 
 // The modes to give back when a signal ends the program; one terminal only.
 int g_restore_fd = -1;
@@ -112,8 +134,7 @@ void PlainTerminal::WriteInput(std::string_view echo) { Emit(echo, true); }
 void PlainTerminal::Emit(std::string_view text, bool echo) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     // Runs of printable ASCII are the same bytes in UTF-8: copied whole.
-    std::size_t end = i;
-    while (end < text.size() && text[end] >= 32 && text[end] < 127) ++end;
+    const std::size_t end = PlainRunEnd(text, i);
     if (end > i) {
       if (pending_cr_) pending_cr_ = false;  // a carriage return on its own is not written
       out_.append(text.substr(i, end - i));

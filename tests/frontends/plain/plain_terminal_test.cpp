@@ -87,6 +87,22 @@ TEST(PlainTerminal, ControlCharactersAreShownAsTheirPictures) {
   }
 }
 
+TEST(PlainTerminal, ALongTextShowsEveryByteAsTheSameTextAByteAtATime) {
+  // Runs of plain ASCII are copied eight characters at a time: any byte at
+  // any place of such a run shows as it does on its own.
+  PlainConsole whole, bytes;
+  for (int b = 0; b < 256; ++b) {
+    for (std::size_t at = 0; at < 17; ++at) {
+      std::string text(17, 'x');
+      text[at] = static_cast<char>(b);
+      text += "\r\n";
+      whole.terminal().Write(text);
+      for (const char c : text) bytes.terminal().Write(std::string(1, c));
+    }
+    ASSERT_EQ(whole.Shown(), bytes.Shown()) << "byte " << b;
+  }
+}
+
 TEST(PlainTerminal, CodePage437IsShownAsUtf8) {
   PlainConsole c;
   c.terminal().Write("\xDA\xC4\xBF caf\x82");
