@@ -7,7 +7,8 @@
 #     build-web/ as ./web.sh builds it, so step 5 finds it built), installs
 #     it into a temporary folder and packages it as a .deb, checks both, plays
 #     MIRETON's walkthrough and releases it (qlnmake --release) from the
-#     unpacked package;
+#     unpacked package, and runs clang-tidy on the browser's front end
+#     through build-web's compile commands;
 #  4. builds the fuzz targets and runs each for YOL_FUZZ_SECONDS (60) seconds;
 #  5. builds the player for the browser and tests it under Node and in
 #     headless Chromium, and released games in Chromium and Firefox
@@ -23,8 +24,10 @@ ensure_packages cmake ninja-build g++ lld libmd-dev clang clang-format clang-tid
   libbenchmark-dev libncurses-dev tmux python3 mandoc groff-base man-db dpkg-dev
 scripts/check_format.sh .
 # clang-tidy reads the build's compile commands, which configuring writes.
+# The browser's front end is compiled by the web build alone: step 3 checks
+# it through that build's commands.
 cmake --preset tests >/dev/null
-scripts/check_tidy.sh . build
+scripts/check_tidy.sh . build src tools ':!src/frontends/web'
 jobs=$(nproc)
 
 echo "== build and test (g++, warnings as errors)"
@@ -43,6 +46,7 @@ echo "== install and package (cmake --install, cpack -G DEB), with the web playe
 ensure_packages emscripten
 cmake -S . -B build -DYOL_WEB_PLAYER=ON
 cmake --build build
+scripts/check_tidy.sh . build-web src/frontends/web
 scripts/check_install.sh build
 
 echo "== fuzzing, ${YOL_FUZZ_SECONDS:-60} seconds a target"

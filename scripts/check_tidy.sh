@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails, showing the findings, when clang-tidy finds a fault (the checks of
-# .clang-tidy) in a C++ source of src/ or tools/ that a change touches:
-#   scripts/check_tidy.sh [TREE] [BUILD_DIR]
+# .clang-tidy) in a C++ source of src/ or tools/ (or of the PATHs given) that
+# a change touches:
+#   scripts/check_tidy.sh [TREE] [BUILD_DIR [PATH...]]
 # The change is the one scripts/check_format.sh reads: the branch's commits
 # since it left main and what is not committed yet (new files too); on main
 # itself, its last commit. A source is checked through the build's compile
@@ -9,10 +10,15 @@
 # default TREE/build); a header through the build's own file that compiles
 # it alone (BUILD_DIR/header-checks/), so that it is read with its layer's
 # includes. A source the build does not compile (the browser's front end in
-# the native build) is named and passed over.
+# the native build) is named and passed over. A build by em++ (build-web/,
+# the one that compiles the browser's front end) serves too: its compile
+# commands leave em++'s own flags (its sysroot, the wasm target, its
+# defines) to em++, so clang-tidy is given them as em++ gives them to clang.
 set -euo pipefail
 tree=${1:-$(dirname "$0")/..}
 build=$(cd "${2:-$tree/build}" && pwd -P)
+paths=("${@:3}")
+[ ${#paths[@]} -gt 0 ] || paths=(src tools)
 cd "$tree"
 root=$(pwd -P)
 git rev-parse --git-dir >/dev/null 2>&1 || { echo "not a git checkout: nothing to check"; exit 0; }
@@ -37,17 +43,24 @@ while IFS= read -r file; do
     echo "$file: not compiled by $build, not checked"
   fi
 done < <({
-  git diff --name-only --diff-filter=d "$base" -- src tools
-  git ls-files --others --exclude-standard -- src tools
+  git diff --name-only --diff-filter=d "$base" -- "${paths[@]}"
+  git ls-files --others --exclude-standard -- "${paths[@]}"
 } | grep -E '\.(cpp|h)$' | sort -u)
 [ ${#units[@]} -gt 0 ] || { echo "no C++ source changed: nothing for clang-tidy"; exit 0; }
+
+# em++'s own flags go before the build's, where em++ puts them.
+extra=()
+if grep -qE '"command": "[^ "]*em\+\+ ' "$build/compile_commands.json"; then
+  command -v em++ >/dev/null || { echo "$build is built by em++, which is not installed"; exit 1; }
+  for flag in $(em++ --cflags); do extra+=("--extra-arg-before=$flag"); done
+fi
 
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-printf '%s\n' "${units[@]}" | xargs -P "$jobs" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' >"$log" 2>&1 ||
+printf '%s\n' "${units[@]}" | xargs -P "$jobs" -n 1 clang-tidy -p "$build" "${extra[@]}" --quiet --warnings-as-errors='*' >"$log" 2>&1 ||
   status=$?
 if [ $status -ne 0 ] || grep -qE '(warning|error):' "$log"; then
   # The counts of what clang-tidy's filters left out say nothing here.

@@ -1,6 +1,7 @@
 // The clang-tidy check of ./test.sh fails on a fault in a file the change
 // touches (a source or a header, committed or not, on a branch or in main's
-// last commit) and passes over the files the change leaves alone.
+// last commit) and passes over the files the change leaves alone; a build by
+// em++ is read with emscripten's own headers and target.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,9 +32,10 @@ void Write(const fs::path& path, const std::string& text) {
 
 // A tree of one layer, src/x: a source and a header that are clean and a
 // source that already held a fault before the change; compiled (as far as
-// clang-tidy is told) by build/, which compiles the header alone as the
-// build's header checks do. Then the change, and the check over it.
-ShellRun CheckChange(const Change& change) {
+// clang-tidy is told) by build/ with `compiler`, which compiles the header
+// alone as the build's header checks do. Then the change, and the check over
+// it.
+ShellRun CheckChange(const Change& change, const std::string& compiler = "c++") {
   TempDir dir;
   const fs::path tree = dir.path();
   fs::copy_file(fs::path(YOL_SOURCE_DIR) / ".clang-tidy", tree / ".clang-tidy");
@@ -46,8 +48,8 @@ ShellRun CheckChange(const Change& change) {
   for (const char* unit : {"src/x/sum.cpp", "src/x/old.cpp", "build/header-checks/x/sum.cpp"}) {
     const std::string file = (tree / unit).string();
     commands += std::string(commands.size() > 1 ? "," : "") + "\n{\"directory\": \"" + tree.string() +
-                "\", \"command\": \"c++ -std=c++20 -I" + (tree / "src").string() + " -c " + file + "\", \"file\": \"" +
-                file + "\"}";
+                "\", \"command\": \"" + compiler + " -std=c++20 -I" + (tree / "src").string() + " -c " + file +
+                "\", \"file\": \"" + file + "\"}";
   }
   Write(tree / "build/compile_commands.json", commands + "\n]\n");
 
@@ -66,6 +68,16 @@ ShellRun CheckChange(const Change& change) {
   return RunShell("'" YOL_SOURCE_DIR "/scripts/check_tidy.sh' '" + tree.string() + "'");
 }
 
+void ExpectVerdict(const Change& change, const ShellRun& run) {
+  if (change.finding == nullptr) {
+    EXPECT_EQ(run.status, 0) << change.what << ": " << run.text;
+  } else {
+    EXPECT_EQ(run.status, 1) << change.what << ": " << run.text;
+    EXPECT_NE(run.text.find(change.finding), std::string::npos) << change.what << ": " << run.text;
+  }
+  EXPECT_EQ(run.text.find("old.cpp"), std::string::npos) << change.what << ": " << run.text;
+}
+
 TEST(TidyCheck, FailsOnAFaultInWhatTheChangeTouchesAndOnlyThere) {
   const char* const kFault = "#include \"x/sum.h\"\nint Sum(int a, int b) { return a == a ? b : a; }\n";
   const Change changes[] = {
@@ -77,16 +89,24 @@ TEST(TidyCheck, FailsOnAFaultInWhatTheChangeTouchesAndOnlyThere) {
        "#pragma once\nint Sum(int a, int b);\ninline bool Same(int a) { return a == a; }\n", "sum.h"},
       {"a fault in main's last commit", false, true, "src/x/sum.cpp", kFault, "misc-redundant-expression"},
   };
-  for (const Change& change : changes) {
-    const ShellRun run = CheckChange(change);
-    if (change.finding == nullptr) {
-      EXPECT_EQ(run.status, 0) << change.what << ": " << run.text;
-    } else {
-      EXPECT_EQ(run.status, 1) << change.what << ": " << run.text;
-      EXPECT_NE(run.text.find(change.finding), std::string::npos) << change.what << ": " << run.text;
-    }
-    EXPECT_EQ(run.text.find("old.cpp"), std::string::npos) << change.what << ": " << run.text;
-  }
+  for (const Change& change : changes) ExpectVerdict(change, CheckChange(change));
+}
+
+// The browser's front end: em++'s compile commands name neither its headers
+// nor its 32-bit target, which em++ adds itself.
+TEST(TidyCheck, ReadsWhatEmppCompilesAsEmppDoes) {
+  if (RunShell("command -v em++").status != 0) GTEST_SKIP() << "no em++ here";
+  const Change changes[] = {
+      {"a clean source of the page", true, true, "src/x/sum.cpp",
+       "#include <emscripten.h>\n#include \"x/sum.h\"\nstatic_assert(sizeof(void*) == 4);\n"
+       "EMSCRIPTEN_KEEPALIVE int Sum(int a, int b) { return a + b; }\n",
+       nullptr},
+      {"a fault in a source of the page", true, true, "src/x/sum.cpp",
+       "#include <emscripten.h>\n#include \"x/sum.h\"\n"
+       "EMSCRIPTEN_KEEPALIVE int Sum(int a, int b) { return a == a ? b : a; }\n",
+       "misc-redundant-expression"},
+  };
+  for (const Change& change : changes) ExpectVerdict(change, CheckChange(change, "em++"));
 }
 
 }  // namespace

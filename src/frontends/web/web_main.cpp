@@ -3,6 +3,7 @@
 // file system) after it has put the game's files there.
 #include <emscripten.h>
 
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -150,10 +151,23 @@ int Run(std::vector<std::string> args, std::string& reason) {
 }  // namespace
 
 // The page's game ends here once everything of it (the printer copy too) is
-// written out.
+// written out. A fault the session does not catch itself (memory that cannot
+// grow while the page's player is set up) ends it too, with its reason, so
+// that the page never waits on a player that is gone.
 int main(int argc, char** argv) {
   std::string reason;
-  const int code = Run(std::vector<std::string>(argv + 1, argv + argc), reason);
+  int code = 1;
+  try {
+    code = Run(std::vector<std::string>(argv + 1, argv + argc), reason);
+  } catch (const std::exception& error) {
+    reason = "yol: internal error: ";
+    reason += error.what();
+    reason += '\n';
+    std::cerr << reason;
+  } catch (...) {
+    reason = "yol: internal error\n";
+    std::cerr << reason;
+  }
   HostEnded(code, reason.c_str());
   return code;
 }
