@@ -1,6 +1,6 @@
 // A fixed table of N values that starts all zero, its storage taken zeroed
-// from the system instead of written: pages of its own, mapped anonymous,
-// which read as zeros until written. The game's tables are sized for the
+// from the system instead of written: pages mapped anonymous, its own or a
+// part of a run shared with other tables, which read as zeros until written. The game's tables are sized for the
 // largest game the formats allow (140 kB), and most games use a small part
 // of them: the pages of the places a game never reaches are then never
 // touched, where writing the zeros (or calloc, which clears what it hands
@@ -86,22 +86,15 @@ class ZeroedArray {
  public:
   static constexpr std::size_t kBytes = N * sizeof(T);
 
-  ZeroedArray() : values_(Allocate()), owned_(true) {}
+  ZeroedArray() : own_(ZeroedPages::Room({kBytes})), values_(static_cast<T*>(own_.Take(kBytes))) {}
   // Its values in a part of the pages, which outlive it.
-  explicit ZeroedArray(ZeroedPages& pages) : values_(static_cast<T*>(pages.Take(kBytes))), owned_(false) {}
+  explicit ZeroedArray(ZeroedPages& pages) : own_(0), values_(static_cast<T*>(pages.Take(kBytes))) {}
   ZeroedArray(const ZeroedArray& other) : ZeroedArray() { std::copy_n(other.values_, N, values_); }
   ZeroedArray& operator=(const ZeroedArray& other) {
     if (this != &other) std::copy_n(other.values_, N, values_);
     return *this;
   }
-  ~ZeroedArray() {
-    if (!owned_) return;
-#ifdef YOL_ZEROED_PAGES
-    ::munmap(values_, kBytes);
-#else
-    std::free(values_);
-#endif
-  }
+  ~ZeroedArray() = default;
 
   static constexpr std::size_t size() { return N; }
   const T& operator[](std::size_t k) const { return values_[k]; }
@@ -116,20 +109,8 @@ class ZeroedArray {
   bool operator==(const ZeroedArray& other) const { return std::equal(begin(), end(), other.begin()); }
 
  private:
-  static T* Allocate() {
-#ifdef YOL_ZEROED_PAGES
-    void* pages = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pages == MAP_FAILED) throw std::bad_alloc();
-    return static_cast<T*>(pages);
-#else
-    void* values = std::calloc(N, sizeof(T));
-    if (values == nullptr) throw std::bad_alloc();
-    return static_cast<T*>(values);
-#endif
-  }
-
+  ZeroedPages own_;  // none when the values lie in pages shared with other tables
   T* values_;
-  bool owned_;
 };
 
 }  // namespace yol
