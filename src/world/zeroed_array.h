@@ -1,11 +1,11 @@
 // A fixed table of N values that starts all zero, its storage taken zeroed
 // from the system instead of written: pages mapped anonymous, its own or a
-// part of a run shared with other tables, which read as zeros until written. The game's tables are sized for the
-// largest game the formats allow (140 kB), and most games use a small part
-// of them: the pages of the places a game never reaches are then never
-// touched, where writing the zeros (or calloc, which clears what it hands
-// out from the heap) would have the kernel fault in and clear every page at
-// start-up.
+// part of a run shared with other tables, which read as zeros until written.
+// The game's tables are sized for the largest game the formats allow
+// (140 kB), and most games use a small part of them: the pages of the places
+// a game never reaches are then never touched, where writing the zeros (or
+// calloc, which clears what it hands out from the heap) would have the
+// kernel fault in and clear every page at start-up.
 //
 // T must be a type whose value with all its bytes zero is its default value
 // (the records of a compiled game are: texts empty, numbers 0, flags off);
