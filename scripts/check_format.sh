@@ -5,12 +5,10 @@
 # its last commit. The tree is not reformatted as a whole, so only the lines
 # touched are held to the style.
 set -euo pipefail
+source "$(dirname "$0")/change_base.sh"
 cd "${1:-$(dirname "$0")/..}"
 git rev-parse --git-dir >/dev/null 2>&1 || { echo "not a git checkout: nothing to check"; exit 0; }
-base=$(git merge-base HEAD main 2>/dev/null || true)
-if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
-  base=$(git rev-parse --verify -q HEAD~1 || true)
-fi
+base=$(change_base)
 [ -n "$base" ] || { echo "no earlier commit: nothing to check"; exit 0; }
 diff=$(git clang-format --binary clang-format --diff --extensions h,cpp "$base" -- src tools tests bench fuzz || true)
 case "$diff" in

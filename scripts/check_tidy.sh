@@ -3,11 +3,12 @@
 # .clang-tidy) in a C++ source of src/ or tools/ (or of the PATHs given) that
 # a change touches:
 #   scripts/check_tidy.sh [TREE] [BUILD_DIR [PATH...]]
-# The change is the one scripts/check_format.sh reads: the branch's commits
-# since it left main and what is not committed yet (new files too); on main
-# itself, its last commit. A source is checked through the build's compile
-# commands (BUILD_DIR/compile_commands.json, written by every configure; by
-# default TREE/build); a header through the build's own file that compiles
+# The change is the one scripts/check_format.sh reads (scripts/change_base.sh
+# names where it starts): the branch's commits since it left main and what
+# is not committed yet (new files too); on main itself, its last commit. A
+# source is checked through the build's compile commands
+# (BUILD_DIR/compile_commands.json, written by every configure; by default
+# TREE/build); a header through the build's own file that compiles
 # it alone (BUILD_DIR/header-checks/), so that it is read with its layer's
 # includes. A source the build does not compile (the browser's front end in
 # the native build) is named and passed over. A build by em++ (build-web/,
@@ -15,6 +16,7 @@
 # commands leave em++'s own flags (its sysroot, the wasm target, its
 # defines) to em++, so clang-tidy is given them as em++ gives them to clang.
 set -euo pipefail
+source "$(dirname "$0")/change_base.sh"
 tree=${1:-$(dirname "$0")/..}
 build=$(cd "${2:-$tree/build}" && pwd -P)
 paths=("${@:3}")
@@ -23,10 +25,7 @@ cd "$tree"
 root=$(pwd -P)
 git rev-parse --git-dir >/dev/null 2>&1 || { echo "not a git checkout: nothing to check"; exit 0; }
 [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json: configure the build first"; exit 1; }
-base=$(git merge-base HEAD main 2>/dev/null || true)
-if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
-  base=$(git rev-parse --verify -q HEAD~1 || true)
-fi
+base=$(change_base)
 [ -n "$base" ] || { echo "no earlier commit: nothing to check"; exit 0; }
 
 # The compile units that read what changed, once each.
